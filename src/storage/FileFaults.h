@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace storage {
+
+// Every file step that can change or must read a set file. Tests make one of them fail
+// to show that no failure loses a card or is reported as success.
+enum class FileStep {
+    OpenForReading,
+    OpenForAppend,
+    WriteRecord,
+    CreateEmpty,
+    CreateTemp,
+    WriteTemp,
+    FlushTemp,
+    ReplaceSetFile,
+    DeleteFile,
+};
+
+// Returns true when the given step is to fail. Empty means no step fails.
+using FaultHook = std::function<bool(FileStep)>;
+
+// For tests only: the program itself never installs a hook.
+void setFaultHook(FaultHook hook);
+
+// Asked by the file operations before each step.
+bool faultInjected(FileStep step);
+
+} // namespace storage

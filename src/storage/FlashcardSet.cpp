@@ -1,0 +1,42 @@
+#include "storage/FlashcardSet.h"
+
+#include <utility>
+
+namespace storage {
+
+bool FlashcardSet::isSlot(int slot)
+{
+    return slot >= 1 && slot <= SlotCount;
+}
+
+std::optional<std::string> FlashcardSet::SideA(int slot) const
+{
+    if (!isSlot(slot))
+        return std::nullopt;
+    return sideA_[static_cast<std::size_t>(slot - 1)];
+}
+
+std::optional<std::string> FlashcardSet::SideB(int slot) const
+{
+    if (!isSlot(slot))
+        return std::nullopt;
+    return sideB_[static_cast<std::size_t>(slot - 1)];
+}
+
+void FlashcardSet::store(int slot, std::string sideA, std::string sideB)
+{
+    if (!isSlot(slot))
+        return;
+    sideA_[static_cast<std::size_t>(slot - 1)] = std::move(sideA);
+    sideB_[static_cast<std::size_t>(slot - 1)] = std::move(sideB);
+}
+
+void FlashcardSet::clearSlots()
+{
+    for (std::string &side : sideA_)
+        side.clear();
+    for (std::string &side : sideB_)
+        side.clear();
+}
+
+} // namespace storage

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace storage {
+
+// The set in use, as the window holds it. Side texts are bytes in the set file's code page.
+class FlashcardSet {
+public:
+    static constexpr int SlotCount = 1000;
+
+    // Slots are numbered 1 to 1000. Reading outside them gives nothing to show, so the
+    // control that would have shown it keeps what it shows; storing outside them does nothing.
+    std::optional<std::string> SideA(int slot) const;
+    std::optional<std::string> SideB(int slot) const;
+    void store(int slot, std::string sideA, std::string sideB);
+    void clearSlots();
+
+    // Number of records read by the last reading that read at least one.
+    int TotalCards = 0;
+    // Number of the card on display, 0 for none; while a set is read, the records read so far.
+    int CardNumber = 0;
+    // Bare file name of the set in use, in the file system's own encoding.
+    std::string SetFileName;
+
+private:
+    static bool isSlot(int slot);
+
+    std::array<std::string, SlotCount> sideA_;
+    std::array<std::string, SlotCount> sideB_;
+};
+
+} // namespace storage

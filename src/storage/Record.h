@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace storage {
+
+// One field as the reader found it. Texts are bytes in the set file's 8-bit code page.
+struct Field {
+    std::string text;
+    // False for an unquoted field with nothing before its delimiter (a blank line, a line
+    // that begins with the comma) and for a field cut off by the end of the file; a quoted
+    // empty field has a value, the empty text.
+    bool hasValue = true;
+};
+
+struct Record {
+    Field sideA;
+    Field sideB;
+};
+
+} // namespace storage

@@ -1,0 +1,156 @@
+#include "storage/RecordReader.h"
+
+#include "storage/FileFaults.h"
+
+#include <cstring>
+
+namespace storage {
+
+namespace {
+constexpr std::size_t BlockSize = 64 * 1024;
+constexpr int EndOfFile = -1;
+
+bool isLineEnd(int c)
+{
+    return c == '\r' || c == '\n';
+}
+} // namespace
+
+RecordReader::RecordReader(const std::filesystem::path &file)
+    : block_(BlockSize)
+{
+    if (faultInjected(FileStep::OpenForReading))
+        return;
+    // A folder opens fine with fopen on some systems; it is not a set file.
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        return;
+    file_ = std::fopen(file.c_str(), "rb");
+}
+
+RecordReader::~RecordReader()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+bool RecordReader::isOpen() const
+{
+    return file_ != nullptr;
+}
+
+bool RecordReader::failed() const
+{
+    return failed_;
+}
+
+bool RecordReader::refill()
+{
+    if (!file_)
+        return false;
+    len_ = std::fread(block_.data(), 1, block_.size(), file_);
+    pos_ = 0;
+    if (len_ == 0 && std::ferror(file_))
+        failed_ = true;
+    return len_ > 0;
+}
+
+int RecordReader::peek()
+{
+    if (pos_ == len_ && !refill())
+        return EndOfFile;
+    return static_cast<unsigned char>(block_[pos_]);
+}
+
+int RecordReader::get()
+{
+    const int c = peek();
+    if (c != EndOfFile)
+        ++pos_;
+    return c;
+}
+
+bool RecordReader::atEnd()
+{
+    return peek() == EndOfFile;
+}
+
+Record RecordReader::readRecord()
+{
+    Record record;
+    record.sideA = readField();
+    record.sideB = readField();
+    return record;
+}
+
+Field RecordReader::readField()
+{
+    skipSpaces();
+    Field field;
+    const int c = peek();
+    if (c == EndOfFile) {
+        field.hasValue = false;
+    } else if (c == '"') {
+        get();
+        readQuotedText(field.text);
+        skipToDelimiter();
+        consumeDelimiter();
+    } else if (isLineEnd(c)) {
+        // A blank line where a field should begin is one field with no value.
+        field.hasValue = false;
+        consumeDelimiter();
+    } else {
+        readUnquotedText(field.text);
+        field.hasValue = !field.text.empty();
+        consumeDelimiter();
+    }
+    return field;
+}
+
+void RecordReader::skipSpaces()
+{
+    while (peek() == ' ')
+        get();
+}
+
+void RecordReader::readQuotedText(std::string &text)
+{
+    // Whole runs up to the closing quote are copied at once: sides may hold commas and
+    // line breaks, and a side of megabytes must not cost a call per byte.
+    while (peek() != EndOfFile) {
+        const char *start = block_.data() + pos_;
+        const std::size_t available = len_ - pos_;
+        const void *quote = std::memchr(start, '"', available);
+        if (quote) {
+            const auto length = static_cast<std::size_t>(static_cast<const char *>(quote) - start);
+            text.append(start, length);
+            pos_ += length + 1;
+            return;
+        }
+        text.append(start, available);
+        pos_ = len_;
+    }
+}
+
+void RecordReader::readUnquotedText(std::string &text)
+{
+    for (int c = peek(); c != EndOfFile && c != ',' && !isLineEnd(c); c = peek())
+        text.push_back(static_cast<char>(get()));
+}
+
+void RecordReader::skipToDelimiter()
+{
+    // Bytes between a closing quote and the next delimiter come only from other writers;
+    // they are dropped.
+    for (int c = peek(); c != EndOfFile && c != ',' && !isLineEnd(c); c = peek())
+        get();
+}
+
+void RecordReader::consumeDelimiter()
+{
+    const int c = get();
+    if (c == '\r' && peek() == '\n')
+        get();
+}
+
+} // namespace storage

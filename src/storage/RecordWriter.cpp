@@ -1,0 +1,30 @@
+#include "storage/RecordWriter.h"
+
+namespace storage {
+
+std::string formatRecord(std::string_view sideA, std::string_view sideB)
+{
+    std::string record;
+    record.reserve(sideA.size() + sideB.size() + 7);
+    record += '"';
+    record += sideA;
+    record += "\",\"";
+    record += sideB;
+    record += "\"\r\n";
+    return record;
+}
+
+std::string substituteQuotes(std::string_view typed)
+{
+    std::string stored;
+    stored.reserve(typed.size());
+    for (const char c : typed) {
+        if (c == '"')
+            stored += "''";
+        else
+            stored += c;
+    }
+    return stored;
+}
+
+} // namespace storage

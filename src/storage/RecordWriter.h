@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+// One record exactly as stored: "sideA","sideB" and CR LF, sides written as handed over.
+std::string formatRecord(std::string_view sideA, std::string_view sideB);
+
+// A side typed by the user cannot hold the field quote: every double quote becomes two
+// apostrophes, and nothing ever turns them back.
+std::string substituteQuotes(std::string_view typed);
+
+} // namespace storage

@@ -1,0 +1,161 @@
+#include "storage/SetFile.h"
+
+#include "storage/FileFaults.h"
+#include "storage/RecordReader.h"
+#include "storage/RecordWriter.h"
+
+#include <cstdio>
+#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE *file) const
+    {
+        if (file)
+            std::fclose(file);
+    }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+bool flushToDisk(std::FILE *file)
+{
+    return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+}
+
+// A rename is only durable once the folder that holds both names is on the disk too.
+void flushFolderOf(const fs::path &file)
+{
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+bool closeChecked(FileHandle &file)
+{
+    return std::fclose(file.release()) == 0;
+}
+
+} // namespace
+
+Presence lookUp(const fs::path &file)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found)
+        return Presence::Absent;
+    if (error)
+        return Presence::Unknown;
+    return status.type() == fs::file_type::regular ? Presence::Present : Presence::Absent;
+}
+
+bool exists(const fs::path &file)
+{
+    return lookUp(file) == Presence::Present;
+}
+
+bool appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB)
+{
+    if (faultInjected(FileStep::OpenForAppend))
+        return false;
+    FileHandle out(std::fopen(file.c_str(), "ab"));
+    if (!out)
+        return false;
+    std::fseek(out.get(), 0, SEEK_END);
+    const long sizeBefore = std::ftell(out.get());
+    const std::string record = formatRecord(sideA, sideB);
+    const bool written = !faultInjected(FileStep::WriteRecord)
+                         && std::fwrite(record.data(), 1, record.size(), out.get()) == record.size()
+                         && flushToDisk(out.get());
+    if (!written && sizeBefore >= 0) {
+        // Half a record would swallow the next card appended after it.
+        std::fflush(out.get());
+        [[maybe_unused]] const int ignored = ::ftruncate(::fileno(out.get()), sizeBefore);
+    }
+    return closeChecked(out) && written;
+}
+
+bool createEmpty(const fs::path &file)
+{
+    if (faultInjected(FileStep::CreateEmpty))
+        return false;
+    FileHandle out(std::fopen(file.c_str(), "ab"));
+    return out && closeChecked(out);
+}
+
+DeleteOutcome deleteFile(const fs::path &file)
+{
+    if (lookUp(file) == Presence::Absent)
+        return DeleteOutcome::AlreadyGone;
+    if (faultInjected(FileStep::DeleteFile))
+        return DeleteOutcome::Failed;
+    std::error_code error;
+    // remove() takes the name literally: a '*' in it is just a character.
+    return fs::remove(file, error) && !error ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+}
+
+ReadOutcome readRecords(const fs::path &file, const std::function<bool(const Record &)> &visit)
+{
+    RecordReader reader(file);
+    if (!reader.isOpen())
+        return ReadOutcome::Unreadable;
+    while (!reader.atEnd()) {
+        if (!visit(reader.readRecord()))
+            return ReadOutcome::Stopped;
+    }
+    return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
+}
+
+bool RecordKey::matches(const Record &record) const
+{
+    if (!sideA && !sideB)
+        return false;
+    return (!sideA || record.sideA.text == *sideA) && (!sideB || record.sideB.text == *sideB);
+}
+
+bool removeRecords(const fs::path &file, const RecordKey &key)
+{
+    RecordReader reader(file);
+    if (!reader.isOpen())
+        return false;
+
+    const fs::path temp = file.has_parent_path() ? file.parent_path() / TempFileName : fs::path(TempFileName);
+    FileHandle out(faultInjected(FileStep::CreateTemp) ? nullptr : std::fopen(temp.c_str(), "wb"));
+    if (!out)
+        return false;
+
+    bool complete = true;
+    while (complete && !reader.atEnd()) {
+        const Record record = reader.readRecord();
+        if (key.matches(record))
+            continue;
+        const std::string bytes = formatRecord(record.sideA.text, record.sideB.text);
+        complete = !faultInjected(FileStep::WriteTemp)
+                   && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    }
+    complete = complete && !reader.failed();
+    complete = complete && !faultInjected(FileStep::FlushTemp) && flushToDisk(out.get());
+    complete = closeChecked(out) && complete;
+
+    std::error_code error;
+    if (complete && !faultInjected(FileStep::ReplaceSetFile)) {
+        fs::rename(temp, file, error);
+        if (!error) {
+            flushFolderOf(file);
+            return true;
+        }
+    }
+    fs::remove(temp, error);
+    return false;
+}
+
+} // namespace storage

@@ -1,0 +1,122 @@
+#include "storage/FileFaults.h"
+#include "storage/SetFile.h"
+
+#include "support/FileBytes.h"
+#include "support/ScopedWorkingDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace storage;
+
+namespace {
+
+struct RemoveCase {
+    const char *name;
+    std::string before;
+    RecordKey key;
+    std::string after;
+};
+
+void PrintTo(const RemoveCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+RecordKey sideA(std::string text)
+{
+    return {std::move(text), std::nullopt};
+}
+
+RecordKey sideB(std::string text)
+{
+    return {std::nullopt, std::move(text)};
+}
+
+class RemoveRecordsTest : public ::testing::TestWithParam<RemoveCase> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
+{
+    writeBytes("set.dfc", GetParam().before);
+    EXPECT_TRUE(removeRecords("set.dfc", GetParam().key));
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
+    EXPECT_FALSE(fs::exists("Temp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveRecordsTest,
+    ::testing::Values(
+        RemoveCase{"MiddleCard", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}), sideA("A2"),
+                   records({{"A1", "B1"}, {"A3", "B3"}})},
+        RemoveCase{"EveryMatchGoes", records({{"A1", "B1"}, {"A2", "x"}, {"A3", "B3"}, {"A2", "y"}}),
+                   sideA("A2"), records({{"A1", "B1"}, {"A3", "B3"}})},
+        RemoveCase{"CaseAndTrailingBlankCount", records({{"Paris", "1"}, {"paris", "2"}, {"Paris ", "3"}}),
+                   sideA("Paris"), records({{"paris", "2"}, {"Paris ", "3"}})},
+        RemoveCase{"KeySideBLooksAtSideBOnly", records({{"B2", "x"}, {"A2", "B2"}, {"A3", "B3"}}), sideB("B2"),
+                   records({{"B2", "x"}, {"A3", "B3"}})},
+        RemoveCase{"BothSidesSingleOutOneCard", records({{"A1", "same"}, {"A2", "same"}}),
+                   RecordKey{"A2", "same"}, records({{"A1", "same"}})},
+        RemoveCase{"StoredApostrophesMatchOnlyApostrophes", records({{"say ''hi''", "1"}}), sideA("say \"hi\""),
+                   records({{"say ''hi''", "1"}})},
+        RemoveCase{"NoMatchKeepsTheSameRecords", records({{"A1", "B1"}, {"A2", "B2"}}), sideA("none"),
+                   records({{"A1", "B1"}, {"A2", "B2"}})},
+        RemoveCase{"EmptyFileStaysEmpty", "", sideA("A1"), ""},
+        RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), ""},
+        RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
+                   records({{"a\r\nb", "c, d"}})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("Temp", "left over from an earlier rewrite, much longer than the set");
+    writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
+    EXPECT_TRUE(removeRecords("set.dfc", sideA("A1")));
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}));
+    EXPECT_FALSE(fs::exists("Temp"));
+}
+
+TEST(RemoveRecords, MissingSetFileIsNotMadeOutOfNothing)
+{
+    ScopedWorkingDirectory folder;
+    EXPECT_FALSE(removeRecords("gone.dfc", sideA("A1")));
+    EXPECT_FALSE(fs::exists("gone.dfc"));
+    EXPECT_FALSE(fs::exists("Temp"));
+}
+
+class RemoveRecordsFault : public ::testing::TestWithParam<FileStep> {
+protected:
+    void TearDown() override { setFaultHook({}); }
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(RemoveRecordsFault, FailedStepLeavesTheSetFileByteForByte)
+{
+    const std::string before = records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}});
+    writeBytes("set.dfc", before);
+    const FileStep failing = GetParam();
+    setFaultHook([failing](FileStep step) { return step == failing; });
+
+    EXPECT_FALSE(removeRecords("set.dfc", sideA("A2")));
+    EXPECT_EQ(readBytes("set.dfc"), before);
+    EXPECT_FALSE(fs::exists("Temp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, RemoveRecordsFault,
+                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
+                                           FileStep::FlushTemp, FileStep::ReplaceSetFile));
+
+TEST(RemoveRecords, TempThatCannotBeCreatedLeavesTheSetFile)
+{
+    ScopedWorkingDirectory folder;
+    const std::string before = records({{"A1", "B1"}});
+    writeBytes("set.dfc", before);
+    fs::create_directory("Temp"); // a folder in the way: "Temp" cannot be opened for writing
+    EXPECT_FALSE(removeRecords("set.dfc", sideA("A1")));
+    EXPECT_EQ(readBytes("set.dfc"), before);
+}
+
+} // namespace

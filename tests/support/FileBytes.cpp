@@ -1,0 +1,32 @@
+#include "support/FileBytes.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+void writeBytes(const std::filesystem::path &file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write fixture " + file.string());
+}
+
+std::string readBytes(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string records(std::initializer_list<std::pair<std::string_view, std::string_view>> cards)
+{
+    std::string bytes;
+    for (const auto &[sideA, sideB] : cards) {
+        bytes += '"';
+        bytes += sideA;
+        bytes += "\",\"";
+        bytes += sideB;
+        bytes += "\"\r\n";
+    }
+    return bytes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Small fixture helpers: set files are compared byte for byte where the bytes matter.
+void writeBytes(const std::filesystem::path &file, std::string_view bytes);
+std::string readBytes(const std::filesystem::path &file);
+
+// The stored form of records given as side pairs, e.g. records({{"A1", "B1"}, {"A2", "B2"}}).
+std::string records(std::initializer_list<std::pair<std::string_view, std::string_view>> cards);
