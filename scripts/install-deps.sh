@@ -7,8 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick
-  fonts-dejavu-core
+  xvfb xauth x11-utils imagemagick
+  fonts-dejavu-core fonts-liberation
 )
 
 missing=()

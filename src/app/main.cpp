@@ -1,0 +1,12 @@
+#include "window/frmFlash.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mnemoria"));
+    frmFlash window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,9 @@
+#include "window/frmFlash.h"
+
+void frmFlash::mnuFlashcard_Click()
+{
+}
+
+void frmFlash::DeleteFlashcard()
+{
+}

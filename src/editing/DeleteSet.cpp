@@ -1,0 +1,5 @@
+#include "window/frmFlash.h"
+
+void frmFlash::mnuDeleteSet_Click()
+{
+}

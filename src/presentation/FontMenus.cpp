@@ -1,0 +1,9 @@
+#include "window/frmFlash.h"
+
+void frmFlash::fontSizeItem_Click(QAction *)
+{
+}
+
+void frmFlash::fontColorItem_Click(QAction *)
+{
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Information, Question, Warning, Error };
+enum class MessageAnswer { Ok, Yes, No };
+
+// What the open-file dialog is set up with before each use.
+struct OpenFileRequest {
+    QString initialFolder;
+    QString filter; // pairs of description and pattern joined by '|'
+    int flags = 0;
+    int maxFileNameLength = 0;
+};
+
+// The modal boxes the window talks to the user with. Each call suspends the calling handler
+// until the box is closed.
+class Dialogs {
+public:
+    static inline const QString DefaultTitle = QStringLiteral("Corvanta Mnemoria");
+
+    virtual ~Dialogs() = default;
+
+    // A box given no title shows the program's title.
+    MessageAnswer messageBox(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                             const QString &title = QString());
+    // OK on an empty entry and Cancel both give the empty text.
+    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // The chosen file as a full path; Cancel gives the empty text.
+    virtual QString openFile(const OpenFileRequest &request) = 0;
+
+protected:
+    virtual MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                                      const QString &title) = 0;
+};

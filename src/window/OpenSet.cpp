@@ -1,0 +1,5 @@
+#include "window/frmFlash.h"
+
+void frmFlash::mnuOpenGame_Click()
+{
+}

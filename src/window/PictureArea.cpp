@@ -1,0 +1,45 @@
+#include "window/PictureArea.h"
+
+#include <QPainter>
+
+PictureArea::PictureArea(QColor backColour, QWidget *parent)
+    : QWidget(parent)
+    , backColour_(backColour)
+{
+}
+
+void PictureArea::setPaintedPicture(PictureMaker maker)
+{
+    maker_ = maker;
+    picture_ = QImage();
+    update();
+}
+
+void PictureArea::setPicture(const QImage &picture)
+{
+    maker_ = nullptr;
+    picture_ = picture;
+    update();
+}
+
+void PictureArea::clearPicture()
+{
+    maker_ = nullptr;
+    picture_ = QImage();
+    update();
+}
+
+bool PictureArea::hasPicture() const
+{
+    return maker_ || !picture_.isNull();
+}
+
+void PictureArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), backColour_);
+    if (maker_)
+        painter.drawImage(QPointF(0, 0), maker_(size(), devicePixelRatioF()));
+    else if (!picture_.isNull())
+        painter.drawImage(QPointF(0, 0), picture_);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The one place where set file bytes (Windows-1252, CR LF inside sides) and the window's
+// texts (QString, '\n') meet.
+QString textFromSetFile(const std::string &bytes);
+std::string textForSetFile(const QString &text);
+
+// The characters of the text that Windows-1252 cannot store, each once, in order.
+QString unstorableCharacters(const QString &text);
+
+// File names go to the file system in its own encoding, not the set file code page.
+std::string fileNameForDisk(const QString &name);
+QString fileNameFromDisk(const std::string &name);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+
+// Mnemoria's own pictures, painted as vectors at whatever pixel density the screen has.
+namespace WindowPictures {
+
+// The window's background picture (also written to FORM.JPG by the build).
+QImage background(QSize logicalSize, qreal devicePixelRatio = 1.0);
+// The background of the input and edit panel.
+QImage panel(QSize logicalSize, qreal devicePixelRatio = 1.0);
+// The window icon: two stacked cards.
+QImage iconImage(int pixels);
+QIcon icon();
+
+} // namespace WindowPictures

@@ -1,0 +1,89 @@
+#include "support/ScriptedDialogs.h"
+
+#include "window/ModalScope.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const char *kindName(int kind)
+{
+    static const char *names[] = {"message box", "input box", "open-file dialog"};
+    return names[kind];
+}
+} // namespace
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    for (const Expected &left : script_)
+        ADD_FAILURE() << "expected " << kindName(static_cast<int>(left.kind)) << " never shown: \""
+                      << left.prompt.toStdString() << "\"";
+}
+
+void ScriptedDialogs::expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                                    const QString &title, MessageAnswer answer, std::function<void()> whileOpen)
+{
+    script_.push_back({Kind::Message, prompt, title, buttons, icon, answer, {}, std::move(whileOpen)});
+}
+
+void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer)
+{
+    script_.push_back({Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+}
+
+void ScriptedDialogs::expectOpenFile(const QString &answer)
+{
+    script_.push_back({Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+}
+
+bool ScriptedDialogs::takeNext(Kind kind, const QString &description, Expected &next)
+{
+    shown_ << description;
+    if (script_.empty()) {
+        ADD_FAILURE() << "unexpected " << kindName(static_cast<int>(kind)) << ": " << description.toStdString();
+        return false;
+    }
+    next = std::move(script_.front());
+    script_.pop_front();
+    if (next.kind != kind) {
+        ADD_FAILURE() << "expected a " << kindName(static_cast<int>(next.kind)) << " \"" << next.prompt.toStdString()
+                      << "\" but got a " << kindName(static_cast<int>(kind)) << ": " << description.toStdString();
+        return false;
+    }
+    return true;
+}
+
+MessageAnswer ScriptedDialogs::showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                                           const QString &title)
+{
+    Expected next;
+    if (!takeNext(Kind::Message, prompt + " | " + title, next))
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
+    EXPECT_EQ(title.toStdString(), next.title.toStdString()) << "title of \"" << prompt.toStdString() << "\"";
+    EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(next.buttons)) << "buttons of \"" << prompt.toStdString() << "\"";
+    EXPECT_EQ(static_cast<int>(icon), static_cast<int>(next.icon)) << "icon of \"" << prompt.toStdString() << "\"";
+    if (next.whileOpen) {
+        ModalScope modal;
+        next.whileOpen();
+    }
+    return next.answer;
+}
+
+QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
+{
+    Expected next;
+    if (!takeNext(Kind::Input, prompt + " | " + title, next))
+        return QString();
+    EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
+    EXPECT_EQ(title.toStdString(), next.title.toStdString());
+    return next.text;
+}
+
+QString ScriptedDialogs::openFile(const OpenFileRequest &request)
+{
+    lastOpenRequest_ = request;
+    Expected next;
+    if (!takeNext(Kind::OpenFile, QStringLiteral("open-file dialog"), next))
+        return QString();
+    return next.text;
+}

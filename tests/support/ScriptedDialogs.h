@@ -1,0 +1,52 @@
+#pragma once
+
+#include "window/Dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Answers the window's boxes from a script the test writes in advance. Each box must be the
+// next one expected, with exactly its prompt, title, buttons and icon; any other box fails the
+// test. An action given with an expectation runs while that box is open.
+class ScriptedDialogs : public Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    void expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon, const QString &title,
+                       MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
+    void expectInput(const QString &prompt, const QString &title, const QString &answer);
+    void expectOpenFile(const QString &answer);
+
+    bool allAnswered() const { return script_.empty(); }
+    // Every box shown so far, as "prompt | title".
+    const QStringList &shown() const { return shown_; }
+    // The set-up of the last open-file dialog.
+    const OpenFileRequest &lastOpenRequest() const { return lastOpenRequest_; }
+
+    QString inputBox(const QString &prompt, const QString &title) override;
+    QString openFile(const OpenFileRequest &request) override;
+
+protected:
+    MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                              const QString &title) override;
+
+private:
+    enum class Kind { Message, Input, OpenFile };
+    struct Expected {
+        Kind kind;
+        QString prompt;
+        QString title;
+        MessageButtons buttons = MessageButtons::Ok;
+        MessageIcon icon = MessageIcon::None;
+        MessageAnswer answer = MessageAnswer::Ok;
+        QString text;
+        std::function<void()> whileOpen;
+    };
+    bool takeNext(Kind kind, const QString &description, Expected &next);
+
+    std::deque<Expected> script_;
+    QStringList shown_;
+    OpenFileRequest lastOpenRequest_;
+};

@@ -1,0 +1,123 @@
+#include "support/WindowHarness.h"
+
+#include "window/CardTextBox.h"
+#include "window/ControlLook.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+WindowHarness::WindowHarness()
+{
+    applicationFolder = QString::fromStdString((folder.path() / "app").string());
+    std::filesystem::create_directories(folder.path() / "app");
+    Services services;
+    services.dialogs = &dialogs;
+    services.timers = &clock;
+    services.printer = &printer;
+    services.random = &random;
+    services.applicationFolder = applicationFolder;
+    window_ = std::make_unique<frmFlash>(services);
+}
+
+WindowHarness::~WindowHarness()
+{
+    window_.reset();
+    QCoreApplication::processEvents();
+}
+
+QWidget *WindowHarness::control(const char *name) const
+{
+    auto *found = window_->findChild<QWidget *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no control " << name;
+    return found;
+}
+
+QAction *WindowHarness::item(const char *name) const
+{
+    auto *found = window_->findChild<QAction *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << "no menu item " << name;
+    return found;
+}
+
+void WindowHarness::choose(const char *itemName)
+{
+    QAction *action = item(itemName);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << itemName << " is disabled";
+    action->trigger();
+}
+
+void WindowHarness::click(const char *buttonName)
+{
+    auto *button = control<QAbstractButton>(buttonName);
+    ASSERT_NE(button, nullptr) << buttonName << " is not a button";
+    ASSERT_TRUE(button->isVisibleTo(window_.get())) << buttonName << " is hidden";
+    ASSERT_TRUE(button->isEnabled()) << buttonName << " is disabled";
+    button->click();
+}
+
+void WindowHarness::type(const char *boxName, const QString &text)
+{
+    QWidget *box = control(boxName);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisibleTo(window_.get())) << boxName << " is hidden";
+    QTest::keyClicks(box, text);
+}
+
+void WindowHarness::setText(const char *boxName, const QString &text)
+{
+    QWidget *box = control(boxName);
+    if (auto *cardBox = qobject_cast<CardTextBox *>(box))
+        cardBox->setPlainText(text);
+    else if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->setText(text);
+    else
+        ADD_FAILURE() << boxName << " takes no text";
+}
+
+QString WindowHarness::text(const char *name) const
+{
+    QWidget *widget = control(name);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        return line->text();
+    if (auto *box = qobject_cast<CardTextBox *>(widget))
+        return box->toPlainText();
+    ADD_FAILURE() << name << " shows no text";
+    return {};
+}
+
+bool WindowHarness::shown(const char *name) const
+{
+    QWidget *widget = control(name);
+    return widget && widget->isVisibleTo(window_.get());
+}
+
+bool WindowHarness::enabled(const char *name) const
+{
+    QWidget *widget = control(name);
+    return widget && widget->isEnabled();
+}
+
+QColor WindowHarness::back(const char *name) const
+{
+    return backColor(control(name));
+}
+
+QColor WindowHarness::fore(const char *name) const
+{
+    return foreColor(control(name));
+}
+
+void WindowHarness::settle()
+{
+    QCoreApplication::processEvents();
+}

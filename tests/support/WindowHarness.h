@@ -1,0 +1,63 @@
+#pragma once
+
+#include "support/CapturingPrinter.h"
+#include "support/ScopedWorkingDirectory.h"
+#include "support/ScriptedDialogs.h"
+#include "support/VirtualClock.h"
+#include "window/RandomSource.h"
+#include "window/frmFlash.h"
+
+#include <QAction>
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+
+// One window on scripted boxes, a virtual clock and a capturing printer, in a fresh working
+// directory, with helpers that act as a user would and fail when the user could not.
+class WindowHarness {
+public:
+    WindowHarness();
+    ~WindowHarness();
+
+    frmFlash &window() { return *window_; }
+    const storage::FlashcardSet &set() const { return window_->flashcardSet(); }
+
+    // Controls and menu items by their names.
+    QWidget *control(const char *name) const;
+    template <class T>
+    T *control(const char *name) const
+    {
+        return qobject_cast<T *>(control(name));
+    }
+    QAction *item(const char *name) const;
+
+    // Acting as the user: each checks the control can be used first.
+    void choose(const char *itemName);                  // a menu item
+    void click(const char *buttonName);                 // a push button or check box
+    void type(const char *boxName, const QString &text); // into a text box, key by key
+    void setText(const char *boxName, const QString &text);
+
+    // What the user sees.
+    QString text(const char *name) const; // caption or text of a label, button, box
+    bool shown(const char *name) const;   // not hidden (on a window that is shown)
+    bool enabled(const char *name) const;
+    QColor back(const char *name) const;
+    QColor fore(const char *name) const;
+
+    // Runs the handlers that were held back while a box was open.
+    void settle();
+
+    ScopedWorkingDirectory folder;
+    ScriptedDialogs dialogs;
+    VirtualClock clock;
+    CapturingPrinter printer;
+    RandomSource random;
+    QString applicationFolder;
+
+private:
+    std::unique_ptr<frmFlash> window_;
+};
