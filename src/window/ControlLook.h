@@ -23,3 +23,13 @@ void setBackColor(QWidget *widget, const QColor &color);
 QColor backColor(const QWidget *widget);
 void setForeColor(QWidget *widget, const QColor &color);
 QColor foreColor(const QWidget *widget);
+
+// The colours the study controls change between.
+namespace Colour {
+inline const QColor Red{255, 0, 0};
+inline const QColor Green{0, 255, 0};
+inline const QColor LightGreen{128, 255, 128};
+inline const QColor Grey{128, 128, 128};
+inline const QColor DarkGrey{64, 64, 64};
+inline const QColor White{255, 255, 255};
+} // namespace Colour

@@ -1,17 +1,137 @@
 #include "window/frmFlash.h"
 
+#include "window/CardTextBox.h"
+#include "window/ControlLook.h"
+#include "window/Dialogs.h"
+#include "window/RandomSource.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <climits>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The user's own way of writing numbers first, then the plain C form.
+std::optional<double> readNumber(const QString &entry)
+{
+    const QString text = entry.trimmed();
+    bool ok = false;
+    double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+int floorToCardNumber(double value)
+{
+    const double whole = std::floor(value);
+    if (whole > INT_MAX)
+        return INT_MAX;
+    if (whole < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(whole);
+}
+
+} // namespace
+
 void frmFlash::cmdNextSideA_Click()
 {
+    set_.CardNumber = nextQuestionNumber();
+    showQuestionPhase(set_.CardNumber);
+    cmdJump->setVisible(true);
+    txtJump->setVisible(true);
+    Check1->setVisible(true);
+    Check2->setVisible(true);
+    Check3->setVisible(true);
+    mnuEditFlashcard->setEnabled(false);
+}
+
+int frmFlash::nextQuestionNumber()
+{
+    const int current = set_.CardNumber;
+    if (current > set_.TotalCards || current < 1)
+        return 1;
+    // After the last card comes the first, in random order too.
+    if (current == set_.TotalCards)
+        return 1;
+    if (Check2->isChecked())
+        return randomCardNumber();
+    return current + 1;
+}
+
+int frmFlash::randomCardNumber()
+{
+    const double draw = services_.random->next();
+    return qMin(set_.TotalCards, static_cast<int>(std::floor(draw * set_.TotalCards)) + 1);
 }
 
 void frmFlash::cmdNextSideB_Click()
 {
+    showSide(txtSideB, set_.SideB(set_.CardNumber));
+    mnuEditFlashcard->setEnabled(true);
+    cmdNextSideA->setEnabled(true);
+    cmdNextSideB->setEnabled(false);
+    setBackColor(cmdNextSideA, Colour::Green);
+    setBackColor(cmdNextSideB, Colour::Red);
+    Label4->setText(QString::number(set_.CardNumber));
 }
 
 void frmFlash::cmdJump_Click()
 {
+    mnuEditFlashcard->setEnabled(false);
+    const int shownCard = set_.CardNumber;
+    if (const std::optional<double> number = readNumber(txtJump->text())) {
+        set_.CardNumber = floorToCardNumber(*number);
+    } else {
+        services_.dialogs->messageBox(QStringLiteral("You must enter a flashcard number"), MessageButtons::Ok,
+                                      MessageIcon::Information, QStringLiteral("Information"));
+        txtJump->clear();
+    }
+
+    if (set_.CardNumber > set_.TotalCards || set_.CardNumber < 1) {
+        services_.dialogs->messageBox(QStringLiteral("Flashcard number out of range"), MessageButtons::Ok,
+                                      MessageIcon::Warning, QStringLiteral("Out of Range"));
+        txtJump->clear();
+        // The card on display stays, and so does its number.
+        set_.CardNumber = shownCard;
+        return;
+    }
+    showQuestionPhase(set_.CardNumber);
+}
+
+void frmFlash::showQuestionPhase(int cardNumber)
+{
+    showSide(txtSideA, set_.SideA(cardNumber));
+    txtSideB->clear();
+    showCardNumber(cardNumber, QStringLiteral("Flashcard Number "));
+    cmdNextSideA->setEnabled(false);
+    setBackColor(cmdNextSideA, Colour::Red);
+    cmdNextSideB->setEnabled(true);
+    setBackColor(cmdNextSideB, Colour::Green);
+}
+
+void frmFlash::showCardNumber(int cardNumber, const QString &tooltipPrefix)
+{
+    Label4->setText(QString::number(cardNumber));
+    Label4->setToolTip(tooltipPrefix + QString::number(cardNumber));
 }
 
 void frmFlash::Check2_Click()
 {
+    if (Check2->isChecked()) {
+        setBackColor(Check2, Colour::Green);
+        Check2->setText(QStringLiteral("&Shuffle On"));
+    } else {
+        setBackColor(Check2, Colour::Red);
+        Check2->setText(QStringLiteral("&Shuffle Off"));
+    }
 }

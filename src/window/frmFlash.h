@@ -76,12 +76,23 @@ private:
     // Shows a side of the set in a card box; a slot outside the set leaves the box as it was.
     static void showSide(CardTextBox *box, const std::optional<std::string> &side);
 
-    // Opening a set, card navigation, jump and shuffle (OpenSet.cpp, Navigation.cpp).
+    // Opening a set (OpenSet.cpp).
     void mnuOpenGame_Click();
+    void refuseMissingSet();
+    void showFirstCard();
+    void askToAddToEmptySet();
+    void showNoSetScreen();
+    void untickStudyBoxes();
+
+    // Card navigation, jump and shuffle (Navigation.cpp).
     void cmdNextSideA_Click();
     void cmdNextSideB_Click();
     void cmdJump_Click();
     void Check2_Click();
+    int nextQuestionNumber();
+    int randomCardNumber();
+    void showQuestionPhase(int cardNumber);
+    void showCardNumber(int cardNumber, const QString &tooltipPrefix);
 
     // Strobe modes (Strobe.cpp).
     void Check1_Click();
@@ -91,6 +102,7 @@ private:
     void Timer3_Timer();
 
     // Editing (editing/).
+    void enterInputScreen();
     void mnuCreatGame_Click();
     void mnuAddFlashcard_Click();
     void cmdSave_Click();

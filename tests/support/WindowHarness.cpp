@@ -1,5 +1,6 @@
 #include "support/WindowHarness.h"
 
+#include "support/FileBytes.h"
 #include "window/CardTextBox.h"
 #include "window/ControlLook.h"
 
@@ -115,6 +116,13 @@ QColor WindowHarness::back(const char *name) const
 QColor WindowHarness::fore(const char *name) const
 {
     return foreColor(control(name));
+}
+
+void WindowHarness::openSet(const std::string &fileName, const std::string &bytes)
+{
+    writeBytes(fileName, bytes);
+    dialogs.expectOpenFile(QString::fromStdString((folder.path() / fileName).string()));
+    choose("mnuOpenGame");
 }
 
 void WindowHarness::settle()

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 
@@ -47,6 +48,10 @@ public:
     bool enabled(const char *name) const;
     QColor back(const char *name) const;
     QColor fore(const char *name) const;
+
+    // Writes a set file into the working directory and opens it through the File menu; the
+    // set must hold cards.
+    void openSet(const std::string &fileName, const std::string &bytes);
 
     // Runs the handlers that were held back while a box was open.
     void settle();
