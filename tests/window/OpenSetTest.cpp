@@ -1,0 +1,239 @@
+#include "support/FileBytes.h"
+#include "support/WindowHarness.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string numberedRecords(int count)
+{
+    std::string bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
+    return bytes;
+}
+
+const QString NotFound = "File does not exist or is located in another directory.";
+const QString NoCards = "There are no flashcards in this file. Would you like to add to it?";
+
+void expectSetCommands(WindowHarness &harness, bool enabled)
+{
+    for (const char *name : {"mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
+        EXPECT_EQ(harness.item(name)->isEnabled(), enabled) << name;
+}
+
+TEST(OpenSet, ShowsCardOneInTheQuestionPhase)
+{
+    WindowHarness harness;
+    harness.openSet("verbs.dfc", numberedRecords(3));
+
+    EXPECT_EQ(harness.text("txtSideA"), "A1");
+    EXPECT_EQ(harness.text("txtSideB"), "");
+    EXPECT_EQ(harness.text("Label4"), "1");
+    EXPECT_EQ(harness.text("lblCurrent"), "Flashcard Set:");
+    EXPECT_EQ(harness.text("lblFileName"), "verbs.dfc");
+    EXPECT_EQ(harness.text("lblTotalRecords"), "3");
+    for (const char *name : {"lblCurrent", "lblFileName", "lblTotal", "lblTotalRecords", "Check1", "Check2", "Check3",
+                             "cmdJump", "txtJump"})
+        EXPECT_TRUE(harness.shown(name)) << name;
+    EXPECT_FALSE(harness.enabled("cmdNextSideA"));
+    EXPECT_EQ(harness.back("cmdNextSideA"), QColor(255, 0, 0));
+    EXPECT_TRUE(harness.enabled("cmdNextSideB"));
+    EXPECT_EQ(harness.back("cmdNextSideB"), QColor(128, 255, 128));
+    EXPECT_TRUE(harness.enabled("cmdJump"));
+    EXPECT_EQ(harness.text("Check2"), "&Shuffle Off");
+    expectSetCommands(harness, true);
+    EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
+    EXPECT_EQ(harness.set().CardNumber, 1);
+    EXPECT_EQ(harness.set().TotalCards, 3);
+    EXPECT_EQ(harness.set().SetFileName, "verbs.dfc");
+}
+
+TEST(OpenSet, DialogStartsInTheApplicationFolderWithTheSetFilter)
+{
+    WindowHarness harness;
+    harness.dialogs.expectOpenFile("");
+    harness.choose("mnuOpenGame");
+    const OpenFileRequest &request = harness.dialogs.lastOpenRequest();
+    EXPECT_EQ(request.initialFolder, harness.applicationFolder);
+    EXPECT_EQ(request.filter, "Flashcard Set (*.dfc)|*.dfc|");
+    EXPECT_EQ(request.flags, 0x200000);
+    EXPECT_EQ(request.maxFileNameLength, 3000);
+}
+
+TEST(OpenSet, CancelWhileACardShowsClearsTheCardButKeepsTheSet)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", numberedRecords(3));
+    harness.click("cmdNextSideB");
+    harness.click("Check2");
+    ASSERT_TRUE(harness.item("mnuEditFlashcard")->isEnabled());
+
+    harness.dialogs.expectOpenFile("");
+    harness.choose("mnuOpenGame");
+
+    EXPECT_EQ(harness.text("txtSideA"), "");
+    EXPECT_EQ(harness.text("txtSideB"), "");
+    EXPECT_FALSE(harness.control<QCheckBox>("Check2")->isChecked());
+    EXPECT_EQ(harness.text("Check2"), "&Shuffle Off");
+    EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
+    EXPECT_EQ(harness.text("lblFileName"), "set.dfc");
+    EXPECT_EQ(harness.text("Label4"), "1");
+    EXPECT_TRUE(harness.enabled("cmdNextSideA"));
+    expectSetCommands(harness, true);
+    EXPECT_EQ(harness.set().CardNumber, 0);
+    EXPECT_EQ(harness.set().TotalCards, 3);
+}
+
+TEST(OpenSet, MissingFileIsRefusedWithTheNoSetScreen)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", numberedRecords(2));
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "missing.dfc").string()));
+    harness.dialogs.expectMessage(NotFound, MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
+    harness.choose("mnuOpenGame");
+
+    EXPECT_EQ(harness.text("Label4"), "0");
+    for (const char *name : {"Check1", "Check2", "Check3", "cmdJump", "txtJump", "lblCurrent", "lblFileName", "lblTotal",
+                             "lblTotalRecords"})
+        EXPECT_FALSE(harness.shown(name)) << name;
+    EXPECT_FALSE(harness.enabled("cmdNextSideA"));
+    EXPECT_FALSE(harness.enabled("cmdNextSideB"));
+    expectSetCommands(harness, false);
+    EXPECT_EQ(harness.set().SetFileName, "missing.dfc");
+    EXPECT_EQ(harness.set().TotalCards, 2);
+    EXPECT_FALSE(std::filesystem::exists("missing.dfc"));
+}
+
+struct ChosenPath {
+    const char *name;
+    std::string path; // as the dialog returns it; {dir} is the working directory
+    bool found;
+};
+
+void PrintTo(const ChosenPath &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BareName : public ::testing::TestWithParam<ChosenPath> {};
+
+TEST_P(BareName, OnlyTheNameAfterTheLastSeparatorIsLookedUpHere)
+{
+    WindowHarness harness;
+    writeBytes("here.dfc", records({{"from the working directory", "yes"}}));
+    std::filesystem::create_directories("elsewhere");
+    writeBytes("elsewhere/here.dfc", records({{"from another folder", "no"}}));
+    writeBytes("elsewhere/only-there.dfc", records({{"A", "B"}}));
+    std::filesystem::create_directories("folder.dfc");
+
+    std::string path = GetParam().path;
+    if (const auto at = path.find("{dir}"); at != std::string::npos)
+        path.replace(at, 5, harness.folder.path().string());
+    harness.dialogs.expectOpenFile(QString::fromStdString(path));
+    if (!GetParam().found)
+        harness.dialogs.expectMessage(NotFound, MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
+    harness.choose("mnuOpenGame");
+
+    if (GetParam().found)
+        EXPECT_EQ(harness.text("txtSideA"), "from the working directory");
+    else
+        EXPECT_EQ(harness.text("txtSideA"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BareName,
+    ::testing::Values(ChosenPath{"TypedWithoutFolder", "here.dfc", true},
+                      ChosenPath{"InTheWorkingDirectory", "{dir}/here.dfc", true},
+                      ChosenPath{"SameNameInAnotherFolder", "{dir}/elsewhere/here.dfc", true},
+                      ChosenPath{"BackslashPath", "C:\\sets\\old\\here.dfc", true},
+                      ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", false},
+                      ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", false},
+                      ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OpenSet, EmptySetAnsweredNoShowsNoSet)
+{
+    WindowHarness harness;
+    harness.openSet("full.dfc", numberedRecords(2));
+    writeBytes("empty.dfc", "");
+    harness.dialogs.expectOpenFile("empty.dfc");
+    harness.dialogs.expectMessage(NoCards, MessageButtons::YesNo, MessageIcon::Question, "Please Reply",
+                                  MessageAnswer::No);
+    harness.choose("mnuOpenGame");
+
+    EXPECT_EQ(harness.text("Label4"), "0");
+    EXPECT_FALSE(harness.enabled("cmdNextSideA"));
+    EXPECT_FALSE(harness.enabled("cmdNextSideB"));
+    for (const char *name : {"lblTotal", "lblTotalRecords", "lblCurrent", "lblFileName", "cmdJump", "Check1"})
+        EXPECT_FALSE(harness.shown(name)) << name;
+    expectSetCommands(harness, false);
+    EXPECT_FALSE(harness.shown("picCreateForm"));
+    EXPECT_EQ(harness.set().SetFileName, "empty.dfc");
+    EXPECT_EQ(harness.set().CardNumber, 0);
+}
+
+TEST(OpenSet, EmptySetAnsweredYesShowsTheInputScreen)
+{
+    WindowHarness harness;
+    writeBytes("empty.dfc", "");
+    harness.dialogs.expectOpenFile("empty.dfc");
+    harness.dialogs.expectMessage(NoCards, MessageButtons::YesNo, MessageIcon::Question, "Please Reply",
+                                  MessageAnswer::Yes);
+    harness.choose("mnuOpenGame");
+
+    for (const char *name : {"picCreateForm", "lblAddSideA", "lblAddSideB", "lblCreateFlashcards", "txtAddSideA",
+                             "txtAddSideB", "cmdExitSave", "cmdSave"})
+        EXPECT_TRUE(harness.shown(name)) << name;
+    for (const char *name : {"cmdEditSave", "cmdEditExit", "lblEditFlashcard", "Check1", "cmdJump"})
+        EXPECT_FALSE(harness.shown(name)) << name;
+    for (const char *name : {"mnuCreatGame", "mnuOpenGame", "mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
+        EXPECT_FALSE(harness.item(name)->isEnabled()) << name;
+    EXPECT_EQ(harness.set().SetFileName, "empty.dfc");
+}
+
+TEST(OpenSet, MoreThanAThousandCardsAreCountedAndTheFirstShown)
+{
+    WindowHarness harness;
+    harness.openSet("big.dfc", numberedRecords(1001));
+    EXPECT_EQ(harness.text("lblTotalRecords"), "1001");
+    EXPECT_EQ(harness.text("txtSideA"), "A1");
+    EXPECT_EQ(harness.set().TotalCards, 1001);
+}
+
+TEST(OpenSet, BlankFirstLineStopsWithoutAMessage)
+{
+    WindowHarness harness;
+    harness.openSet("blank.dfc", "\r\n" + numberedRecords(2));
+    EXPECT_EQ(harness.text("Label4"), "");
+    EXPECT_EQ(harness.text("lblTotalRecords"), "");
+    EXPECT_EQ(harness.text("lblFileName"), "");
+    EXPECT_EQ(harness.text("txtSideA"), "");
+    expectSetCommands(harness, false);
+    EXPECT_FALSE(harness.enabled("cmdNextSideB"));
+}
+
+TEST(OpenSet, BlankLineAfterThreeCardsBlanksTheLabels)
+{
+    WindowHarness harness;
+    harness.openSet("three.dfc", numberedRecords(3) + "\r\n");
+    EXPECT_EQ(harness.set().TotalCards, 3);
+    EXPECT_EQ(harness.text("lblFileName"), "");
+    EXPECT_EQ(harness.text("lblCurrent"), "");
+    EXPECT_TRUE(harness.shown("lblFileName"));
+    EXPECT_FALSE(harness.shown("lblTotal"));
+    expectSetCommands(harness, false);
+}
+
+TEST(OpenSet, SidesAreShownInTheWindowsCodePage)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"Caf\xe9 \x80 \x93quoted\x94", "line 1\r\nline 2"}}));
+    EXPECT_EQ(harness.text("txtSideA"), QString::fromUtf8("Caf\u00e9 \u20ac \u201cquoted\u201d"));
+    harness.click("cmdNextSideB");
+    EXPECT_EQ(harness.text("txtSideB"), "line 1\nline 2");
+}
+
+} // namespace
