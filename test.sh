@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian 12 machine (run as root), builds Mnemoria with its
-# tests and runs every test.
+# tests and runs every test: once as built for use, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the set file reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
+jobs=$(nproc)
+
+echo "== Tests, sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+cmake --build build/sanitized -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/sanitized --output-on-failure -j "$jobs"
+
+echo "== Fuzzing the set file reader for 60 seconds"
+./fuzz.sh 60
+
+echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/test
-ctest --test-dir build/test --output-on-failure
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"

@@ -138,7 +138,9 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
         const Record record = reader.readRecord();
         if (key.matches(record))
             continue;
-        const std::string bytes = formatRecord(record.sideA.text, record.sideB.text);
+        // Sides read from files of other writers may hold a double quote (inside an unquoted
+        // field); written as they are, it would end the field early and split the card.
+        const std::string bytes = formatRecord(substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text));
         complete = !faultInjected(FileStep::WriteTemp)
                    && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
     }

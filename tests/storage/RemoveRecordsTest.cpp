@@ -120,3 +120,15 @@ TEST(RemoveRecords, TempThatCannotBeCreatedLeavesTheSetFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RemoveRecords, QuoteInsideAnUnquotedFieldDoesNotSplitTheCardOnRewrite)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("set.dfc", "say \"hi\" there,plain\r\n\"drop\",\"me\"\r\n");
+    EXPECT_TRUE(removeRecords("set.dfc", sideA("drop")));
+    EXPECT_EQ(readBytes("set.dfc"), records({{"say ''hi'' there", "plain"}}));
+}
+
+} // namespace

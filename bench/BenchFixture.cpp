@@ -1,0 +1,66 @@
+#include "BenchFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path &scratchFolder()
+{
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "mnemoria-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("no scratch folder");
+        fs::current_path(pattern);
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(scratchFolder(), error);
+        });
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+} // namespace
+
+fs::path setFileOf(int records)
+{
+    static std::map<int, fs::path> made;
+    if (auto found = made.find(records); found != made.end())
+        return found->second;
+    const fs::path file = scratchFolder() / ("set-" + std::to_string(records) + ".dfc");
+    std::FILE *out = std::fopen(file.c_str(), "wb");
+    for (int i = 1; i <= records; ++i)
+        std::fprintf(out, "\"Question number %d, with a comma\",\"Answer %d\"\r\n", i, i);
+    std::fclose(out);
+    made[records] = file;
+    return file;
+}
+
+std::size_t readInBlocks(const fs::path &file)
+{
+    std::vector<char> block(64 * 1024);
+    std::FILE *in = std::fopen(file.c_str(), "rb");
+    std::size_t total = 0;
+    for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;)
+        total += got;
+    std::fclose(in);
+    return total;
+}
+
+void copyInBlocks(const fs::path &from, const fs::path &to)
+{
+    std::vector<char> block(64 * 1024);
+    std::FILE *in = std::fopen(from.c_str(), "rb");
+    std::FILE *out = std::fopen(to.c_str(), "wb");
+    for (std::size_t got; (got = std::fread(block.data(), 1, block.size(), in)) > 0;)
+        std::fwrite(block.data(), 1, got, out);
+    std::fflush(out);
+    ::fsync(::fileno(out));
+    std::fclose(out);
+    std::fclose(in);
+}

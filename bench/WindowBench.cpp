@@ -1,0 +1,70 @@
+#include "BenchFixture.h"
+
+#include "storage/SetReading.h"
+#include "window/Dialogs.h"
+#include "window/IntervalTimer.h"
+#include "window/Printer.h"
+#include "window/RandomSource.h"
+#include "window/frmFlash.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers the open dialog with one file and nothing else.
+class OpenOnly : public Dialogs {
+public:
+    QString file;
+    QString inputBox(const QString &, const QString &) override { return {}; }
+    QString openFile(const OpenFileRequest &) override { return file; }
+
+protected:
+    MessageAnswer showMessage(const QString &, MessageButtons, MessageIcon, const QString &) override
+    {
+        return MessageAnswer::No;
+    }
+};
+
+class IdleTimer : public IntervalTimer {
+public:
+    using IntervalTimer::IntervalTimer;
+    void setEnabled(bool) override {}
+    bool isEnabled() const override { return false; }
+    void setInterval(int) override {}
+    int interval() const override { return 10000; }
+};
+
+class IdleTimers : public TimerFactory {
+public:
+    IntervalTimer *createTimer(QObject *parent) override { return new IdleTimer(parent); }
+};
+
+class NoPrinter : public Printer {
+public:
+    bool print(const QImage &) override { return false; }
+};
+
+void OpenSetThroughTheWindow(benchmark::State &state)
+{
+    const auto file = setFileOf(1000000);
+    OpenOnly dialogs;
+    dialogs.file = QString::fromStdString(file.string());
+    IdleTimers timers;
+    NoPrinter printer;
+    RandomSource random;
+    Services services{&dialogs, &timers, &printer, &random, QString()};
+    frmFlash window(services);
+    auto *open = window.findChild<QAction *>(QStringLiteral("mnuOpenGame"));
+    auto *total = window.findChild<QLabel *>(QStringLiteral("lblTotalRecords"));
+    for (auto _ : state) {
+        open->trigger();
+        if (total->text() != QLatin1String("1000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenSetThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Fuzzes the set file reader, opening a set and the rewrite for the given number of seconds
+# (60 unless told), with AddressSanitizer and UndefinedBehaviorSanitizer. Any crash, hang,
+# leak or memory blow-up fails the run and leaves the input in build/fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")"
+seconds="${1:-60}"
+
+./scripts/install-deps.sh
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DMNEMORIA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DMNEMORIA_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake --build build/fuzz --target set_file_fuzzer
+
+# Rewrites flush to the disk; on a memory file system that costs nothing, so more inputs run.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
+# The corpus grows in the build folder; the seeds in the tree stay as they are.
+mkdir -p build/fuzz/corpus build/fuzz/findings
+cd build/fuzz
+./fuzz/set_file_fuzzer corpus ../../fuzz/seeds \
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
+  -artifact_prefix=findings/ -print_final_stats=1

@@ -1,0 +1,86 @@
+// Feeds arbitrary bytes to the set file reader, to opening a set and to a rewrite, and checks
+// that none of them crashes, hangs or leaks, that every record counted was read, and that a
+// rewrite keeps every record it does not drop.
+#include "storage/RecordReader.h"
+#include "storage/RecordWriter.h"
+#include "storage/SetFile.h"
+#include "storage/SetReading.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path &scratchFolder()
+{
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "mnemoria-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+void writeFile(const fs::path &file, const uint8_t *data, size_t size)
+{
+    std::FILE *out = std::fopen(file.c_str(), "wb");
+    if (!out || (size > 0 && std::fwrite(data, 1, size, out) != size) || std::fclose(out) != 0)
+        std::abort();
+}
+
+std::vector<storage::Record> readAll(const fs::path &file)
+{
+    std::vector<storage::Record> found;
+    storage::readRecords(file, [&](const storage::Record &record) {
+        found.push_back(record);
+        return true;
+    });
+    return found;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const fs::path set = scratchFolder() / "set.dfc";
+    writeFile(set, data, size);
+
+    const std::vector<storage::Record> before = readAll(set);
+
+    storage::FlashcardSet flashcards;
+    flashcards.SetFileName = set.string();
+    const storage::ReadBack loaded = storage::loadSet(flashcards);
+    if (loaded.records < 0 || static_cast<size_t>(loaded.records) > before.size())
+        std::abort();
+
+    // Drop the records whose side A equals the first one's; every other record must come back
+    // with the same texts (a double quote only ever stored as two apostrophes).
+    storage::RecordKey key;
+    if (!before.empty())
+        key.sideA = before.front().sideA.text;
+    if (!storage::removeRecords(set, key))
+        std::abort();
+    std::vector<std::string> expected;
+    for (const storage::Record &record : before) {
+        if (key.matches(record))
+            continue;
+        expected.push_back(storage::substituteQuotes(record.sideA.text));
+        expected.push_back(storage::substituteQuotes(record.sideB.text));
+    }
+    std::vector<std::string> after;
+    for (const storage::Record &record : readAll(set)) {
+        after.push_back(record.sideA.text);
+        after.push_back(record.sideB.text);
+    }
+    if (after != expected || fs::exists(scratchFolder() / storage::TempFileName))
+        std::abort();
+    return 0;
+}

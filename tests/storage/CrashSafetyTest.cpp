@@ -1,0 +1,84 @@
+#include "storage/FileFaults.h"
+#include "storage/SetFile.h"
+
+#include "support/FileBytes.h"
+#include "support/ScopedWorkingDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace storage;
+
+namespace {
+
+struct Cut {
+    const char *name;
+    FileStep step; // the process is killed as this step begins
+    int occurrence; // ... the n-th time it begins
+};
+
+void PrintTo(const Cut &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CrashDuringRewrite : public ::testing::TestWithParam<Cut> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+// Runs a rewrite in a child process that is killed at the given step, as a crash or a power
+// cut would end it.
+int rewriteKilledAt(const Cut &cut, const RecordKey &key)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int seen = 0;
+        setFaultHook([&](FileStep step) {
+            if (step == cut.step && ++seen == cut.occurrence)
+                std::raise(SIGKILL);
+            return false;
+        });
+        removeRecords("set.dfc", key);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
+{
+    std::string before;
+    std::string after;
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string card = records({{"Q" + std::to_string(i), "A" + std::to_string(i)}});
+        before += card;
+        if (i != 1500)
+            after += card;
+    }
+    writeBytes("set.dfc", before);
+
+    const int status = rewriteKilledAt(GetParam(), RecordKey{std::string("Q1500"), std::nullopt});
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the rewrite was not cut off";
+
+    ASSERT_TRUE(exists("set.dfc"));
+    const std::string left = readBytes("set.dfc");
+    EXPECT_TRUE(left == before || left == after) << "set file of " << left.size() << " bytes is neither";
+    // The next rewrite overwrites whatever "Temp" was left and completes.
+    EXPECT_TRUE(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}));
+    EXPECT_FALSE(std::filesystem::exists("Temp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,
+                         ::testing::Values(Cut{"BeforeTempIsCreated", FileStep::CreateTemp, 1},
+                                           Cut{"AfterTheFirstRecord", FileStep::WriteTemp, 2},
+                                           Cut{"HalfwayThroughTheCopy", FileStep::WriteTemp, 1500},
+                                           Cut{"BeforeTheFlush", FileStep::FlushTemp, 1},
+                                           Cut{"BeforeTheReplace", FileStep::ReplaceSetFile, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
