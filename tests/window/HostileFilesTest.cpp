@@ -1,0 +1,123 @@
+#include "support/FileBytes.h"
+#include "support/WindowHarness.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Generous enough for a sanitized build on a busy machine, far below what a hang would take.
+constexpr qint64 TimeBoundMs = 30000;
+
+struct HostileFile {
+    const char *name;
+    std::string (*make)();
+    QString firstQuestion; // what card 1 shows, or empty when the set stops before any card
+    QString count;         // what the card count shows
+};
+
+void PrintTo(const HostileFile &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string binaryNoise()
+{
+    std::mt19937 noise(20261215);
+    std::string bytes(4 * 1024 * 1024, '\0');
+    for (char &byte : bytes)
+        byte = static_cast<char>(noise());
+    bytes[0] = 'x'; // starts with a card, not a blank field
+    return bytes;
+}
+
+std::string fiftyMegabyteField()
+{
+    return "\"" + std::string(50 * 1024 * 1024, 'w') + "\",\"short answer\"\r\n";
+}
+
+std::string unterminatedQuote()
+{
+    return records({{"first", "card"}}) + "\"second, never closed\r\nand more";
+}
+
+std::string millionBlankLines()
+{
+    std::string bytes;
+    for (int i = 0; i < 1000000; ++i)
+        bytes += "\r\n";
+    return bytes;
+}
+
+std::string onlyCommas()
+{
+    return std::string(5 * 1024 * 1024, ',');
+}
+
+std::string millionRecords()
+{
+    std::string bytes;
+    bytes.reserve(30 * 1000000);
+    for (int i = 1; i <= 1000000; ++i)
+        bytes += "\"Q" + std::to_string(i) + "\",\"A" + std::to_string(i) + "\"\r\n";
+    return bytes;
+}
+
+class HostileFiles : public ::testing::TestWithParam<HostileFile> {};
+
+TEST_P(HostileFiles, OpenWithinTheTimeBound)
+{
+    WindowHarness harness;
+    writeBytes("hostile.dfc", GetParam().make());
+    harness.dialogs.expectOpenFile("hostile.dfc");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    harness.choose("mnuOpenGame");
+    EXPECT_LT(elapsed.elapsed(), TimeBoundMs);
+
+    EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().count);
+    if (GetParam().firstQuestion.isEmpty())
+        EXPECT_EQ(harness.text("txtSideA"), "");
+    else
+        EXPECT_TRUE(harness.text("txtSideA").startsWith(GetParam().firstQuestion));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileFiles,
+    ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, "wwwwwwwwww", "1"},
+                      HostileFile{"UnterminatedQuote", &unterminatedQuote, "first", "2"},
+                      HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
+                      HostileFile{"OnlyCommas", &onlyCommas, "", ""},
+                      HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HostileFiles, BinaryNoiseOpensWithinTheTimeBoundAndLeavesAUsableWindow)
+{
+    WindowHarness harness;
+    writeBytes("noise.dfc", binaryNoise());
+    harness.dialogs.expectOpenFile("noise.dfc");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    harness.choose("mnuOpenGame");
+    EXPECT_LT(elapsed.elapsed(), TimeBoundMs);
+    // Whatever the noise held, the window shows a count or nothing, and can open another set.
+    harness.openSet("plain.dfc", records({{"after the noise", "fine"}}));
+    EXPECT_EQ(harness.text("txtSideA"), "after the noise");
+}
+
+TEST(HostileFiles, TheFirstThousandOfAMillionCardsCanBeStudied)
+{
+    WindowHarness harness;
+    harness.openSet("million.dfc", millionRecords());
+    harness.setText("txtJump", "1000");
+    harness.click("cmdJump");
+    EXPECT_EQ(harness.text("txtSideA"), "Q1000");
+    harness.click("cmdNextSideB");
+    EXPECT_EQ(harness.text("txtSideB"), "A1000");
+    EXPECT_EQ(harness.set().TotalCards, 1000000);
+}
+
+} // namespace
