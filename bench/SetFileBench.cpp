@@ -1,13 +1,11 @@
 #include "BenchFixture.h"
+#include "HeapPeak.h"
 
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,22 +53,19 @@ void RemoveRecords(benchmark::State &state)
 }
 BENCHMARK(RemoveRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The peak memory of a child process that does one rewrite of a set of the given size.
+// The most heap memory one rewrite holds at a time, beyond what was held before it.
 void RemoveRecordsPeakMemory(benchmark::State &state)
 {
     const auto file = setFileOf(static_cast<int>(state.range(0)));
     const storage::RecordKey key{std::string("no such question"), std::nullopt};
-    long peakKilobytes = 0;
+    std::size_t peakBytes = 0;
     for (auto _ : state) {
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(storage::removeRecords(file, key) ? 0 : 1);
-        int status = 0;
-        rusage usage{};
-        ::wait4(child, &status, 0, &usage);
-        peakKilobytes = usage.ru_maxrss;
+        HeapPeak::reset();
+        if (!storage::removeRecords(file, key))
+            state.SkipWithError("rewrite failed");
+        peakBytes = HeapPeak::sinceReset();
     }
-    state.counters["peak_rss_kb"] = static_cast<double>(peakKilobytes);
+    state.counters["peak_heap_kb"] = static_cast<double>(peakBytes) / 1024.0;
 }
 BENCHMARK(RemoveRecordsPeakMemory)->Arg(10000)->Arg(MillionRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 

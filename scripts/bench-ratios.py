@@ -11,7 +11,7 @@ memory = {}
 for b in results["benchmarks"]:
     name = b["name"].split("/min_time")[0]
     if name.startswith("RemoveRecordsPeakMemory"):
-        memory[name.split("/")[1]] = b["peak_rss_kb"]
+        memory[name.split("/")[1]] = b["peak_heap_kb"]
     else:
         times[name] = b["real_time"]
 
@@ -32,7 +32,7 @@ check("RemoveRecords", None, "CopyFile", 2.0)
 check("OpenSetThroughTheWindow", None, "LoadSet", 1.5)
 if len(memory) == 2:
     small, large = memory["10000"], memory["1000000"]
-    verdict = "ok" if large <= small * 1.1 + 1024 else "MISSED"
+    verdict = "ok" if large <= small * 1.1 + 64 else "MISSED"
     failed |= verdict != "ok"
-    print(f"RemoveRecords peak memory: {small:.0f} KiB for 10,000 records, {large:.0f} KiB for 1,000,000: {verdict}")
+    print(f"RemoveRecords peak heap: {small:.0f} KiB for 10,000 records, {large:.0f} KiB for 1,000,000: {verdict}")
 sys.exit(1 if failed else 0)

@@ -1,7 +1,5 @@
 #include "storage/FlashcardSet.h"
 
-#include <utility>
-
 namespace storage {
 
 bool FlashcardSet::isSlot(int slot)
@@ -23,12 +21,12 @@ std::optional<std::string> FlashcardSet::SideB(int slot) const
     return sideB_[static_cast<std::size_t>(slot - 1)];
 }
 
-void FlashcardSet::store(int slot, std::string sideA, std::string sideB)
+void FlashcardSet::store(int slot, std::string_view sideA, std::string_view sideB)
 {
     if (!isSlot(slot))
         return;
-    sideA_[static_cast<std::size_t>(slot - 1)] = std::move(sideA);
-    sideB_[static_cast<std::size_t>(slot - 1)] = std::move(sideB);
+    sideA_[static_cast<std::size_t>(slot - 1)] = sideA;
+    sideB_[static_cast<std::size_t>(slot - 1)] = sideB;
 }
 
 void FlashcardSet::clearSlots()

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace storage {
 
@@ -15,7 +16,7 @@ public:
     // control that would have shown it keeps what it shows; storing outside them does nothing.
     std::optional<std::string> SideA(int slot) const;
     std::optional<std::string> SideB(int slot) const;
-    void store(int slot, std::string sideA, std::string sideB);
+    void store(int slot, std::string_view sideA, std::string_view sideB);
     void clearSlots();
 
     // Number of records read by the last reading that read at least one.

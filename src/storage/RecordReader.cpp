@@ -8,7 +8,6 @@ namespace storage {
 
 namespace {
 constexpr std::size_t BlockSize = 64 * 1024;
-constexpr int EndOfFile = -1;
 
 bool isLineEnd(int c)
 {
@@ -55,38 +54,31 @@ bool RecordReader::refill()
     return len_ > 0;
 }
 
-int RecordReader::peek()
-{
-    if (pos_ == len_ && !refill())
-        return EndOfFile;
-    return static_cast<unsigned char>(block_[pos_]);
-}
-
-int RecordReader::get()
-{
-    const int c = peek();
-    if (c != EndOfFile)
-        ++pos_;
-    return c;
-}
-
-bool RecordReader::atEnd()
-{
-    return peek() == EndOfFile;
-}
-
 Record RecordReader::readRecord()
 {
     Record record;
-    record.sideA = readField();
-    record.sideB = readField();
+    readRecord(record);
     return record;
+}
+
+void RecordReader::readRecord(Record &record)
+{
+    readField(record.sideA);
+    readField(record.sideB);
 }
 
 Field RecordReader::readField()
 {
-    skipSpaces();
     Field field;
+    readField(field);
+    return field;
+}
+
+void RecordReader::readField(Field &field)
+{
+    skipSpaces();
+    field.text.clear();
+    field.hasValue = true;
     const int c = peek();
     if (c == EndOfFile) {
         field.hasValue = false;
@@ -104,7 +96,6 @@ Field RecordReader::readField()
         field.hasValue = !field.text.empty();
         consumeDelimiter();
     }
-    return field;
 }
 
 void RecordReader::skipSpaces()

@@ -20,15 +20,33 @@ public:
 
     bool isOpen() const;
     // The end-of-file test, made before each record and never between its two fields.
-    bool atEnd();
+    bool atEnd() { return peek() == EndOfFile; }
     Record readRecord();
+    // Reads into the given record, reusing its texts' storage: a million records cost no
+    // allocation each.
+    void readRecord(Record &record);
     Field readField();
+    void readField(Field &field);
     // True when reading stopped on an I/O error rather than at the real end of the file.
     bool failed() const;
 
 private:
-    int peek();
-    int get();
+    static constexpr int EndOfFile = -1;
+
+    // Inline: they run for every delimiter of every record.
+    int peek()
+    {
+        if (pos_ == len_ && !refill())
+            return EndOfFile;
+        return static_cast<unsigned char>(block_[pos_]);
+    }
+    int get()
+    {
+        const int c = peek();
+        if (c != EndOfFile)
+            ++pos_;
+        return c;
+    }
     bool refill();
     void skipSpaces();
     void readQuotedText(std::string &text);

@@ -6,12 +6,17 @@ std::string formatRecord(std::string_view sideA, std::string_view sideB)
 {
     std::string record;
     record.reserve(sideA.size() + sideB.size() + 7);
-    record += '"';
-    record += sideA;
-    record += "\",\"";
-    record += sideB;
-    record += "\"\r\n";
+    appendFormattedRecord(record, sideA, sideB);
     return record;
+}
+
+void appendFormattedRecord(std::string &out, std::string_view sideA, std::string_view sideB)
+{
+    out += '"';
+    out += sideA;
+    out += "\",\"";
+    out += sideB;
+    out += "\"\r\n";
 }
 
 std::string substituteQuotes(std::string_view typed)

@@ -7,6 +7,7 @@ namespace storage {
 
 // One record exactly as stored: "sideA","sideB" and CR LF, sides written as handed over.
 std::string formatRecord(std::string_view sideA, std::string_view sideB);
+void appendFormattedRecord(std::string &out, std::string_view sideA, std::string_view sideB);
 
 // A side typed by the user cannot hold the field quote: every double quote becomes two
 // apostrophes, and nothing ever turns them back.

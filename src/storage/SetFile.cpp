@@ -45,6 +45,20 @@ bool closeChecked(FileHandle &file)
     return std::fclose(file.release()) == 0;
 }
 
+constexpr std::size_t WriteBlockSize = 64 * 1024;
+
+// Sides read from files of other writers may hold a double quote (inside an unquoted
+// field); written as they are, it would end the field early and split the card.
+void appendStoredRecord(std::string &out, const Record &record)
+{
+    const std::string &sideA = record.sideA.text;
+    const std::string &sideB = record.sideB.text;
+    if (sideA.find('"') == std::string::npos && sideB.find('"') == std::string::npos)
+        appendFormattedRecord(out, sideA, sideB);
+    else
+        appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
+}
+
 } // namespace
 
 Presence lookUp(const fs::path &file)
@@ -103,18 +117,6 @@ DeleteOutcome deleteFile(const fs::path &file)
     return fs::remove(file, error) && !error ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
-ReadOutcome readRecords(const fs::path &file, const std::function<bool(const Record &)> &visit)
-{
-    RecordReader reader(file);
-    if (!reader.isOpen())
-        return ReadOutcome::Unreadable;
-    while (!reader.atEnd()) {
-        if (!visit(reader.readRecord()))
-            return ReadOutcome::Stopped;
-    }
-    return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
-}
-
 bool RecordKey::matches(const Record &record) const
 {
     if (!sideA && !sideB)
@@ -133,18 +135,28 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
     if (!out)
         return false;
 
+    // Records are gathered into blocks of about 64 KiB: one write call per block, not per
+    // record, and never more than a block and one record in memory.
+    std::string block;
+    block.reserve(2 * WriteBlockSize);
+    const auto writeBlock = [&] {
+        const bool written = !faultInjected(FileStep::WriteTemp)
+                             && std::fwrite(block.data(), 1, block.size(), out.get()) == block.size();
+        block.clear();
+        return written;
+    };
+
     bool complete = true;
+    Record record;
     while (complete && !reader.atEnd()) {
-        const Record record = reader.readRecord();
+        reader.readRecord(record);
         if (key.matches(record))
             continue;
-        // Sides read from files of other writers may hold a double quote (inside an unquoted
-        // field); written as they are, it would end the field early and split the card.
-        const std::string bytes = formatRecord(substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text));
-        complete = !faultInjected(FileStep::WriteTemp)
-                   && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+        appendStoredRecord(block, record);
+        if (block.size() >= WriteBlockSize)
+            complete = writeBlock();
     }
-    complete = complete && !reader.failed();
+    complete = complete && (block.empty() || writeBlock()) && !reader.failed();
     complete = complete && !faultInjected(FileStep::FlushTemp) && flushToDisk(out.get());
     complete = closeChecked(out) && complete;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "storage/Record.h"
+#include "storage/RecordReader.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,9 +41,21 @@ enum class ReadOutcome {
 };
 
 // Reads the records in file order; the visitor returns false to stop at the record it was
-// given.
-ReadOutcome readRecords(const std::filesystem::path &file,
-                        const std::function<bool(const Record &)> &visit);
+// given. The record handed over is reused for the next one.
+template <class Visitor>
+ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit)
+{
+    RecordReader reader(file);
+    if (!reader.isOpen())
+        return ReadOutcome::Unreadable;
+    Record record;
+    while (!reader.atEnd()) {
+        reader.readRecord(record);
+        if (!visit(static_cast<const Record &>(record)))
+            return ReadOutcome::Stopped;
+    }
+    return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
+}
 
 // Which records a rewrite drops: a record matches when each given side equals its field
 // exactly, byte for byte, in the stored form.

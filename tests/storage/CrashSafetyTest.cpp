@@ -54,15 +54,15 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
 {
     std::string before;
     std::string after;
-    for (int i = 1; i <= 3000; ++i) {
+    for (int i = 1; i <= 20000; ++i) {
         const std::string card = records({{"Q" + std::to_string(i), "A" + std::to_string(i)}});
         before += card;
-        if (i != 1500)
+        if (i != 10000)
             after += card;
     }
     writeBytes("set.dfc", before);
 
-    const int status = rewriteKilledAt(GetParam(), RecordKey{std::string("Q1500"), std::nullopt});
+    const int status = rewriteKilledAt(GetParam(), RecordKey{std::string("Q10000"), std::nullopt});
     ASSERT_TRUE(WIFSIGNALED(status)) << "the rewrite was not cut off";
 
     ASSERT_TRUE(exists("set.dfc"));
@@ -75,8 +75,8 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
 
 INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,
                          ::testing::Values(Cut{"BeforeTempIsCreated", FileStep::CreateTemp, 1},
-                                           Cut{"AfterTheFirstRecord", FileStep::WriteTemp, 2},
-                                           Cut{"HalfwayThroughTheCopy", FileStep::WriteTemp, 1500},
+                                           Cut{"AfterTheFirstBlock", FileStep::WriteTemp, 2},
+                                           Cut{"HalfwayThroughTheCopy", FileStep::WriteTemp, 3},
                                            Cut{"BeforeTheFlush", FileStep::FlushTemp, 1},
                                            Cut{"BeforeTheReplace", FileStep::ReplaceSetFile, 1}),
                          [](const auto &info) { return std::string(info.param.name); });
