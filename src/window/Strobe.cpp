@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -98,6 +99,13 @@ void frmFlash::stopStrobe(const StrobeMode &mode)
         lblASpeed->setVisible(false);
     setBackColor(mode.box, Colour::Red);
     mode.box->setText(mode.offCaption);
+    // A click with no card shown ticks the box but starts nothing. Left ticked, the box would
+    // be out of step with the strobe: the click that unticks it would start a strobe whose
+    // timers find no ticked box and never move on to the next card.
+    {
+        const QSignalBlocker quietBox(mode.box);
+        mode.box->setChecked(false);
+    }
     mode.other->setEnabled(true);
     setWindowTitle(QStringLiteral("Corvanta Flashcards"));
     setBackColor(txtSideB, Colour::White);

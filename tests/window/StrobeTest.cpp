@@ -498,6 +498,7 @@ TEST_P(StrobeOtherCommands, WithNoCardShownAClickOnABoxStartsNothing)
 
     EXPECT_FALSE(anyStrobeTimerRunning(harness));
     EXPECT_EQ(harness.window().windowTitle(), "Corvanta Flashcards");
+    EXPECT_FALSE(ticked(harness, mode.box));
     EXPECT_EQ(harness.text(mode.box), mode.offCaption);
     EXPECT_EQ(harness.back(mode.box), Red);
     EXPECT_TRUE(harness.enabled(mode.other));
@@ -510,6 +511,28 @@ TEST_P(StrobeOtherCommands, WithNoCardShownAClickOnABoxStartsNothing)
     EXPECT_EQ(harness.text("txtSideA"), "");
     EXPECT_EQ(harness.text("txtSideB"), "");
     EXPECT_EQ(harness.text("Label4"), cardNumber);
+}
+
+TEST_P(StrobeOtherCommands, AfterAClickWithNoCardShownTheNextStrobeRunsNormally)
+{
+    const Mode &mode = GetParam();
+    WindowHarness harness;
+    ASSERT_NO_FATAL_FAILURE(stopByCancelledOpen(harness));
+    harness.click(mode.box);
+    jumpTo(harness, 2);
+
+    harness.click(mode.box);
+
+    EXPECT_TRUE(ticked(harness, mode.box));
+    EXPECT_EQ(harness.text(mode.box), mode.onCaption);
+    EXPECT_TRUE(showsQuestion(harness, 3));
+    // The run before was slow, so the pacer starts from 10 s as in a fresh process.
+    harness.clock.advance(mode.firstAnswer);
+    EXPECT_TRUE(showsAnswer(harness, 3));
+    harness.clock.advance(mode.period);
+    EXPECT_TRUE(showsQuestion(harness, 1));
+    harness.clock.advance(mode.period);
+    EXPECT_TRUE(showsAnswer(harness, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StrobeOtherCommands, ::testing::Values(Slow, Fast),
