@@ -100,6 +100,18 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
+    struct StrobeMode;
+    void strobeBox_Click(const StrobeMode &mode);
+    void startStrobe(const StrobeMode &mode);
+    void stopStrobe(const StrobeMode &mode);
+    int nextCardInSequence() const;
+    void showStrobeQuestion(int cardNumber, const QString &tooltipPrefix);
+    void restoreSideButtons();
+    void setStrobeFrameShown(bool shown);
+    QColor answerColourFromMenu() const;
+    void setStrobePeriods(int milliseconds);
+    void armReveal(int milliseconds);
+    void armAdvance(int milliseconds);
 
     // Editing (editing/).
     void enterInputScreen();
