@@ -76,9 +76,11 @@ Field RecordReader::readField()
 
 void RecordReader::readField(Field &field)
 {
+    field.hasValue = true;
+    if (readWellFormedField(field.text))
+        return;
     skipSpaces();
     field.text.clear();
-    field.hasValue = true;
     const int c = peek();
     if (c == EndOfFile) {
         field.hasValue = false;
@@ -96,6 +98,29 @@ void RecordReader::readField(Field &field)
         field.hasValue = !field.text.empty();
         consumeDelimiter();
     }
+}
+
+bool RecordReader::readWellFormedField(std::string &text)
+{
+    // The field as every writer of set files leaves it, quoted and followed by its comma or
+    // CR LF, lying whole in the block: taken in one step. Anything else goes the long way.
+    const char *start = block_.data() + pos_;
+    const char *end = block_.data() + len_;
+    if (start == end || *start != '"')
+        return false;
+    const auto *close = static_cast<const char *>(std::memchr(start + 1, '"', static_cast<std::size_t>(end - start - 1)));
+    if (!close || end - close < 3)
+        return false;
+    std::size_t delimiter = 0;
+    if (close[1] == ',')
+        delimiter = 1;
+    else if (close[1] == '\r' && close[2] == '\n')
+        delimiter = 2;
+    else
+        return false;
+    text.assign(start + 1, close);
+    pos_ = static_cast<std::size_t>(close + 1 + delimiter - block_.data());
+    return true;
 }
 
 void RecordReader::skipSpaces()

@@ -48,6 +48,7 @@ private:
         return c;
     }
     bool refill();
+    bool readWellFormedField(std::string &text);
     void skipSpaces();
     void readQuotedText(std::string &text);
     void readUnquotedText(std::string &text);
