@@ -118,6 +118,7 @@ private:
     void fontSizeItem_Click(QAction *item);
     void fontColorItem_Click(QAction *item);
     void mnuPrint_Click();
+    QList<CardTextBox *> cardTextBoxes() const;
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
