@@ -119,6 +119,8 @@ private:
     void fontColorItem_Click(QAction *item);
     void mnuPrint_Click();
     QList<CardTextBox *> cardTextBoxes() const;
+    QList<QWidget *> hideStudyControls();
+    void loadFormPicture(const QString &path);
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
