@@ -130,6 +130,9 @@ private:
     void fontSizeItem_Click(QAction *item);
     void fontColorItem_Click(QAction *item);
     void mnuPrint_Click();
+    QList<CardTextBox *> cardTextBoxes() const;
+    QList<QWidget *> hideStudyControls();
+    void loadFormPicture(const QString &path);
 
     // Services.
     std::unique_ptr<RealServices> realServices_;

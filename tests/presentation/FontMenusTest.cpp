@@ -1,0 +1,124 @@
+#include "support/FileBytes.h"
+#include "support/WindowHarness.h"
+
+#include <QFont>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+const std::vector<const char *> CardBoxes = {"txtSideA", "txtSideB", "txtAddSideA", "txtAddSideB"};
+const std::vector<const char *> SizeItems = {"mnuSmallFont", "mnuMedium", "mnuLargeFont", "mnuLargerFont",
+                                             "mnuLargestFont"};
+const std::vector<const char *> ColourItems = {"mnuBlue", "mnuRed", "mnuGreen", "mnuBlack"};
+
+// A menu item and what it gives the card text: a point size or a text colour.
+struct FontChoice {
+    const char *item;
+    std::variant<qreal, QColor> gives;
+
+    bool isSize() const { return std::holds_alternative<qreal>(gives); }
+    const std::vector<const char *> &family() const { return isSize() ? SizeItems : ColourItems; }
+    const std::vector<const char *> &otherFamily() const { return isSize() ? ColourItems : SizeItems; }
+};
+
+void PrintTo(const FontChoice &choice, std::ostream *out)
+{
+    *out << choice.item;
+}
+
+class FontMenuItem : public ::testing::TestWithParam<FontChoice> {};
+
+TEST_P(FontMenuItem, AppliesToAllFourCardBoxesAndCarriesTheFamilysOnlyCheckMark)
+{
+    const FontChoice &choice = GetParam();
+    WindowHarness harness;
+    for (const char *item : choice.family())
+        EXPECT_FALSE(harness.item(item)->isChecked()) << item << " is marked at start";
+    // Every other item of the family first, so the chosen one has marks and values to replace.
+    for (const char *item : choice.family())
+        if (std::string(item) != choice.item)
+            harness.choose(item);
+    harness.choose(choice.item);
+
+    for (const char *item : choice.family())
+        EXPECT_EQ(harness.item(item)->isChecked(), std::string(item) == choice.item) << item;
+    for (const char *item : choice.otherFamily())
+        EXPECT_FALSE(harness.item(item)->isChecked()) << item;
+    for (const char *box : CardBoxes) {
+        if (choice.isSize())
+            EXPECT_DOUBLE_EQ(harness.control(box)->font().pointSizeF(), std::get<qreal>(choice.gives)) << box;
+        else
+            EXPECT_EQ(harness.fore(box), std::get<QColor>(choice.gives)) << box;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, FontMenuItem,
+    ::testing::Values(FontChoice{"mnuSmallFont", 7.0}, FontChoice{"mnuMedium", 8.0}, FontChoice{"mnuLargeFont", 12.0},
+                      FontChoice{"mnuLargerFont", 14.0}, FontChoice{"mnuLargestFont", 24.0},
+                      FontChoice{"mnuBlue", QColor(0, 0, 128)}, FontChoice{"mnuRed", QColor(128, 0, 0)},
+                      FontChoice{"mnuGreen", QColor(0, 128, 0)}, FontChoice{"mnuBlack", QColor(0, 0, 0)}),
+    [](const auto &info) { return std::string(info.param.item); });
+
+TEST(FontMenus, SizeKeepsEachBoxsFaceAndWeight)
+{
+    WindowHarness harness;
+    std::vector<QFont> expected;
+    for (const char *box : CardBoxes) {
+        expected.push_back(harness.control(box)->font());
+        expected.back().setPointSizeF(24);
+    }
+    harness.choose("mnuLargestFont");
+    for (std::size_t i = 0; i < CardBoxes.size(); ++i)
+        EXPECT_EQ(harness.control(CardBoxes[i])->font(), expected[i]) << CardBoxes[i];
+    EXPECT_TRUE(harness.control("txtSideA")->font().bold());
+    EXPECT_FALSE(harness.control("txtAddSideA")->font().bold());
+}
+
+TEST(FontMenus, ColourLeavesTheBackColours)
+{
+    WindowHarness harness;
+    harness.choose("mnuGreen");
+    for (const char *box : {"txtSideA", "txtSideB"})
+        EXPECT_EQ(harness.back(box), QColor(Qt::white)) << box;
+}
+
+TEST(FontMenus, ChoosingTheMarkedItemAgainKeepsItsMarkAndValue)
+{
+    WindowHarness harness;
+    harness.choose("mnuRed");
+    harness.choose("mnuLargerFont");
+    harness.choose("mnuRed");
+    harness.choose("mnuLargerFont");
+    EXPECT_TRUE(harness.item("mnuRed")->isChecked());
+    EXPECT_TRUE(harness.item("mnuLargerFont")->isChecked());
+    EXPECT_EQ(harness.fore("txtSideB"), QColor(128, 0, 0));
+    EXPECT_DOUBLE_EQ(harness.control("txtSideB")->font().pointSizeF(), 14);
+}
+
+TEST(FontMenus, WorkOnTheInputScreenOnTheEntryBoxesAndTheStudyBoxesUnderneath)
+{
+    WindowHarness harness;
+    writeBytes("empty.dfc", "");
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "empty.dfc").string()));
+    harness.dialogs.expectMessage(QStringLiteral("There are no flashcards in this file. Would you like to add to it?"),
+                                  MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Please Reply"),
+                                  MessageAnswer::Yes);
+    harness.choose("mnuOpenGame");
+    ASSERT_TRUE(harness.shown("picCreateForm"));
+
+    harness.choose("mnuLargestFont");
+    harness.choose("mnuBlue");
+    for (const char *box : CardBoxes) {
+        EXPECT_DOUBLE_EQ(harness.control(box)->font().pointSizeF(), 24) << box;
+        EXPECT_EQ(harness.fore(box), QColor(0, 0, 128)) << box;
+    }
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+}
+
+} // namespace
