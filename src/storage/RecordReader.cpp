@@ -77,8 +77,12 @@ Field RecordReader::readField()
 void RecordReader::readField(Field &field)
 {
     field.hasValue = true;
-    if (readWellFormedField(field.text))
-        return;
+    if (!readWellFormedField(field.text))
+        readIrregularField(field);
+}
+
+void RecordReader::readIrregularField(Field &field)
+{
     skipSpaces();
     field.text.clear();
     const int c = peek();
@@ -118,7 +122,10 @@ bool RecordReader::readWellFormedField(std::string &text)
         delimiter = 2;
     else
         return false;
-    text.assign(start + 1, close);
+    // resize and copy: the storage of the reused text is kept, and no general replace runs.
+    const auto length = static_cast<std::size_t>(close - start - 1);
+    text.resize(length);
+    std::memcpy(text.data(), start + 1, length);
     pos_ = static_cast<std::size_t>(close + 1 + delimiter - block_.data());
     return true;
 }

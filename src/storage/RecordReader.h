@@ -49,6 +49,8 @@ private:
     }
     bool refill();
     bool readWellFormedField(std::string &text);
+    // Kept out of line so the well-formed path stays small.
+    [[gnu::noinline]] void readIrregularField(Field &field);
     void skipSpaces();
     void readQuotedText(std::string &text);
     void readUnquotedText(std::string &text);
