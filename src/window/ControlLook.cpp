@@ -1,6 +1,6 @@
 #include "window/ControlLook.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -24,23 +24,26 @@ QFont face(const QStringList &families, qreal points, bool bold)
     return font;
 }
 
-// The role that fills the widget's face: a button's face, a text box's base, a label's window.
+// The role that fills the widget's face: a text box's base, otherwise the widget's own
+// background role (Button for buttons and check boxes, Window for labels).
 QPalette::ColorRole backRole(const QWidget *widget)
 {
     if (qobject_cast<const QPlainTextEdit *>(widget))
         return QPalette::Base;
-    if (qobject_cast<const QAbstractButton *>(widget) && !widget->inherits("QCheckBox"))
-        return QPalette::Button;
-    return QPalette::Window;
+    return widget->backgroundRole();
 }
 
 QPalette::ColorRole foreRole(const QWidget *widget)
 {
     if (qobject_cast<const QPlainTextEdit *>(widget))
         return QPalette::Text;
-    if (qobject_cast<const QAbstractButton *>(widget) && !widget->inherits("QCheckBox"))
-        return QPalette::ButtonText;
-    return QPalette::WindowText;
+    return widget->foregroundRole();
+}
+
+// Push buttons paint their own face; every other control needs filling to be opaque.
+bool paintsOwnFace(const QWidget *widget)
+{
+    return qobject_cast<const QPushButton *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
 }
 } // namespace
 
@@ -71,7 +74,7 @@ void setBackColor(QWidget *widget, const QColor &color)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, color);
     widget->setPalette(palette);
-    if (role == QPalette::Window)
+    if (!paintsOwnFace(widget))
         widget->setAutoFillBackground(true);
 }
 

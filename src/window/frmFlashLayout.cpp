@@ -6,7 +6,7 @@
 #include "window/OpenFileDialog.h"
 #include "window/PictureArea.h"
 #include "window/Shapes.h"
-#include "window/WrappingButton.h"
+#include "window/ColourButton.h"
 #include "window/WindowPictures.h"
 
 #include <QAction>
@@ -166,7 +166,7 @@ void frmFlash::createCardText()
 
 QPushButton *frmFlash::makeColourButton(const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = new WrappingButton(caption, client_);
+    auto *button = new ColourButton(caption, client_);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setStyle(colourStyle_);
@@ -181,6 +181,7 @@ QCheckBox *frmFlash::makeStrobeBox(const char *name, const QString &caption, con
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setStyle(colourStyle_);
+    box->setFont(sansSerifFace(8.25));
     box->setToolTip(tooltip);
     setBackColor(box, Red);
     return box;

@@ -237,3 +237,25 @@ TEST(OpenSet, SidesAreShownInTheWindowsCodePage)
 }
 
 } // namespace
+
+namespace {
+
+// Colours are read back from the rendered window, as the user sees them, not from settings.
+TEST(OpenSet, StudyControlsShowTheirColoursOnScreen)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", numberedRecords(2));
+    QWidget *client = harness.window().centralWidget();
+    const QImage screen = client->grab().toImage();
+    const auto colourAt = [&](const char *name, QPoint offset) {
+        const QWidget *control = harness.control(name);
+        return screen.pixelColor(control->mapTo(client, offset));
+    };
+    // The right end of each check box, past its caption.
+    for (const char *box : {"Check1", "Check2", "Check3"})
+        EXPECT_EQ(colourAt(box, QPoint(harness.control(box)->width() - 2, 2)), QColor(255, 0, 0)) << box;
+    EXPECT_EQ(colourAt("cmdNextSideB", QPoint(6, 6)), QColor(128, 255, 128));
+    EXPECT_EQ(colourAt("cmdNextSideA", QPoint(6, 6)), QColor(255, 0, 0));
+}
+
+} // namespace

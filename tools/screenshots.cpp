@@ -1,0 +1,79 @@
+// Makes the pictures of the study screen and of the input screen for the manual: opens a
+// small sample set in the real window, reveals an answer, takes a picture, then opens the
+// input screen and takes another.
+#include "window/Dialogs.h"
+#include "window/QtIntervalTimer.h"
+#include "window/QtPrinter.h"
+#include "window/RandomSource.h"
+#include "window/frmFlash.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// Answers the open dialog with the sample set; the manual's pictures need no other box.
+class SampleDialogs : public Dialogs {
+public:
+    QString inputBox(const QString &, const QString &) override { return {}; }
+    QString openFile(const OpenFileRequest &) override { return QStringLiteral("capitals.dfc"); }
+
+protected:
+    MessageAnswer showMessage(const QString &, MessageButtons, MessageIcon, const QString &) override
+    {
+        return MessageAnswer::No;
+    }
+};
+
+bool save(QWidget &window, const QString &file)
+{
+    QApplication::processEvents();
+    return window.grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s study.png input.png\n", argv[0]);
+        return 2;
+    }
+    const QString study = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    const QString input = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    QFile sample(QStringLiteral("capitals.dfc"));
+    if (!sample.open(QIODevice::WriteOnly))
+        return 1;
+    sample.write("\"What is the capital of Australia?\",\"Canberra\"\r\n"
+                 "\"What is the capital of Canada?\",\"Ottawa\"\r\n"
+                 "\"What is the capital of Peru?\",\"Lima\"\r\n");
+    sample.close();
+
+    SampleDialogs dialogs;
+    QtTimerFactory timers;
+    QtPrinter printer;
+    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(), QCoreApplication::applicationDirPath()};
+    frmFlash window(services);
+    window.show();
+
+    window.findChild<QAction *>(QStringLiteral("mnuOpenGame"))->trigger();
+    window.findChild<QAbstractButton *>(QStringLiteral("cmdNextSideB"))->click();
+    if (!save(window, study))
+        return 1;
+
+    window.findChild<QAction *>(QStringLiteral("mnuAddFlashcard"))->trigger();
+    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideA"))->setPlainText(QStringLiteral("What is the capital of Chile?"));
+    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideB"))->setPlainText(QStringLiteral("Santiago"));
+    return save(window, input) ? 0 : 1;
+}
