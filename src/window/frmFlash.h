@@ -56,6 +56,8 @@ private:
     void createMenus();
     void createTimers();
     void connectHandlers();
+    void describeForScreenReaders();
+    void setKeyboardOrder();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
     QCheckBox *makeStrobeBox(const char *name, const QString &caption, const QRect &geometry,
                              const QString &tooltip);

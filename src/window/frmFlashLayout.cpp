@@ -76,6 +76,8 @@ void frmFlash::createWindow()
     createMenus();
     createTimers();
     connectHandlers();
+    describeForScreenReaders();
+    setKeyboardOrder();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -357,6 +359,31 @@ void frmFlash::createTimers()
 
     cdlCommon = new OpenFileDialog(services_.dialogs, this);
     cdlCommon->setObjectName(QStringLiteral("cdlCommon"));
+}
+
+void frmFlash::describeForScreenReaders()
+{
+    // Buttons, check boxes and labels are read by their captions; the boxes without one get
+    // a name. Tooltips are read as descriptions.
+    txtSideA->setAccessibleName(QStringLiteral("Question"));
+    txtSideB->setAccessibleName(QStringLiteral("Answer"));
+    txtAddSideA->setAccessibleName(QStringLiteral("Side A"));
+    txtAddSideB->setAccessibleName(QStringLiteral("Side B"));
+    txtJump->setAccessibleName(QStringLiteral("Flashcard number"));
+    for (QWidget *control : client_->findChildren<QWidget *>())
+        if (!control->toolTip().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
+}
+
+void frmFlash::setKeyboardOrder()
+{
+    // Tab follows the screen: the card, then the study column top to bottom; on the panel
+    // the side A box, the side B box, then the buttons.
+    const QList<QWidget *> order{txtSideA,    txtSideB,    cmdNextSideA, cmdNextSideB, cmdJump,
+                                 txtJump,     Check1,      Check3,       Check2,       txtAddSideA,
+                                 txtAddSideB, cmdExitSave, cmdSave,      cmdEditSave,  cmdEditExit};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmFlash::connectHandlers()

@@ -1,0 +1,116 @@
+#include "support/FileBytes.h"
+#include "support/WindowHarness.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString accessible(QWidget *widget, QAccessible::Text what)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(what) : QString("<no interface>");
+}
+
+struct Spoken {
+    const char *control;
+    const char *name;
+    const char *description;
+};
+
+class ScreenReader : public ::testing::TestWithParam<Spoken> {};
+
+TEST_P(ScreenReader, SaysTheControlsNameAndTooltip)
+{
+    WindowHarness harness;
+    QWidget *control = harness.control(GetParam().control);
+    EXPECT_EQ(accessible(control, QAccessible::Name), GetParam().name);
+    EXPECT_EQ(accessible(control, QAccessible::Description), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ScreenReader,
+    ::testing::Values(Spoken{"txtSideA", "Question", ""}, Spoken{"txtSideB", "Answer", ""},
+                      Spoken{"txtAddSideA", "Side A", ""}, Spoken{"txtAddSideB", "Side B", ""},
+                      Spoken{"cmdNextSideA", "Flashcard Side A", "View Next Question"},
+                      Spoken{"cmdNextSideB", "Flashcard Side B", "View Answer"},
+                      Spoken{"cmdJump", "Jump", "Jump To Flashcards"},
+                      Spoken{"txtJump", "Flashcard number", "Enter Flashcard Number"},
+                      Spoken{"Check1", "Slow Strobe Off", "Hands Free Slow Strobe Mode"},
+                      Spoken{"Check3", "Fast Strobe Off", "Hands Free Fast Strobe Mode"},
+                      Spoken{"Check2", "Shuffle Off", "Shuffle Flashcards"},
+                      Spoken{"Label4", "0", "Flash Card Number 0"},
+                      Spoken{"cmdSave", "Save This Flashcard", ""}, Spoken{"cmdEditExit", "Exit", ""}),
+    [](const auto &info) { return std::string(info.param.control); });
+
+TEST(ScreenReader, CaptionsThatChangeAreReadAsTheyAre)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"A1", "B1"}}));
+    harness.click("Check2");
+    EXPECT_EQ(accessible(harness.control("Check2"), QAccessible::Name), "Shuffle On");
+    EXPECT_EQ(accessible(harness.control("lblFileName"), QAccessible::Name), "set.dfc");
+}
+
+TEST(Keyboard, TabFollowsTheStudyColumnAndSkipsWhatCannotBeUsed)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
+    harness.window().show();
+    QApplication::setActiveWindow(&harness.window());
+    harness.control("txtSideA")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // The Side A button is disabled in the question phase and the panel is hidden.
+    EXPECT_EQ(visited, (QStringList{"txtSideB", "cmdNextSideB", "cmdJump", "txtJump", "Check1", "Check3", "Check2",
+                                    "txtSideA"}));
+    harness.window().close();
+}
+
+// Buttons answer their access key with a short animated press, done on the event loop.
+void pressAccessKey(QWidget &window, Qt::Key key)
+{
+    QTest::keyClick(&window, key, Qt::AltModifier);
+    QTest::qWait(250);
+}
+
+TEST(Keyboard, AccessKeysReachTheStudyControls)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}));
+    harness.window().show();
+    harness.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+
+    pressAccessKey(harness.window(), Qt::Key_S); // "&Shuffle Off"
+    EXPECT_EQ(harness.text("Check2"), "&Shuffle On");
+    harness.setText("txtJump", "2");
+    pressAccessKey(harness.window(), Qt::Key_J); // "&Jump"
+    EXPECT_EQ(harness.text("txtSideA"), "A2");
+
+    // "&Flashcard Side B" shares its key with the "&File" menu: the key moves the focus to
+    // the button and the space bar presses it.
+    pressAccessKey(harness.window(), Qt::Key_F);
+    ASSERT_EQ(QApplication::focusWidget(), harness.control("cmdNextSideB"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(harness.text("txtSideB"), "B2");
+
+    // With the answer shown, "F&lashcard Side A" answers its key (the slow strobe box shares
+    // it; the key moves between the two).
+    pressAccessKey(harness.window(), Qt::Key_L);
+    if (QApplication::focusWidget() != harness.control("cmdNextSideA"))
+        pressAccessKey(harness.window(), Qt::Key_L);
+    ASSERT_EQ(QApplication::focusWidget(), harness.control("cmdNextSideA"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(harness.text("txtSideA").isEmpty(), false);
+    EXPECT_EQ(harness.text("txtSideB"), "");
+    harness.window().close();
+}
+
+} // namespace
