@@ -102,8 +102,15 @@ private:
     void Timer3_Timer();
 
     // Editing (editing/).
-    void enterInputScreen();
+    // Creating a set and entering the input screen (CreateSet.cpp).
     void mnuCreatGame_Click();
+    bool askToAddToExistingSet();
+    void startInputScreenFor(const std::string &setFile);
+    void enterInputScreen();
+    void hideStudyControls();
+    void showEntryPanel();
+    void setFileCommandsEnabled(bool enabled);
+    void reportFailure(const QString &prompt, const QString &title);
     void mnuAddFlashcard_Click();
     void cmdSave_Click();
     void cmdExitSave_Click();
