@@ -111,9 +111,24 @@ private:
     void showEntryPanel();
     void setFileCommandsEnabled(bool enabled);
     void reportFailure(const QString &prompt, const QString &title);
+    // Adding cards, and the lists that close the input screen (InputScreen.cpp).
     void mnuAddFlashcard_Click();
     void cmdSave_Click();
     void cmdExitSave_Click();
+    void askToLeaveWithoutData();
+    bool sidesAreStorable(const QString &sideA, const QString &sideB);
+    bool questionIsNew(const QString &sideA);
+    static std::string storedSide(const QString &typed);
+    void disableCardCommands();
+    void showSetCaptions(int recordCount);
+    void showLastCardQuestionPhase();
+    void closeInputScreen();
+    void hideInputPanel();
+    void clearCardDisplay();
+    void resetSideButtons();
+    void hideSetDisplay();
+    void setSetLabelsVisible(bool visible);
+    void clearEntryBoxes();
     void mnuEditFlashcard_Click();
     void cmdEditSave_Click();
     void cmdEditExit_Click();
