@@ -132,8 +132,14 @@ private:
     void mnuEditFlashcard_Click();
     void cmdEditSave_Click();
     void cmdEditExit_Click();
+    // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
-    void DeleteFlashcard();
+    bool DeleteFlashcard();
+    void showCardsReadBack(int recordCount);
+    void stopAtEmptyRecordKeepingAdd();
+    void showEmptySet();
+    void hideStudyBoxes();
+    void stopTimers();
     void mnuDeleteSet_Click();
 
     // Presentation (presentation/).
