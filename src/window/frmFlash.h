@@ -129,9 +129,14 @@ private:
     void hideSetDisplay();
     void setSetLabelsVisible(bool visible);
     void clearEntryBoxes();
+    // Editing a card (EditScreen.cpp).
     void mnuEditFlashcard_Click();
     void cmdEditSave_Click();
     void cmdEditExit_Click();
+    bool writeEditedCard(const std::string &sideA, const std::string &sideB);
+    void showSetAfterEdit();
+    void closeEditScreen();
+    void hideEditPanel();
     // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
     bool DeleteFlashcard();
