@@ -145,7 +145,9 @@ private:
     void showEmptySet();
     void hideStudyBoxes();
     void stopTimers();
+    // Deleting a set (DeleteSet.cpp).
     void mnuDeleteSet_Click();
+    void emptyWindowOfDeletedSet();
 
     // Presentation (presentation/).
     void fontSizeItem_Click(QAction *item);
