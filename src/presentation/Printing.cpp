@@ -19,7 +19,7 @@ void frmFlash::mnuPrint_Click()
     // The picture lies beside the program, never in the working directory with the sets.
     const QString formPicture = QDir(services_.applicationFolder).filePath(QStringLiteral("FORM.JPG"));
     client_->clearPicture();
-    const QList<QWidget *> hiddenForPaper = hideStudyControls();
+    const QList<QWidget *> hiddenForPaper = hideStudyControlsForPaper();
     lblDivider->setVisible(true);
     lblmessage->setVisible(true);
 
@@ -39,7 +39,7 @@ void frmFlash::mnuPrint_Click()
 }
 
 // Hides those study controls that are shown, one after the other, and gives them back.
-QList<QWidget *> frmFlash::hideStudyControls()
+QList<QWidget *> frmFlash::hideStudyControlsForPaper()
 {
     QList<QWidget *> hidden;
     for (QWidget *control :

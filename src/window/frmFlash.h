@@ -116,24 +116,59 @@ private:
     void armAdvance(int milliseconds);
 
     // Editing (editing/).
-    void enterInputScreen();
+    // Creating a set and entering the input screen (CreateSet.cpp).
     void mnuCreatGame_Click();
+    bool askToAddToExistingSet();
+    void startInputScreenFor(const std::string &setFile);
+    void enterInputScreen();
+    void hideStudyControls();
+    void showEntryPanel();
+    void setFileCommandsEnabled(bool enabled);
+    void reportFailure(const QString &prompt, const QString &title);
+    // Adding cards, and the lists that close the input screen (InputScreen.cpp).
     void mnuAddFlashcard_Click();
     void cmdSave_Click();
     void cmdExitSave_Click();
+    void askToLeaveWithoutData();
+    bool sidesAreStorable(const QString &sideA, const QString &sideB);
+    bool questionIsNew(const QString &sideA);
+    static std::string storedSide(const QString &typed);
+    void disableCardCommands();
+    void showSetCaptions(int recordCount);
+    void showLastCardQuestionPhase();
+    void closeInputScreen();
+    void hideInputPanel();
+    void clearCardDisplay();
+    void resetSideButtons();
+    void hideSetDisplay();
+    void setSetLabelsVisible(bool visible);
+    void clearEntryBoxes();
+    // Editing a card (EditScreen.cpp).
     void mnuEditFlashcard_Click();
     void cmdEditSave_Click();
     void cmdEditExit_Click();
+    bool writeEditedCard(const std::string &sideA, const std::string &sideB);
+    void showSetAfterEdit();
+    void closeEditScreen();
+    void hideEditPanel();
+    // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
-    void DeleteFlashcard();
+    bool DeleteFlashcard();
+    void showCardsReadBack(int recordCount);
+    void stopAtEmptyRecordKeepingAdd();
+    void showEmptySet();
+    void hideStudyBoxes();
+    void stopTimers();
+    // Deleting a set (DeleteSet.cpp).
     void mnuDeleteSet_Click();
+    void emptyWindowOfDeletedSet();
 
     // Presentation (presentation/).
     void fontSizeItem_Click(QAction *item);
     void fontColorItem_Click(QAction *item);
     void mnuPrint_Click();
     QList<CardTextBox *> cardTextBoxes() const;
-    QList<QWidget *> hideStudyControls();
+    QList<QWidget *> hideStudyControlsForPaper();
     void loadFormPicture(const QString &path);
 
     // Services.
