@@ -37,7 +37,7 @@ void frmFlash::mnuFlashcard_Click()
 bool frmFlash::DeleteFlashcard()
 {
     // Read only now: the card deleted is the one on display once the question is answered.
-    const storage::RecordKey shownQuestion{textForSetFile(txtSideA->toPlainText()), std::nullopt};
+    const storage::RecordKey shownQuestion{textForSetFile(txtSideA->cardText()), std::nullopt};
     if (!storage::removeRecords(set_.SetFileName, shownQuestion))
         return false;
 

@@ -11,8 +11,8 @@
 
 void frmFlash::mnuEditFlashcard_Click()
 {
-    EditOldSideA = txtSideA->toPlainText();
-    EditOldSideB = txtSideB->toPlainText();
+    EditOldSideA = txtSideA->cardText();
+    EditOldSideB = txtSideB->cardText();
     txtAddSideA->setPlainText(EditOldSideA);
     txtAddSideB->setPlainText(EditOldSideB);
     hideStudyControls();
@@ -30,8 +30,8 @@ void frmFlash::mnuEditFlashcard_Click()
 
 void frmFlash::cmdEditSave_Click()
 {
-    const QString sideA = txtAddSideA->toPlainText();
-    const QString sideB = txtAddSideB->toPlainText();
+    const QString sideA = txtAddSideA->cardText();
+    const QString sideB = txtAddSideB->cardText();
     if (!sidesAreStorable(sideA, sideB))
         return;
     // Upper-cased window text, as the duplicate scan compares: a question changed only in

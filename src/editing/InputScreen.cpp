@@ -40,8 +40,8 @@ void frmFlash::mnuAddFlashcard_Click()
 
 void frmFlash::cmdSave_Click()
 {
-    const QString sideA = txtAddSideA->toPlainText();
-    const QString sideB = txtAddSideB->toPlainText();
+    const QString sideA = txtAddSideA->cardText();
+    const QString sideB = txtAddSideB->cardText();
     if (sideA.isEmpty() || sideB.isEmpty()) {
         askToLeaveWithoutData();
         return;

@@ -6,32 +6,21 @@
 #include <QAction>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The colours offered are entries of the classic 16-colour palette, by index.
-const QColor PaletteBlack(0, 0, 0);     // 0
-const QColor PaletteBlue(0, 0, 128);    // 1
-const QColor PaletteGreen(0, 128, 0);   // 2
-const QColor PaletteRed(128, 0, 0);     // 4
-
-// One row of a menu family: the item and the value it stands for.
-template <class Value>
-struct Choice {
-    QAction *item;
-    Value value;
-};
-
 // Puts the family's only check mark on the chosen item, walking the rows in their order, and
 // gives the chosen item's value; nothing for an item outside the family.
-template <class Value, std::size_t Rows>
-std::optional<Value> markChoice(const Choice<Value> (&family)[Rows], const QAction *chosen)
+template <class Value>
+std::optional<Value> markChoice(const std::vector<std::pair<QAction *, Value>> &family, const QAction *chosen)
 {
     std::optional<Value> value;
-    for (const Choice<Value> &row : family) {
-        row.item->setChecked(row.item == chosen);
-        if (row.item == chosen)
-            value = row.value;
+    for (const auto &[item, itemValue] : family) {
+        item->setChecked(item == chosen);
+        if (item == chosen)
+            value = itemValue;
     }
     return value;
 }
@@ -40,7 +29,7 @@ std::optional<Value> markChoice(const Choice<Value> (&family)[Rows], const QActi
 
 void frmFlash::fontSizeItem_Click(QAction *item)
 {
-    const Choice<qreal> sizes[] = {
+    const std::vector<std::pair<QAction *, qreal>> sizes = {
         {mnuSmallFont, 7}, {mnuMedium, 8}, {mnuLargeFont, 12}, {mnuLargerFont, 14}, {mnuLargestFont, 24},
     };
     const std::optional<qreal> points = markChoice(sizes, item);
@@ -56,15 +45,23 @@ void frmFlash::fontSizeItem_Click(QAction *item)
 
 void frmFlash::fontColorItem_Click(QAction *item)
 {
-    // The marks are set in this order, not the menu's: the strobe's stop reads them in it too.
-    const Choice<QColor> colours[] = {
-        {mnuGreen, PaletteGreen}, {mnuRed, PaletteRed}, {mnuBlue, PaletteBlue}, {mnuBlack, PaletteBlack},
-    };
-    const std::optional<QColor> colour = markChoice(colours, item);
+    const std::optional<QColor> colour = markChoice(fontColourItems(), item);
     if (!colour)
         return;
     for (CardTextBox *box : cardTextBoxes())
         setForeColor(box, *colour);
+}
+
+// The Font Color family, from the classic 16-colour palette, in the order its marks are set
+// and read (not the menu's order): the strobe's stop reads them in it too.
+std::vector<std::pair<QAction *, QColor>> frmFlash::fontColourItems() const
+{
+    return {
+        {mnuGreen, QColor(0, 128, 0)}, // palette index 2
+        {mnuRed, QColor(128, 0, 0)},   // 4
+        {mnuBlue, QColor(0, 0, 128)},  // 1
+        {mnuBlack, QColor(0, 0, 0)},   // 0
+    };
 }
 
 // The boxes that hold card text, on every screen: the entry boxes of the input and edit

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 
 CardTextBox::CardTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -10,10 +11,18 @@ CardTextBox::CardTextBox(QWidget *parent)
     setTabChangesFocus(true);
 }
 
+QString CardTextBox::cardText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 qsizetype CardTextBox::room() const
 {
     const qsizetype selected = textCursor().selectedText().size();
-    return TypingLimit - (toPlainText().size() - selected);
+    return TypingLimit - (cardText().size() - selected);
 }
 
 void CardTextBox::keyPressEvent(QKeyEvent *event)

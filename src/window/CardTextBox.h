@@ -11,6 +11,10 @@ public:
 
     explicit CardTextBox(QWidget *parent = nullptr);
 
+    // The text exactly as put in or typed. toPlainText() turns no-break spaces into plain
+    // ones, so a side read back from it would no longer match its stored record.
+    QString cardText() const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

@@ -19,14 +19,8 @@ storage::ReadBack frmFlash::LoadSet()
 
 void frmFlash::showSetLabels(int recordCount)
 {
-    lblFileName->setVisible(true);
-    lblCurrent->setVisible(true);
-    lblTotal->setVisible(true);
-    lblTotalRecords->setVisible(true);
-    lblTotalRecords->setText(QString::number(recordCount));
-    lblFileName->setText(setFileName());
-    lblCurrent->setText(QStringLiteral("Flashcard Set:"));
-    setSetCommandsEnabled(true);
+    setSetLabelsVisible(true);
+    showSetCaptions(recordCount);
 }
 
 void frmFlash::emptyRecordStop()

@@ -22,12 +22,6 @@ namespace {
 constexpr int SlowPeriod = 10000;
 constexpr int FastPeriod = 2000;
 
-// The Font Color menu's colours, from the classic 16-colour palette.
-const QColor PaletteBlack{0, 0, 0};
-const QColor PaletteBlue{0, 0, 128};
-const QColor PaletteGreen{0, 128, 0};
-const QColor PaletteRed{128, 0, 0};
-
 } // namespace
 
 // What tells one mode from the other: its box, the box of the mode that must wait, the
@@ -133,9 +127,9 @@ void frmFlash::showStrobeQuestion(int cardNumber, const QString &tooltipPrefix)
 // card to go on from, so both buttons stay disabled.
 void frmFlash::restoreSideButtons()
 {
-    if (txtSideA->toPlainText().isEmpty())
+    if (txtSideA->cardText().isEmpty())
         return;
-    const bool answerShown = !txtSideB->toPlainText().isEmpty();
+    const bool answerShown = !txtSideB->cardText().isEmpty();
     cmdNextSideA->setEnabled(answerShown);
     cmdNextSideB->setEnabled(!answerShown);
     setBackColor(cmdNextSideA, answerShown ? Colour::Green : Colour::Red);
@@ -155,10 +149,8 @@ void frmFlash::setStrobeFrameShown(bool shown)
 // The colour marked in the Font Color menu; dark grey, the question's colour, when none is.
 QColor frmFlash::answerColourFromMenu() const
 {
-    const std::pair<QAction *, QColor> marks[] = {
-        {mnuGreen, PaletteGreen}, {mnuRed, PaletteRed}, {mnuBlue, PaletteBlue}, {mnuBlack, PaletteBlack}};
     QColor colour = Colour::DarkGrey;
-    for (const auto &[item, itemColour] : marks) {
+    for (const auto &[item, itemColour] : fontColourItems()) {
         if (item->isChecked())
             colour = itemColour;
     }

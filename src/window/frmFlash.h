@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CardTextBox;
 class IntervalTimer;
@@ -168,6 +170,7 @@ private:
     void fontColorItem_Click(QAction *item);
     void mnuPrint_Click();
     QList<CardTextBox *> cardTextBoxes() const;
+    std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
     QList<QWidget *> hideStudyControlsForPaper();
     void loadFormPicture(const QString &path);
 

@@ -220,3 +220,20 @@ TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeleteCardExactText, QuestionWithANoBreakSpaceIsFoundAndDeleted)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"keep", "1"}, {"100\xa0km", "far"}}));
+    harness.setText("txtJump", "2");
+    harness.click("cmdJump");
+    harness.dialogs.expectMessage("The Flashcard displayed will be permanently removed. Would you like to continue?",
+                                  MessageButtons::YesNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
+    harness.choose("mnuFlashcard");
+    EXPECT_EQ(readBytes("set.dfc"), records({{"keep", "1"}}));
+}
+
+} // namespace

@@ -45,3 +45,15 @@ TEST(CardTextBox, TextPutInByTheProgramIsNotCut)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CardTextBox, TextComesBackExactlyAsPutIn)
+{
+    CardTextBox box;
+    const QString side = QString::fromUtf8("caf\u00e9\u00a0au lait\nsecond line");
+    box.setPlainText(side);
+    EXPECT_EQ(box.cardText(), side);
+}
+
+} // namespace
