@@ -94,6 +94,9 @@ void frmFlash::showEmptySet()
     // that stops here finds no card to go back to.
     untickStudyBoxes();
     stopTimers();
+    // A strobe stopped by the unticking enables printing again; with no card left there is
+    // nothing to print.
+    mnuPrint->setEnabled(false);
 }
 
 void frmFlash::hideStudyBoxes()
@@ -101,11 +104,4 @@ void frmFlash::hideStudyBoxes()
     Check1->setVisible(false);
     Check2->setVisible(false);
     Check3->setVisible(false);
-}
-
-void frmFlash::stopTimers()
-{
-    Timer1->setEnabled(false);
-    Timer2->setEnabled(false);
-    Timer3->setEnabled(false);
 }

@@ -87,8 +87,7 @@ void frmFlash::stopStrobe(const StrobeMode &mode)
     txtJump->setEnabled(true);
     cmdNextSideB->setText(QStringLiteral("Fl&ashcard Side B"));
     // The periods stay: the next strobe's first pacer tick comes after the one last set.
-    for (IntervalTimer *timer : {Timer1, Timer2, Timer3})
-        timer->setEnabled(false);
+    stopTimers();
     if (mode.fast)
         lblASpeed->setVisible(false);
     setBackColor(mode.box, Colour::Red);

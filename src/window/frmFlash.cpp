@@ -72,8 +72,13 @@ void frmFlash::mnuExit_Click()
 void frmFlash::closeEvent(QCloseEvent *event)
 {
     // Every change is already in its set file: nothing to ask, nothing to save.
+    stopTimers();
+    event->accept();
+}
+
+void frmFlash::stopTimers()
+{
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     Timer3->setEnabled(false);
-    event->accept();
 }

@@ -70,6 +70,7 @@ private:
     // Start-up and exit (frmFlash.cpp).
     void Form_Load();
     void mnuExit_Click();
+    void stopTimers();
 
     // The window side of reading a set (LoadSetView.cpp).
     storage::ReadBack LoadSet();
@@ -160,7 +161,6 @@ private:
     void stopAtEmptyRecordKeepingAdd();
     void showEmptySet();
     void hideStudyBoxes();
-    void stopTimers();
     // Deleting a set (DeleteSet.cpp).
     void mnuDeleteSet_Click();
     void emptyWindowOfDeletedSet();

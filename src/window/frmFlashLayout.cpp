@@ -96,6 +96,8 @@ void frmFlash::createCardArea()
     lblDivider = makeLabel(client_, "lblDivider", QStringLiteral("Label2"), twips(840, 1440, 5055, 195));
     lblDivider->setAlignment(Qt::AlignCenter);
     setBackColor(lblDivider, DarkGrey);
+    // The caption is there but not meant to be read: on paper the bar is a clean fold line.
+    setForeColor(lblDivider, DarkGrey);
     lblDivider->setVisible(false);
 
     lblleftgreen = makeLabel(client_, "lblleftgreen", QString(), twips(720, 1560, 195, 975));

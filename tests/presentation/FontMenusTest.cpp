@@ -121,4 +121,23 @@ TEST(FontMenus, WorkOnTheInputScreenOnTheEntryBoxesAndTheStudyBoxesUnderneath)
     EXPECT_TRUE(harness.dialogs.allAnswered());
 }
 
+TEST(FontMenus, ColourChosenDuringAStrobeShowsOnTheGreyAnswerAndStaysAfterTheStop)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
+    harness.click("Check1");
+    harness.clock.advance(20000);
+    ASSERT_EQ(harness.text("txtSideB"), "B2");
+    EXPECT_EQ(harness.fore("txtSideB"), QColor(Qt::white));
+
+    harness.choose("mnuRed");
+    EXPECT_EQ(harness.fore("txtSideB"), QColor(128, 0, 0));
+    EXPECT_EQ(harness.back("txtSideB"), QColor(128, 128, 128));
+
+    harness.click("Check1");
+    EXPECT_EQ(harness.fore("txtSideB"), QColor(128, 0, 0));
+    EXPECT_EQ(harness.back("txtSideB"), QColor(Qt::white));
+    EXPECT_TRUE(harness.item("mnuRed")->isChecked());
+}
+
 } // namespace
