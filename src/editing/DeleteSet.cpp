@@ -3,6 +3,7 @@
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
+#include "window/SetFileText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,7 +22,7 @@ void frmFlash::mnuDeleteSet_Click()
 
     // Deleted before anything is emptied, so a file that stays keeps its set open. A file
     // that is already gone leaves nothing to keep open.
-    if (storage::deleteFile(setFile) == storage::DeleteOutcome::Failed) {
+    if (removeSetFile(setFile) == storage::DeleteOutcome::Failed) {
         reportFailure(QStringLiteral("The set file %1 could not be deleted, so the set stays open.").arg(setFileName()),
                       QStringLiteral("Not Deleted"));
         return;
@@ -55,4 +56,15 @@ void frmFlash::emptyWindowOfDeletedSet()
     cmdJump->setEnabled(false);
     // The set labels and commands end as after a reading that stopped at an empty record.
     emptyRecordStop();
+}
+
+// A set deleted by mistake can still be taken back out of the desktop's trash; where there
+// is none, the file is deleted. Either way it leaves the working directory.
+storage::DeleteOutcome frmFlash::removeSetFile(const std::string &setFile)
+{
+    if (storage::lookUp(setFile) == storage::Presence::Absent)
+        return storage::DeleteOutcome::AlreadyGone;
+    if (services_.moveToTrash && services_.moveToTrash(fileNameFromDisk(setFile)) && !storage::exists(setFile))
+        return storage::DeleteOutcome::Deleted;
+    return storage::deleteFile(setFile);
 }

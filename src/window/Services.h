@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Dialogs;
 class Printer;
 class RandomSource;
@@ -16,4 +18,7 @@ struct Services {
     RandomSource *random = nullptr;
     // The folder that holds the program: the open dialog starts there and FORM.JPG lies there.
     QString applicationFolder;
+    // Moves a file of the working directory to the desktop's trash; false where there is no
+    // trash or the move failed. Empty: no trash at all, files are deleted.
+    std::function<bool(const QString &fileName)> moveToTrash;
 };

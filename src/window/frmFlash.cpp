@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +29,7 @@ Services realServicesFor(RealServices &real)
     services.printer = &real.printer;
     services.random = &RandomSource::processWide();
     services.applicationFolder = QCoreApplication::applicationDirPath();
+    services.moveToTrash = [](const QString &fileName) { return QFile::moveToTrash(fileName); };
     return services;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FlashcardSet.h"
+#include "storage/SetFile.h"
 #include "storage/SetReading.h"
 #include "window/Services.h"
 
@@ -163,6 +164,7 @@ private:
     void hideStudyBoxes();
     // Deleting a set (DeleteSet.cpp).
     void mnuDeleteSet_Click();
+    storage::DeleteOutcome removeSetFile(const std::string &setFile);
     void emptyWindowOfDeletedSet();
 
     // Presentation (presentation/).

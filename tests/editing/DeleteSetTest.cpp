@@ -2,8 +2,10 @@
 
 #include "support/FileBytes.h"
 #include "window/IntervalTimer.h"
+#include "window/SetFileText.h"
 
 #include <QCheckBox>
+#include <QFile>
 
 #include <filesystem>
 
@@ -132,6 +134,60 @@ TEST_F(DeleteSet, ASetFileThatCannotBeDeletedIsReportedAndTheSetStaysOpen)
     EXPECT_EQ(harness.text("lblTotalRecords"), "2");
     EXPECT_TRUE(harness.enabled("cmdNextSideB"));
     EXPECT_TRUE(harness.item("mnuDeleteSet")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+void expectDeleteSetBoxes(WindowHarness &harness)
+{
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
+                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
+                                  Dialogs::DefaultTitle);
+}
+
+TEST(DeleteSetToTrash, TheSetGoesToTheTrashWhereThereIsOne)
+{
+    // A desktop whose trash is a folder of the test.
+    QStringList trashed;
+    WindowHarness harness([&](const QString &fileName) {
+        trashed << fileName;
+        std::filesystem::create_directory("trash");
+        std::filesystem::rename(fileNameForDisk(fileName), "trash/set.dfc");
+        return true;
+    });
+    harness.openSet("set.dfc", records({{"A1", "B1"}}));
+    expectDeleteSetBoxes(harness);
+    harness.choose("mnuDeleteSet");
+    EXPECT_EQ(trashed, QStringList{"set.dfc"});
+    EXPECT_FALSE(std::filesystem::exists("set.dfc"));
+    EXPECT_EQ(readBytes("trash/set.dfc"), records({{"A1", "B1"}}));
+}
+
+TEST(DeleteSetToTrash, WithoutATrashTheSetIsDeleted)
+{
+    WindowHarness harness([](const QString &) { return false; });
+    harness.openSet("set.dfc", records({{"A1", "B1"}}));
+    expectDeleteSetBoxes(harness);
+    harness.choose("mnuDeleteSet");
+    EXPECT_FALSE(std::filesystem::exists("set.dfc"));
+}
+
+TEST(DeleteSetToTrash, TheDesktopTrashTakesTheSet)
+{
+    // The real trash, kept inside the test's folder.
+    WindowHarness harness([](const QString &fileName) { return QFile::moveToTrash(fileName); });
+    const auto dataHome = harness.folder.path() / "data";
+    std::filesystem::create_directories(dataHome);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.string()));
+    harness.openSet("set.dfc", records({{"A1", "B1"}}));
+    expectDeleteSetBoxes(harness);
+    harness.choose("mnuDeleteSet");
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(std::filesystem::exists("set.dfc"));
+    EXPECT_EQ(readBytes(dataHome / "Trash" / "files" / "set.dfc"), records({{"A1", "B1"}}));
 }
 
 } // namespace

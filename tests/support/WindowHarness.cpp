@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-WindowHarness::WindowHarness()
+WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash)
 {
     applicationFolder = QString::fromStdString((folder.path() / "app").string());
     std::filesystem::create_directories(folder.path() / "app");
@@ -22,6 +22,7 @@ WindowHarness::WindowHarness()
     services.printer = &printer;
     services.random = &random;
     services.applicationFolder = applicationFolder;
+    services.moveToTrash = std::move(moveToTrash);
     window_ = std::make_unique<frmFlash>(services);
 }
 

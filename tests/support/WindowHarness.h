@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ class QAbstractButton;
 // directory, with helpers that act as a user would and fail when the user could not.
 class WindowHarness {
 public:
-    WindowHarness();
+    // moveToTrash: the desktop's trash, none unless given.
+    explicit WindowHarness(std::function<bool(const QString &)> moveToTrash = {});
     ~WindowHarness();
 
     frmFlash &window() { return *window_; }
