@@ -35,9 +35,19 @@ void ScriptedDialogs::expectOpenFile(const QString &answer)
     script_.push_back({Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
 }
 
+void ScriptedDialogs::answerTheRest(MessageAnswer question, const QString &input)
+{
+    restAnswer_ = question;
+    restInput_ = input;
+}
+
 bool ScriptedDialogs::takeNext(Kind kind, const QString &description, Expected &next)
 {
     shown_ << description;
+    if (script_.empty() && restAnswer_) {
+        next = Expected{kind, {}, {}, MessageButtons::Ok, MessageIcon::None, *restAnswer_, restInput_, {}};
+        return false;
+    }
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected " << kindName(static_cast<int>(kind)) << ": " << description.toStdString();
         return false;
@@ -55,9 +65,13 @@ bool ScriptedDialogs::takeNext(Kind kind, const QString &description, Expected &
 MessageAnswer ScriptedDialogs::showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                                            const QString &title)
 {
+    messages_.push_back({prompt, title, buttons, icon});
     Expected next;
-    if (!takeNext(Kind::Message, prompt + " | " + title, next))
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    if (!takeNext(Kind::Message, prompt + " | " + title, next)) {
+        if (buttons == MessageButtons::Ok)
+            return MessageAnswer::Ok;
+        return restAnswer_ ? *restAnswer_ : MessageAnswer::No;
+    }
     EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
     EXPECT_EQ(title.toStdString(), next.title.toStdString()) << "title of \"" << prompt.toStdString() << "\"";
     EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(next.buttons)) << "buttons of \"" << prompt.toStdString() << "\"";
@@ -73,7 +87,7 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
 {
     Expected next;
     if (!takeNext(Kind::Input, prompt + " | " + title, next))
-        return QString();
+        return restAnswer_ ? restInput_ : QString();
     EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
     EXPECT_EQ(title.toStdString(), next.title.toStdString());
     return next.text;

@@ -6,6 +6,8 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // Answers the window's boxes from a script the test writes in advance. Each box must be the
 // next one expected, with exactly its prompt, title, buttons and icon; any other box fails the
@@ -18,6 +20,20 @@ public:
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
     void expectInput(const QString &prompt, const QString &title, const QString &answer);
     void expectOpenFile(const QString &answer);
+
+    // Once the script is used up, answers every further box instead of failing the test:
+    // questions with the given answer, input boxes with the given text. For tests that drive
+    // a command through many outcomes and judge it by the boxes shown.
+    void answerTheRest(MessageAnswer question, const QString &input = QString());
+
+    struct Shown {
+        QString prompt;
+        QString title;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+    // Every message box shown so far.
+    const std::vector<Shown> &messages() const { return messages_; }
 
     bool allAnswered() const { return script_.empty(); }
     // Every box shown so far, as "prompt | title".
@@ -48,5 +64,8 @@ private:
 
     std::deque<Expected> script_;
     QStringList shown_;
+    std::vector<Shown> messages_;
+    std::optional<MessageAnswer> restAnswer_;
+    QString restInput_;
     OpenFileRequest lastOpenRequest_;
 };
