@@ -11,6 +11,7 @@ PictureArea::PictureArea(QColor backColour, QWidget *parent)
 void PictureArea::setPaintedPicture(PictureMaker maker)
 {
     maker_ = maker;
+    painted_ = QImage();
     picture_ = QImage();
     update();
 }
@@ -38,8 +39,13 @@ void PictureArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), backColour_);
-    if (maker_)
-        painter.drawImage(QPointF(0, 0), maker_(size(), devicePixelRatioF()));
+    if (maker_) {
+        // Painted again only when the size or the screen's pixel density changes.
+        if (painted_.isNull() || painted_.deviceIndependentSize() != QSizeF(size())
+            || painted_.devicePixelRatio() != devicePixelRatioF())
+            painted_ = maker_(size(), devicePixelRatioF());
+        painter.drawImage(QPointF(0, 0), painted_);
+    }
     else if (!picture_.isNull())
         painter.drawImage(QPointF(0, 0), picture_);
 }

@@ -25,5 +25,6 @@ protected:
 private:
     QColor backColour_;
     PictureMaker maker_ = nullptr;
+    QImage painted_; // the painted picture, kept for its size and pixel density
     QImage picture_;
 };
