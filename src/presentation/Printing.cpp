@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,10 +53,19 @@ QList<QWidget *> frmFlash::hideStudyControlsForPaper()
     return hidden;
 }
 
-// A missing or unreadable picture leaves the window on its plain back colour.
+// A missing or unreadable picture leaves the window on its plain back colour. On a screen
+// of high pixel density the double-size FORM@2x.JPG beside it keeps the picture sharp.
 void frmFlash::loadFormPicture(const QString &path)
 {
     QImage picture;
-    if (picture.load(path))
-        client_->setPicture(picture);
+    if (!picture.load(path))
+        return;
+    QImage sharp;
+    const QFileInfo file(path);
+    if (client_->devicePixelRatioF() > 1.0
+        && sharp.load(file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") + file.suffix()))) {
+        sharp.setDevicePixelRatio(2.0);
+        picture = sharp;
+    }
+    client_->setPicture(picture);
 }
