@@ -20,6 +20,15 @@ public:
 
 signals:
     void tick();
+
+protected:
+    // Called by a timer whose interval has run out. While a modal box is open the tick is held
+    // back until the handler that opened the box has ended, then delivered if the timer is
+    // still enabled; ticks missed meanwhile are one tick, as for a busy window.
+    void deliverTick();
+
+private:
+    bool tickHeld_ = false;
 };
 
 // Makes the window's timers; the real one runs on Qt's clock, the tests' one on a virtual clock.

@@ -1,8 +1,5 @@
 #include "window/QtIntervalTimer.h"
 
-#include "window/ModalScope.h"
-
-#include <QPointer>
 
 QtIntervalTimer::QtIntervalTimer(QObject *parent)
     : IntervalTimer(parent)
@@ -10,7 +7,7 @@ QtIntervalTimer::QtIntervalTimer(QObject *parent)
     // Precise timers keep the order of due times between the strobe's three timers.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(interval_);
-    connect(&timer_, &QTimer::timeout, this, &QtIntervalTimer::onTimeout);
+    connect(&timer_, &QTimer::timeout, this, &QtIntervalTimer::deliverTick);
 }
 
 void QtIntervalTimer::setEnabled(bool enabled)
@@ -42,31 +39,6 @@ void QtIntervalTimer::setInterval(int milliseconds)
 int QtIntervalTimer::interval() const
 {
     return interval_;
-}
-
-void QtIntervalTimer::onTimeout()
-{
-    if (!ModalScope::anyOpen()) {
-        emit tick();
-        return;
-    }
-    // A box is open: its handler must finish before this tick. Ticks missed meanwhile are
-    // one tick, as for a busy window.
-    if (tickHeld_)
-        return;
-    tickHeld_ = true;
-    QPointer<QtIntervalTimer> self(this);
-    ModalScope::deliverWhenIdle([self] {
-        if (self)
-            self->deliverHeldTick();
-    });
-}
-
-void QtIntervalTimer::deliverHeldTick()
-{
-    tickHeld_ = false;
-    if (timer_.isActive())
-        emit tick();
 }
 
 IntervalTimer *QtTimerFactory::createTimer(QObject *parent)

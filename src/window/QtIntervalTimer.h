@@ -2,7 +2,6 @@
 
 #include "window/IntervalTimer.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 // Wraps QTimer, whose start() always restarts, so that enabling an enabled timer or setting
@@ -18,12 +17,8 @@ public:
     int interval() const override;
 
 private:
-    void onTimeout();
-    void deliverHeldTick();
-
     QTimer timer_;
     int interval_ = 10000;
-    bool tickHeld_ = false;
 };
 
 class QtTimerFactory : public TimerFactory {

@@ -10,13 +10,6 @@ using Outcome = ReadBack::Outcome;
 
 namespace {
 
-std::string numberedRecords(int count)
-{
-    std::string bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
-    return bytes;
-}
 
 class LoadSetTest : public ::testing::Test {
 protected:

@@ -30,3 +30,11 @@ std::string records(std::initializer_list<std::pair<std::string_view, std::strin
     }
     return bytes;
 }
+
+std::string numberedRecords(int count)
+{
+    std::string bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
+    return bytes;
+}

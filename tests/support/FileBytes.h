@@ -10,3 +10,6 @@ std::string readBytes(const std::filesystem::path &file);
 
 // The stored form of records given as side pairs, e.g. records({{"A1", "B1"}, {"A2", "B2"}}).
 std::string records(std::initializer_list<std::pair<std::string_view, std::string_view>> cards);
+
+// Cards "A1","B1" to "An","Bn" in their stored form.
+std::string numberedRecords(int count);

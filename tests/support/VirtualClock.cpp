@@ -1,7 +1,5 @@
 #include "support/VirtualClock.h"
 
-#include "window/ModalScope.h"
-
 IntervalTimer *VirtualClock::createTimer(QObject *parent)
 {
     auto *timer = new VirtualTimer(*this, parent);
@@ -66,19 +64,5 @@ void VirtualTimer::fire()
     // The next countdown starts before the handler runs, so timers the handler arms fall due
     // after this one at the same instant.
     arm();
-    if (!ModalScope::anyOpen()) {
-        emit tick();
-        return;
-    }
-    if (tickHeld_)
-        return;
-    tickHeld_ = true;
-    QPointer<VirtualTimer> self(this);
-    ModalScope::deliverWhenIdle([self] {
-        if (!self)
-            return;
-        self->tickHeld_ = false;
-        if (self->enabled_)
-            emit self->tick();
-    });
+    deliverTick();
 }

@@ -49,5 +49,4 @@ private:
     int interval_ = 10000;
     qint64 due_ = 0;
     quint64 armedAt_ = 0;
-    bool tickHeld_ = false;
 };

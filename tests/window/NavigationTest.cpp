@@ -9,13 +9,6 @@
 
 namespace {
 
-std::string numberedRecords(int count)
-{
-    std::string bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
-    return bytes;
-}
 
 void expectQuestionPhase(WindowHarness &harness, int card)
 {

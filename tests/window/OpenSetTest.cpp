@@ -7,13 +7,6 @@
 
 namespace {
 
-std::string numberedRecords(int count)
-{
-    std::string bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
-    return bytes;
-}
 
 const QString NotFound = "File does not exist or is located in another directory.";
 const QString NoCards = "There are no flashcards in this file. Would you like to add to it?";
