@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian 12 machine (run as root), builds Mnemoria with its
 # tests and runs every test: once as built for use, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the set file reader.
+# UndefinedBehaviorSanitizer, then a minute of fuzzing the set file reader, and last checks what
+# the Debian package and `cmake --install` lay out.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -24,3 +25,6 @@ echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== Package: the .deb and cmake --install lay out every file"
+./scripts/check-package.sh build/test

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  dpkg-dev file desktop-file-utils
   clang libclang-rt-14-dev python3
   fonts-dejavu-core fonts-liberation
 )
