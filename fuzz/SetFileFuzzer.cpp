@@ -58,7 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     storage::FlashcardSet flashcards;
     flashcards.SetFileName = set.string();
     const storage::ReadBack loaded = storage::loadSet(flashcards);
-    if (loaded.records < 0 || static_cast<size_t>(loaded.records) > before.size())
+    // Opening counts the records up to the first empty question, as reading them all does.
+    size_t expectedCount = 0;
+    while (expectedCount < before.size() && !before[expectedCount].sideA.text.empty())
+        ++expectedCount;
+    if (static_cast<size_t>(loaded.records) != expectedCount)
         std::abort();
 
     // Drop the records whose side A equals the first one's; every other record must come back

@@ -18,4 +18,17 @@ struct Record {
     Field sideB;
 };
 
+// What the stop rules look at in a record: whether each side has a value and is empty. A
+// record can be skimmed for it without copying its texts.
+struct RecordShape {
+    bool sideAHasValue = true;
+    bool sideAEmpty = false;
+    bool sideBEmpty = false;
+};
+
+inline RecordShape shapeOf(const Record &record)
+{
+    return {record.sideA.hasValue, record.sideA.text.empty(), record.sideB.text.empty()};
+}
+
 } // namespace storage

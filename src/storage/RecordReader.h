@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace storage {
@@ -27,6 +28,14 @@ public:
     void readRecord(Record &record);
     Field readField();
     void readField(Field &field);
+    // Reads the next record for its shape alone, copying no text: for records whose texts
+    // nobody keeps. Inline, so the shape stays in registers for a million records.
+    RecordShape skimRecord()
+    {
+        if (const int empties = skimWellFormedRecord(); empties >= 0)
+            return {true, (empties & SideAEmpty) != 0, (empties & SideBEmpty) != 0};
+        return skimIrregularRecord();
+    }
     // True when reading stopped on an I/O error rather than at the real end of the file.
     bool failed() const;
 
@@ -49,6 +58,16 @@ private:
     }
     bool refill();
     bool readWellFormedField(std::string &text);
+    // Passes the quoted, delimited field lying whole in the block; gives its text's length.
+    bool passWellFormedField(std::size_t &length);
+    // A well-formed record within the next 64 bytes, passed at once: which of its sides are
+    // empty (the flags below), or -1 when the record must be read field by field.
+    static constexpr int SideAEmpty = 1;
+    static constexpr int SideBEmpty = 2;
+    int skimWellFormedRecord();
+    RecordShape skimIrregularRecord();
+    // Skims one field: whether it has a value, and whether it is empty.
+    std::pair<bool, bool> skimField();
     // Kept out of line so the well-formed path stays small.
     [[gnu::noinline]] void readIrregularField(Field &field);
     void skipSpaces();
@@ -62,6 +81,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     bool failed_ = false;
+    Field scratch_; // an irregular field being skimmed
 };
 
 } // namespace storage

@@ -1,51 +1,59 @@
 #include "storage/SetReading.h"
 
-#include "storage/SetFile.h"
+#include "storage/RecordReader.h"
 
-#include <utility>
 
 namespace storage {
 
-bool stopsAt(StopRule rule, const Record &record)
+bool stopsAt(StopRule rule, const RecordShape &record)
 {
     switch (rule) {
     case StopRule::EmptySideA:
-        return record.sideA.text.empty();
+        return record.sideAEmpty;
     case StopRule::BlankRecord:
-        return !record.sideA.hasValue || (record.sideA.text.empty() && record.sideB.text.empty());
+        return !record.sideAHasValue || (record.sideAEmpty && record.sideBEmpty);
     case StopRule::Never:
         return false;
     }
     return false;
 }
 
+bool stopsAt(StopRule rule, const Record &record)
+{
+    return stopsAt(rule, shapeOf(record));
+}
+
 ReadBack readSetBack(FlashcardSet &set, StopRule rule)
 {
+    using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
-    const ReadOutcome outcome = readRecords(set.SetFileName, [&](const Record &record) {
-        if (stopsAt(rule, record))
-            return false;
-        ++set.CardNumber;
-        set.store(set.CardNumber, record.sideA.text, record.sideB.text);
-        set.TotalCards = set.CardNumber;
-        return true;
-    });
-
-    ReadBack result;
-    result.records = set.CardNumber;
-    switch (outcome) {
-    case ReadOutcome::Completed:
-        result.outcome = ReadBack::Outcome::Completed;
-        break;
-    case ReadOutcome::Stopped:
-        result.outcome = ReadBack::Outcome::Stopped;
-        break;
-    case ReadOutcome::Unreadable:
-        result.outcome = ReadBack::Outcome::Unreadable;
-        break;
-    }
-    return result;
+    const Outcome outcome = [&] {
+        RecordReader reader(set.SetFileName);
+        if (!reader.isOpen())
+            return Outcome::Unreadable;
+        Record record;
+        while (!reader.atEnd()) {
+            // Past the slots nobody keeps the texts: those records are only counted, and
+            // skimmed for the stop rule without copying a byte.
+            const bool kept = set.CardNumber < FlashcardSet::SlotCount;
+            RecordShape shape;
+            if (kept) {
+                reader.readRecord(record);
+                shape = shapeOf(record);
+            } else {
+                shape = reader.skimRecord();
+            }
+            if (stopsAt(rule, shape))
+                return Outcome::Stopped;
+            ++set.CardNumber;
+            if (kept)
+                set.store(set.CardNumber, record.sideA.text, record.sideB.text);
+            set.TotalCards = set.CardNumber;
+        }
+        return reader.failed() ? Outcome::Unreadable : Outcome::Completed;
+    }();
+    return {outcome, set.CardNumber};
 }
 
 ReadBack loadSet(FlashcardSet &set)

@@ -12,6 +12,7 @@ enum class StopRule {
     Never,       // saving an edit: every record is read
 };
 
+bool stopsAt(StopRule rule, const RecordShape &record);
 bool stopsAt(StopRule rule, const Record &record);
 
 struct ReadBack {

@@ -1,3 +1,4 @@
+#include "storage/SetFile.h"
 #include "storage/SetReading.h"
 
 #include "support/FileBytes.h"
@@ -140,5 +141,78 @@ TEST_F(LoadSetTest, ReadingWithoutStopReadsPastBlankRecords)
     EXPECT_EQ(set.TotalCards, 3);
     EXPECT_EQ(set.SideA(3), "A3");
 }
+
+} // namespace
+
+namespace {
+
+// Past the thousandth card records are only skimmed: the count and the stops must be those
+// of reading every record in full, for well-formed and irregular records alike.
+std::string mixedRecords(int count, int emptySideAAt)
+{
+    std::string bytes;
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = std::to_string(i);
+        if (i == emptySideAAt)
+            bytes += "\"\",\"no question\"\r\n";
+        else if (i % 7 == 0)
+            bytes += "  \"spaced " + n + "\" , \"b\"\r\n";
+        else if (i % 11 == 0)
+            bytes += "unquoted " + n + ",plain\n";
+        else if (i % 13 == 0)
+            bytes += "\"" + std::string(100 + i % 50, 'l') + "\",\"long\"\r\n";
+        else if (i % 17 == 0)
+            bytes += "\"a " + n + "\",\"\"\r\n";
+        else
+            bytes += "\"Q" + n + ", with a comma\",\"A" + n + "\"\r\n";
+    }
+    return bytes;
+}
+
+struct SkimCase {
+    const char *name;
+    StopRule rule;
+    int emptySideAAt; // 0 for none
+    ReadBack::Outcome outcome;
+    int records;
+};
+
+void PrintTo(const SkimCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SkimmedRecords : public ::testing::TestWithParam<SkimCase> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(SkimmedRecords, CountAndStopAsIfReadInFull)
+{
+    const SkimCase &c = GetParam();
+    writeBytes("set.dfc", mixedRecords(6000, c.emptySideAAt));
+    int fullCount = 0;
+    readRecords("set.dfc", [&](const Record &record) {
+        if (stopsAt(c.rule, record))
+            return false;
+        ++fullCount;
+        return true;
+    });
+    FlashcardSet set;
+    set.SetFileName = "set.dfc";
+    const ReadBack result = readSetBack(set, c.rule);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.records, c.records);
+    EXPECT_EQ(result.records, fullCount);
+    EXPECT_EQ(set.SideA(1000), "Q1000, with a comma");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SkimmedRecords,
+                         ::testing::Values(SkimCase{"AllRead", StopRule::Never, 0, ReadBack::Outcome::Completed, 6000},
+                                           SkimCase{"EmptyQuestionStops", StopRule::EmptySideA, 4321,
+                                                    ReadBack::Outcome::Stopped, 4320},
+                                           SkimCase{"BlankRecordRuleReadsPastIt", StopRule::BlankRecord, 4321,
+                                                    ReadBack::Outcome::Completed, 6000}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
