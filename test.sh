@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian 12 machine (run as root), builds Mnemoria with its
-# tests and runs every test: once as built for use, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a minute of fuzzing the set file reader, and last checks what
-# the Debian package and `cmake --install` lay out.
+# tests and runs every test: under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
+# fuzzing the set file reader, a check of what the Debian package and `cmake --install` lay
+# out, and last the tests as built for use, ending with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,10 +21,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzing the set file reader for 60 seconds"
 ./fuzz.sh 60
 
-echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 echo "== Package: the .deb and cmake --install lay out every file"
 ./scripts/check-package.sh build/test
+
+echo "== Tests"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
