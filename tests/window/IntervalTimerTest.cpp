@@ -17,101 +17,84 @@
 
 namespace {
 
-// Records when each tick arrived, on the virtual clock.
-struct TickLog {
-    std::vector<std::pair<qint64, QString>> ticks;
-    void watch(VirtualClock &clock, IntervalTimer *timer, const QString &name)
+// Timers on a virtual clock, with the time and name of every tick they gave.
+class VirtualClockTimers : public ::testing::Test {
+protected:
+    IntervalTimer *makeTimer(const QString &name, int interval)
     {
-        QObject::connect(timer, &IntervalTimer::tick, [this, &clock, name] { ticks.emplace_back(clock.now(), name); });
+        IntervalTimer *timer = clock.createTimer(&owner);
+        timer->setInterval(interval);
+        QObject::connect(timer, &IntervalTimer::tick, [this, name] { ticks.emplace_back(clock.now(), name); });
+        return timer;
     }
-};
 
-TEST(VirtualTimer, EnablingStartsAFreshCountdownAndTicksOncePerInterval)
-{
+    std::vector<QString> tickNames() const
+    {
+        std::vector<QString> names;
+        for (const auto &tick : ticks)
+            names.push_back(tick.second);
+        return names;
+    }
+
     VirtualClock clock;
     QObject owner;
-    IntervalTimer *timer = clock.createTimer(&owner);
-    timer->setInterval(1000);
-    TickLog log;
-    log.watch(clock, timer, "t");
+    std::vector<std::pair<qint64, QString>> ticks;
+};
 
+TEST_F(VirtualClockTimers, EnablingStartsAFreshCountdownAndTicksOncePerInterval)
+{
+    IntervalTimer *timer = makeTimer("t", 1000);
     clock.advance(5000); // disabled: nothing
     timer->setEnabled(true);
     clock.advance(3500);
-    ASSERT_EQ(log.ticks.size(), 3u);
-    EXPECT_EQ(log.ticks[0].first, 6000);
-    EXPECT_EQ(log.ticks[2].first, 8000);
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_EQ(ticks[0].first, 6000);
+    EXPECT_EQ(ticks[2].first, 8000);
 }
 
-TEST(VirtualTimer, EnablingAgainOrTheSameIntervalLeavesTheCountdown)
+TEST_F(VirtualClockTimers, EnablingAgainOrTheSameIntervalLeavesTheCountdown)
 {
-    VirtualClock clock;
-    QObject owner;
-    IntervalTimer *timer = clock.createTimer(&owner);
-    timer->setInterval(1000);
-    TickLog log;
-    log.watch(clock, timer, "t");
+    IntervalTimer *timer = makeTimer("t", 1000);
     timer->setEnabled(true);
     clock.advance(600);
     timer->setEnabled(true);
     timer->setInterval(1000);
     clock.advance(400);
-    ASSERT_EQ(log.ticks.size(), 1u);
-    EXPECT_EQ(log.ticks[0].first, 1000);
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(ticks[0].first, 1000);
 }
 
-TEST(VirtualTimer, NewIntervalOnAnEnabledTimerRestartsIt)
+TEST_F(VirtualClockTimers, NewIntervalOnAnEnabledTimerRestartsIt)
 {
-    VirtualClock clock;
-    QObject owner;
-    IntervalTimer *timer = clock.createTimer(&owner);
-    timer->setInterval(1000);
-    TickLog log;
-    log.watch(clock, timer, "t");
+    IntervalTimer *timer = makeTimer("t", 1000);
     timer->setEnabled(true);
     clock.advance(600);
     timer->setInterval(2000);
     clock.advance(2600);
-    ASSERT_EQ(log.ticks.size(), 1u);
-    EXPECT_EQ(log.ticks[0].first, 2600);
+    ASSERT_EQ(ticks.size(), 1u);
+    EXPECT_EQ(ticks[0].first, 2600);
 }
 
-TEST(VirtualTimer, DisablingCancelsTheCountdown)
+TEST_F(VirtualClockTimers, DisablingCancelsTheCountdown)
 {
-    VirtualClock clock;
-    QObject owner;
-    IntervalTimer *timer = clock.createTimer(&owner);
-    TickLog log;
-    log.watch(clock, timer, "t");
+    IntervalTimer *timer = makeTimer("t", 10000);
     timer->setEnabled(true);
     clock.advance(9999);
     timer->setEnabled(false);
     clock.advance(50000);
-    EXPECT_TRUE(log.ticks.empty());
+    EXPECT_TRUE(ticks.empty());
 }
 
-TEST(VirtualTimer, TicksDueTogetherComeInDueOrderThenArmingOrder)
+TEST_F(VirtualClockTimers, TicksDueTogetherComeInDueOrderThenArmingOrder)
 {
-    VirtualClock clock;
-    QObject owner;
-    IntervalTimer *slow = clock.createTimer(&owner);
-    IntervalTimer *fast = clock.createTimer(&owner);
-    IntervalTimer *late = clock.createTimer(&owner);
-    TickLog log;
-    log.watch(clock, slow, "slow");
-    log.watch(clock, fast, "fast");
-    log.watch(clock, late, "late");
-    slow->setInterval(300);
-    fast->setInterval(100);
-    late->setInterval(300);
+    IntervalTimer *slow = makeTimer("slow", 300);
+    IntervalTimer *fast = makeTimer("fast", 100);
+    IntervalTimer *late = makeTimer("late", 300);
     late->setEnabled(true); // armed first: its ties come first
     slow->setEnabled(true);
     fast->setEnabled(true);
     clock.advance(300);
-    std::vector<QString> order;
-    for (const auto &tick : log.ticks)
-        order.push_back(tick.second);
-    EXPECT_EQ(order, (std::vector<QString>{"fast", "fast", "late", "slow", "fast"}));
+    EXPECT_EQ(tickNames(), (std::vector<QString>{"fast", "fast", "late", "slow", "fast"}));
 }
 
 // The same rules on the real Qt wrapper, with short intervals.
