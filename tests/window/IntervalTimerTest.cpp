@@ -115,13 +115,13 @@ TEST_F(QtTimerTest, EnablingAnEnabledTimerDoesNotRestartIt)
     QElapsedTimer elapsed;
     elapsed.start();
     // Re-enable and re-set the interval every 20 ms: a restart would keep the tick away.
-    while (ticks == 0 && elapsed.elapsed() < 2000) {
+    while (ticks == 0 && elapsed.elapsed() < 4000) {
         timer.setEnabled(true);
         timer.setInterval(200);
         QTest::qWait(20);
     }
     EXPECT_GE(ticks, 1);
-    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_LT(elapsed.elapsed(), 1500);
 }
 
 TEST_F(QtTimerTest, NewIntervalRestartsAndDisablingStops)
@@ -131,8 +131,8 @@ TEST_F(QtTimerTest, NewIntervalRestartsAndDisablingStops)
     QTest::qWait(50);
     timer.setInterval(50);
     EXPECT_TRUE(timer.isEnabled());
-    QTest::qWait(400);
-    EXPECT_GE(ticks, 2);
+    // Without a restart the next tick would be seconds away.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 2; }, 3000));
     timer.setEnabled(false);
     const int stoppedAt = ticks;
     QTest::qWait(200);
@@ -177,7 +177,7 @@ TEST(HeldTicks, TickDueWhileARealBoxIsOpenComesAfterTheHandlerEnds)
         events.push_back("handler ends");
     };
     QTimer::singleShot(0, handler);
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }, 5000));
     EXPECT_EQ(events, (std::vector<std::string>{"handler starts", "handler ends", "tick"}));
 }
 

@@ -1,11 +1,14 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -73,11 +76,12 @@ TEST(Keyboard, TabFollowsTheStudyColumnAndSkipsWhatCannotBeUsed)
     harness.window().close();
 }
 
-// Buttons answer their access key with a short animated press, done on the event loop.
-void pressAccessKey(QWidget &window, Qt::Key key)
+// Buttons answer their access key with a short animated press, done on the event loop: the
+// key counts once the user can see its effect.
+bool pressAccessKey(QWidget &window, Qt::Key key, const std::function<bool()> &done)
 {
     QTest::keyClick(&window, key, Qt::AltModifier);
-    QTest::qWait(250);
+    return QTest::qWaitFor(done, 3000);
 }
 
 TEST(Keyboard, AccessKeysReachTheStudyControls)
@@ -87,28 +91,28 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
     harness.window().show();
     harness.window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+    const auto focusIs = [&](const char *name) {
+        return [&harness, name] { return QApplication::focusWidget() == harness.control(name); };
+    };
 
-    pressAccessKey(harness.window(), Qt::Key_S); // "&Shuffle Off"
-    EXPECT_EQ(harness.text("Check2"), "&Shuffle On");
+    // "&Shuffle Off"
+    EXPECT_TRUE(pressAccessKey(harness.window(), Qt::Key_S, [&] { return harness.text("Check2") == "&Shuffle On"; }));
+    // "&Jump"
     harness.setText("txtJump", "2");
-    pressAccessKey(harness.window(), Qt::Key_J); // "&Jump"
-    EXPECT_EQ(harness.text("txtSideA"), "A2");
+    EXPECT_TRUE(pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; }));
 
     // "&Flashcard Side B" shares its key with the "&File" menu: the key moves the focus to
     // the button and the space bar presses it.
-    pressAccessKey(harness.window(), Qt::Key_F);
-    ASSERT_EQ(QApplication::focusWidget(), harness.control("cmdNextSideB"));
+    ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_F, focusIs("cmdNextSideB")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(harness.text("txtSideB"), "B2");
 
-    // With the answer shown, "F&lashcard Side A" answers its key (the slow strobe box shares
-    // it; the key moves between the two).
-    pressAccessKey(harness.window(), Qt::Key_L);
-    if (QApplication::focusWidget() != harness.control("cmdNextSideA"))
-        pressAccessKey(harness.window(), Qt::Key_L);
-    ASSERT_EQ(QApplication::focusWidget(), harness.control("cmdNextSideA"));
+    // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
+    // it, and the key moves between the two.
+    if (!pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")))
+        ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideA").isEmpty(), false);
+    EXPECT_EQ(harness.text("txtSideA"), "A3");
     EXPECT_EQ(harness.text("txtSideB"), "");
     harness.window().close();
 }
