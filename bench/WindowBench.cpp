@@ -31,10 +31,10 @@ protected:
 class IdleTimer : public IntervalTimer {
 public:
     using IntervalTimer::IntervalTimer;
-    void setEnabled(bool) override {}
-    bool isEnabled() const override { return false; }
-    void setInterval(int) override {}
-    int interval() const override { return 10000; }
+
+protected:
+    void startCountdown(int) override {}
+    void stopCountdown() override {}
 };
 
 class IdleTimers : public TimerFactory {

@@ -4,6 +4,26 @@
 
 #include <QPointer>
 
+void IntervalTimer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (enabled_)
+        startCountdown(interval_);
+    else
+        stopCountdown();
+}
+
+void IntervalTimer::setInterval(int milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    if (enabled_)
+        startCountdown(interval_);
+}
+
 void IntervalTimer::deliverTick()
 {
     if (!ModalScope::anyOpen()) {

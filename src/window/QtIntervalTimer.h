@@ -4,21 +4,19 @@
 
 #include <QTimer>
 
-// Wraps QTimer, whose start() always restarts, so that enabling an enabled timer or setting
-// its own interval again leaves the countdown running.
+// Runs the countdowns on QTimer. QTimer::start() always restarts; the base class calls it
+// only where a countdown must start afresh.
 class QtIntervalTimer : public IntervalTimer {
     Q_OBJECT
 public:
     explicit QtIntervalTimer(QObject *parent = nullptr);
 
-    void setEnabled(bool enabled) override;
-    bool isEnabled() const override;
-    void setInterval(int milliseconds) override;
-    int interval() const override;
+protected:
+    void startCountdown(int milliseconds) override;
+    void stopCountdown() override;
 
 private:
     QTimer timer_;
-    int interval_ = 10000;
 };
 
 class QtTimerFactory : public TimerFactory {

@@ -35,34 +35,16 @@ VirtualTimer::VirtualTimer(VirtualClock &clock, QObject *parent)
 {
 }
 
-void VirtualTimer::arm()
+void VirtualTimer::startCountdown(int milliseconds)
 {
-    due_ = clock_.now() + interval_;
+    due_ = clock_.now() + milliseconds;
     armedAt_ = clock_.nextSequence();
-}
-
-void VirtualTimer::setEnabled(bool enabled)
-{
-    if (enabled == enabled_)
-        return;
-    enabled_ = enabled;
-    if (enabled_)
-        arm();
-}
-
-void VirtualTimer::setInterval(int milliseconds)
-{
-    if (milliseconds == interval_)
-        return;
-    interval_ = milliseconds;
-    if (enabled_)
-        arm();
 }
 
 void VirtualTimer::fire()
 {
     // The next countdown starts before the handler runs, so timers the handler arms fall due
     // after this one at the same instant.
-    arm();
+    startCountdown(interval());
     deliverTick();
 }

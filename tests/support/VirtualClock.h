@@ -32,21 +32,16 @@ class VirtualTimer : public IntervalTimer {
 public:
     VirtualTimer(VirtualClock &clock, QObject *parent);
 
-    void setEnabled(bool enabled) override;
-    bool isEnabled() const override { return enabled_; }
-    void setInterval(int milliseconds) override;
-    int interval() const override { return interval_; }
-
     qint64 due() const { return due_; }
     quint64 armedAt() const { return armedAt_; }
     void fire();
 
-private:
-    void arm();
+protected:
+    void startCountdown(int milliseconds) override;
+    void stopCountdown() override {}
 
+private:
     VirtualClock &clock_;
-    bool enabled_ = false;
-    int interval_ = 10000;
     qint64 due_ = 0;
     quint64 armedAt_ = 0;
 };
