@@ -168,10 +168,7 @@ void frmFlash::showSetCaptions(int recordCount)
 // opening a set.
 void frmFlash::showLastCardQuestionPhase()
 {
-    cmdNextSideA->setEnabled(false);
-    setBackColor(cmdNextSideA, Colour::Red);
-    cmdNextSideB->setEnabled(true);
-    setBackColor(cmdNextSideB, Colour::LightGreen);
+    showSideButtonsAfterReading();
     showSide(txtSideA, set_.SideA(set_.CardNumber));
     Label4->setText(QString::number(set_.CardNumber));
     showSetLabels(set_.CardNumber);

@@ -67,13 +67,18 @@ QFont verdanaFace(qreal points, bool bold)
                 bold);
 }
 
-void setBackColor(QWidget *widget, const QColor &color)
+// The colour in every state: a disabled button keeps showing its colour.
+static void setRoleColor(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
-    const QPalette::ColorRole role = backRole(widget);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, color);
     widget->setPalette(palette);
+}
+
+void setBackColor(QWidget *widget, const QColor &color)
+{
+    setRoleColor(widget, backRole(widget), color);
     if (!paintsOwnFace(widget))
         widget->setAutoFillBackground(true);
 }
@@ -85,11 +90,7 @@ QColor backColor(const QWidget *widget)
 
 void setForeColor(QWidget *widget, const QColor &color)
 {
-    QPalette palette = widget->palette();
-    const QPalette::ColorRole role = foreRole(widget);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, color);
-    widget->setPalette(palette);
+    setRoleColor(widget, foreRole(widget), color);
 }
 
 QColor foreColor(const QWidget *widget)

@@ -47,11 +47,7 @@ void frmFlash::cmdNextSideA_Click()
 {
     set_.CardNumber = nextQuestionNumber();
     showQuestionPhase(set_.CardNumber);
-    cmdJump->setVisible(true);
-    txtJump->setVisible(true);
-    Check1->setVisible(true);
-    Check2->setVisible(true);
-    Check3->setVisible(true);
+    showStudyControls();
     mnuEditFlashcard->setEnabled(false);
 }
 

@@ -78,27 +78,19 @@ void frmFlash::refuseMissingSet()
 
 void frmFlash::showNoSetScreen()
 {
-    setSetCommandsEnabled(false);
+    hideSetDisplay();
     cmdNextSideA->setEnabled(false);
     cmdNextSideB->setEnabled(false);
-    for (QWidget *control : std::initializer_list<QWidget *>{Check1, Check2, Check3, cmdJump, txtJump, lblCurrent,
-                                                            lblFileName, lblTotal, lblTotalRecords})
-        control->setVisible(false);
+    // The resets before the dialog have already unticked the boxes and emptied the jump entry.
+    hideStudyControls();
     Label4->setText(QStringLiteral("0"));
 }
 
 void frmFlash::showFirstCard()
 {
-    cmdNextSideA->setEnabled(false);
-    setBackColor(cmdNextSideA, Colour::Red);
-    cmdNextSideB->setEnabled(true);
-    setBackColor(cmdNextSideB, Colour::LightGreen);
-    Check1->setVisible(true);
-    Check2->setVisible(true);
-    Check3->setVisible(true);
+    showSideButtonsAfterReading();
+    showStudyControls();
     cmdJump->setEnabled(true);
-    cmdJump->setVisible(true);
-    txtJump->setVisible(true);
     set_.CardNumber = 1;
     showSide(txtSideA, set_.SideA(1));
     Label4->setText(QString::number(set_.CardNumber));
@@ -107,23 +99,37 @@ void frmFlash::showFirstCard()
     update();
 }
 
+// The question phase as a set has just been read: the Side B button light green, not green,
+// until the first step of the user recolours it.
+void frmFlash::showSideButtonsAfterReading()
+{
+    cmdNextSideA->setEnabled(false);
+    setBackColor(cmdNextSideA, Colour::Red);
+    cmdNextSideB->setEnabled(true);
+    setBackColor(cmdNextSideB, Colour::LightGreen);
+}
+
+void frmFlash::showStudyControls()
+{
+    Check1->setVisible(true);
+    Check2->setVisible(true);
+    Check3->setVisible(true);
+    cmdJump->setVisible(true);
+    txtJump->setVisible(true);
+}
+
 void frmFlash::askToAddToEmptySet()
 {
     const MessageAnswer answer = services_.dialogs->messageBox(
         QStringLiteral("There are no flashcards in this file. Would you like to add to it?"), MessageButtons::YesNo,
         MessageIcon::Question, QStringLiteral("Please Reply"));
-    txtSideA->clear();
-    txtSideB->clear();
-    untickStudyBoxes();
-    txtJump->clear();
     if (answer == MessageAnswer::No) {
+        txtSideA->clear();
+        txtSideB->clear();
         showNoSetScreen();
         return;
     }
     enterInputScreen();
-    mnuFlashcard->setEnabled(false);
-    mnuAddFlashcard->setEnabled(false);
-    mnuDeleteSet->setEnabled(false);
-    mnuPrint->setEnabled(false);
+    setSetCommandsEnabled(false);
     cmdEditExit->setVisible(false);
 }

@@ -86,6 +86,8 @@ private:
     void mnuOpenGame_Click();
     void refuseMissingSet();
     void showFirstCard();
+    void showSideButtonsAfterReading();
+    void showStudyControls();
     void askToAddToEmptySet();
     void showNoSetScreen();
     void untickStudyBoxes();
