@@ -106,9 +106,7 @@ void frmFlash::showSetAfterEdit()
 
 void frmFlash::cmdEditExit_Click()
 {
-    // A set whose file went missing comes back as an empty file, so its name still opens.
-    if (!storage::exists(set_.SetFileName)) {
-        storage::createEmpty(set_.SetFileName);
+    if (recreateMissingSetFile()) {
         closeEditScreen();
         return;
     }

@@ -80,9 +80,7 @@ void frmFlash::cmdExitSave_Click()
                                       MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
     if (answer == MessageAnswer::No)
         return;
-    // A set whose file went missing comes back as an empty file, so its name still opens.
-    if (!storage::exists(set_.SetFileName)) {
-        storage::createEmpty(set_.SetFileName);
+    if (recreateMissingSetFile()) {
         closeInputScreen();
         return;
     }
@@ -104,6 +102,16 @@ void frmFlash::cmdExitSave_Click()
     }
     showLastCardQuestionPhase();
     hideInputPanel();
+}
+
+// A set whose file went missing comes back as an empty file, so its name still opens. True
+// when it was missing.
+bool frmFlash::recreateMissingSetFile()
+{
+    if (storage::exists(set_.SetFileName))
+        return false;
+    storage::createEmpty(set_.SetFileName);
+    return true;
 }
 
 // Checked before anything is read or written: the code page would turn such characters

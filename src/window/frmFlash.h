@@ -136,6 +136,7 @@ private:
     void cmdSave_Click();
     void cmdExitSave_Click();
     void askToLeaveWithoutData();
+    bool recreateMissingSetFile();
     bool sidesAreStorable(const QString &sideA, const QString &sideB);
     bool questionIsNew(const QString &sideA);
     static std::string storedSide(const QString &typed);
