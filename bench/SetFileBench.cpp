@@ -1,11 +1,9 @@
 #include "BenchFixture.h"
 #include "HeapPeak.h"
-
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 

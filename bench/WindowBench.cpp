@@ -1,5 +1,4 @@
 #include "BenchFixture.h"
-
 #include "storage/SetReading.h"
 #include "window/Dialogs.h"
 #include "window/IntervalTimer.h"

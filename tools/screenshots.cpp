@@ -63,7 +63,8 @@ int main(int argc, char *argv[])
     SampleDialogs dialogs;
     QtTimerFactory timers;
     QtPrinter printer;
-    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(), QCoreApplication::applicationDirPath()};
+    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(),
+                      QCoreApplication::applicationDirPath()};
     frmFlash window(services);
     window.show();
 
@@ -73,7 +74,8 @@ int main(int argc, char *argv[])
         return 1;
 
     window.findChild<QAction *>(QStringLiteral("mnuAddFlashcard"))->trigger();
-    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideA"))->setPlainText(QStringLiteral("What is the capital of Chile?"));
+    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideA"))
+        ->setPlainText(QStringLiteral("What is the capital of Chile?"));
     window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideB"))->setPlainText(QStringLiteral("Santiago"));
     return save(window, input) ? 0 : 1;
 }

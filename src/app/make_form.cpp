@@ -16,7 +16,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s FORM.JPG [DEVICE_PIXEL_RATIO]\n", argv[0]);
         return 2;
     }
-    const QImage picture =
-        WindowPictures::background(QSize(524, 295), ratio).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = WindowPictures::background(QSize(524, 295), ratio).convertToFormat(QImage::Format_RGB32);
     return picture.save(QString::fromLocal8Bit(argv[1]), "JPG", 90) ? 0 : 1;
 }

@@ -1,10 +1,9 @@
-#include "window/frmFlash.h"
-
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
 #include "window/PictureArea.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,9 @@
-#include "window/frmFlash.h"
-
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
 #include "window/IntervalTimer.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,9 +21,9 @@ void frmFlash::mnuFlashcard_Click()
     if (answer == MessageAnswer::No)
         return;
     if (!DeleteFlashcard()) {
-        reportFailure(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
-                          .arg(setFileName()),
-                      QStringLiteral("Not Deleted"));
+        reportFailure(
+            QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
+            QStringLiteral("Not Deleted"));
         return;
     }
     mnuEditFlashcard->setEnabled(false);

@@ -1,9 +1,8 @@
-#include "window/frmFlash.h"
-
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,3 @@
-#include "window/frmFlash.h"
-
 #include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
@@ -7,6 +5,7 @@
 #include "window/Dialogs.h"
 #include "window/PictureArea.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,6 @@
-#include "window/frmFlash.h"
-
 #include "window/CardTextBox.h"
 #include "window/ControlLook.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 

@@ -1,7 +1,6 @@
-#include "window/frmFlash.h"
-
 #include "window/PictureArea.h"
 #include "window/Printer.h"
+#include "window/frmFlash.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "storage/RecordWriter.h"
 
 #include <cstdio>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace storage {

@@ -2,7 +2,6 @@
 
 #include "storage/RecordReader.h"
 
-
 namespace storage {
 
 bool stopsAt(StopRule rule, const RecordShape &record)

@@ -1,7 +1,7 @@
 #include "window/ControlLook.h"
 
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 QRect twips(int left, int top, int width, int height)
@@ -63,8 +63,7 @@ QFont serifFace(qreal points, bool bold)
 
 QFont verdanaFace(qreal points, bool bold)
 {
-    return face({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")}, points,
-                bold);
+    return face({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")}, points, bold);
 }
 
 // The colour in every state: a disabled button keeps showing its colour.

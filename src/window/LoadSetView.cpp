@@ -1,7 +1,6 @@
-#include "window/frmFlash.h"
-
 #include "window/CardTextBox.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QLabel>

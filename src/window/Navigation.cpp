@@ -1,9 +1,8 @@
-#include "window/frmFlash.h"
-
 #include "window/CardTextBox.h"
 #include "window/ControlLook.h"
 #include "window/Dialogs.h"
 #include "window/RandomSource.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,10 @@
-#include "window/frmFlash.h"
-
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/ControlLook.h"
 #include "window/Dialogs.h"
 #include "window/OpenFileDialog.h"
 #include "window/SetFileText.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QCheckBox>

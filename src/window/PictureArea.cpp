@@ -45,7 +45,6 @@ void PictureArea::paintEvent(QPaintEvent *)
             || painted_.devicePixelRatio() != devicePixelRatioF())
             painted_ = maker_(size(), devicePixelRatioF());
         painter.drawImage(QPointF(0, 0), painted_);
-    }
-    else if (!picture_.isNull())
+    } else if (!picture_.isNull())
         painter.drawImage(QPointF(0, 0), picture_);
 }

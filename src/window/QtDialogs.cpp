@@ -55,8 +55,7 @@ MessageAnswer QtDialogs::showMessage(const QString &prompt, MessageButtons butto
                                      const QString &title)
 {
     QMessageBox box(toQtIcon(icon), title, prompt,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent_);
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
     ModalScope modal;
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)

@@ -1,8 +1,7 @@
-#include "window/frmFlash.h"
-
 #include "window/CardTextBox.h"
 #include "window/ControlLook.h"
 #include "window/IntervalTimer.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -62,8 +62,7 @@ private:
     void describeForScreenReaders();
     void setKeyboardOrder();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
-    QCheckBox *makeStrobeBox(const char *name, const QString &caption, const QRect &geometry,
-                             const QString &tooltip);
+    QCheckBox *makeStrobeBox(const char *name, const QString &caption, const QRect &geometry, const QString &tooltip);
     QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
     QAction *addItem(QMenu *menu, const char *name, const QString &caption);
     void addSeparator(QMenu *menu, const char *name);

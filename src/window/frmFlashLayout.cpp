@@ -1,13 +1,12 @@
-#include "window/frmFlash.h"
-
 #include "window/CardTextBox.h"
+#include "window/ColourButton.h"
 #include "window/ControlLook.h"
 #include "window/IntervalTimer.h"
 #include "window/OpenFileDialog.h"
 #include "window/PictureArea.h"
 #include "window/Shapes.h"
-#include "window/ColourButton.h"
 #include "window/WindowPictures.h"
+#include "window/frmFlash.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,10 +283,10 @@ void frmFlash::createPanel()
     };
     cmdExitSave = makePanelButton(picCreateForm, "cmdExitSave", QStringLiteral("E&xit Input Screen"),
                                   twips(1200, 3480, 1815, 495));
-    cmdSave = makePanelButton(picCreateForm, "cmdSave", QStringLiteral("&Save This Flashcard"),
-                              twips(5640, 3480, 1935, 495));
-    cmdEditSave = makePanelButton(picCreateForm, "cmdEditSave", QStringLiteral("S&ave Edit"),
-                                  twips(6240, 3480, 1335, 495));
+    cmdSave =
+        makePanelButton(picCreateForm, "cmdSave", QStringLiteral("&Save This Flashcard"), twips(5640, 3480, 1935, 495));
+    cmdEditSave =
+        makePanelButton(picCreateForm, "cmdEditSave", QStringLiteral("S&ave Edit"), twips(6240, 3480, 1335, 495));
     // Belongs to the window and lies above the panel.
     cmdEditExit = makePanelButton(client_, "cmdEditExit", QStringLiteral("Ex&it"), twips(1200, 3480, 1335, 495));
 }
@@ -341,8 +340,8 @@ void frmFlash::createMenus()
     mnuBlack = addItem(mnuFontcolor, "mnuBlack", QStringLiteral("B&lack"));
     addSeparator(mnuFontcolor, "mnuSep5");
 
-    for (QAction *item : {mnuSmallFont, mnuMedium, mnuLargeFont, mnuLargerFont, mnuLargestFont, mnuBlue, mnuRed,
-                          mnuGreen, mnuBlack})
+    for (QAction *item :
+         {mnuSmallFont, mnuMedium, mnuLargeFont, mnuLargerFont, mnuLargestFont, mnuBlue, mnuRed, mnuGreen, mnuBlack})
         item->setCheckable(true);
 }
 

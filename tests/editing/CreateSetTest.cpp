@@ -1,5 +1,4 @@
 #include "editing/EditingFixture.h"
-
 #include "support/FileBytes.h"
 
 #include <QApplication>
@@ -12,10 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString ExistsPrompt =
-    QStringLiteral("That file already exists. Would you like to add more flashcards to it?");
-const QString RefusedNamePrompt = QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because "
-                                                 "every set is a file in the working folder. Please choose another name.");
+const QString ExistsPrompt = QStringLiteral("That file already exists. Would you like to add more flashcards to it?");
+const QString RefusedNamePrompt =
+    QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because "
+                   "every set is a file in the working folder. Please choose another name.");
 
 class CreateSet : public EditingTest {
 protected:
@@ -24,8 +23,8 @@ protected:
         for (const char *shown : {"picCreateForm", "lblCreateFlashcards", "lblAddSideA", "lblAddSideB", "txtAddSideA",
                                   "txtAddSideB", "cmdSave", "cmdExitSave"})
             EXPECT_TRUE(harness.shown(shown)) << shown;
-        for (const char *hidden : {"lblEditFlashcard", "cmdEditSave", "cmdEditExit", "Check1", "Check2", "Check3",
-                                   "cmdJump", "txtJump"})
+        for (const char *hidden :
+             {"lblEditFlashcard", "cmdEditSave", "cmdEditExit", "Check1", "Check2", "Check3", "cmdJump", "txtJump"})
             EXPECT_FALSE(harness.shown(hidden)) << hidden;
         EXPECT_FALSE(harness.item("mnuCreatGame")->isEnabled());
         EXPECT_FALSE(harness.item("mnuOpenGame")->isEnabled());
@@ -148,8 +147,7 @@ TEST_P(RefusedSetNames, ThatLeaveTheWorkingFolderAreRefused)
     EXPECT_FALSE(fs::exists("...dfc"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, RefusedSetNames,
-                         ::testing::Values("sub/verbs", "sub\\verbs", "../verbs", ".", ".."),
+INSTANTIATE_TEST_SUITE_P(Names, RefusedSetNames, ::testing::Values("sub/verbs", "sub\\verbs", "../verbs", ".", ".."),
                          [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(CreateSet, ASetFileThatCannotBeCreatedIsReportedAndNoInputScreenComes)

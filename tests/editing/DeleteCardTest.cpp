@@ -1,5 +1,4 @@
 #include "editing/EditingFixture.h"
-
 #include "support/FileBytes.h"
 #include "window/IntervalTimer.h"
 

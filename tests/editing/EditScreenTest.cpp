@@ -1,5 +1,4 @@
 #include "editing/EditingFixture.h"
-
 #include "support/FileBytes.h"
 
 #include <QCheckBox>
@@ -72,8 +71,8 @@ TEST_F(EditScreen, OpensWithTheShownCardAndEveryCommandButExitDisabled)
     expectEditScreen("A2", "B2");
     EXPECT_EQ(harness.window().editOldSideA(), "A2");
     EXPECT_EQ(harness.window().editOldSideB(), "B2");
-    for (const char *hidden : {"lblCreateFlashcards", "cmdSave", "cmdExitSave", "Check1", "Check2", "Check3",
-                               "cmdJump", "txtJump"})
+    for (const char *hidden :
+         {"lblCreateFlashcards", "cmdSave", "cmdExitSave", "Check1", "Check2", "Check3", "cmdJump", "txtJump"})
         EXPECT_FALSE(harness.shown(hidden)) << hidden;
     EXPECT_FALSE(harness.control<QCheckBox>("Check2")->isChecked());
     for (const char *item : {"mnuEditFlashcard", "mnuAddFlashcard", "mnuFlashcard", "mnuPrint", "mnuDeleteSet",
@@ -133,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"BothSidesNew", ThreeCards, 1, "Z1", "Y1", records({{"A2", "B2"}, {"A3", "B3"}, {"Z1", "Y1"}})},
         EditCase{"OnlyTheCaseOfTheQuestion", ThreeCards, 2, "a2", "B2",
                  records({{"A1", "B1"}, {"A3", "B3"}, {"a2", "B2"}})},
-        EditCase{"OtherCardsWithTheSameAnswerStay", records({{"A1", "same"}, {"A2", "same"}, {"A3", "same"}}), 2,
-                 "A2", "new", records({{"A1", "same"}, {"A3", "same"}, {"A2", "new"}})},
+        EditCase{"OtherCardsWithTheSameAnswerStay", records({{"A1", "same"}, {"A2", "same"}, {"A3", "same"}}), 2, "A2",
+                 "new", records({{"A1", "same"}, {"A3", "same"}, {"A2", "new"}})},
         EditCase{"TypedQuotesAreStoredAsApostrophes", ThreeCards, 3, "say \"yes\"", "B3",
                  records({{"A1", "B1"}, {"A2", "B2"}, {"say ''yes''", "B3"}})},
         EditCase{"AQuoteTypedOverStoredApostrophesWithANewAnswerKeepsTheCard",
@@ -166,7 +165,8 @@ TEST_P(UnchangedEdits, WriteNothingAndShowTheLastCard)
     harness.click("cmdEditSave");
 
     const std::vector<FileStep> &steps = stepsTaken();
-    EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [](FileStep step) { return step == FileStep::OpenForReading; }));
+    EXPECT_TRUE(
+        std::all_of(steps.begin(), steps.end(), [](FileStep step) { return step == FileStep::OpenForReading; }));
     EXPECT_EQ(readBytes("set.dfc"), before);
     expectCardShown("A3", "B3", 3);
     expectEditScreenClosed();
@@ -218,7 +218,8 @@ TEST_F(EditScreen, ExitShowsTheLastCardsQuestionAndEmptiesTheEntryBoxes)
     harness.click("cmdEditExit");
 
     const std::vector<FileStep> &steps = stepsTaken();
-    EXPECT_TRUE(std::all_of(steps.begin(), steps.end(), [](FileStep step) { return step == FileStep::OpenForReading; }));
+    EXPECT_TRUE(
+        std::all_of(steps.begin(), steps.end(), [](FileStep step) { return step == FileStep::OpenForReading; }));
     EXPECT_EQ(readBytes("set.dfc"), ThreeCards);
     expectCardShown("A3", "", 3);
     EXPECT_EQ(harness.text("lblTotalRecords"), "3");

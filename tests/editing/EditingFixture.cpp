@@ -18,9 +18,7 @@ void EditingTest::failStep(storage::FileStep step)
 void EditingTest::failStepOnce(storage::FileStep step, int time)
 {
     auto count = std::make_shared<int>(0);
-    storage::setFaultHook([step, time, count](storage::FileStep taken) {
-        return taken == step && ++*count == time;
-    });
+    storage::setFaultHook([step, time, count](storage::FileStep taken) { return taken == step && ++*count == time; });
 }
 
 void EditingTest::recordSteps()
@@ -50,8 +48,8 @@ void EditingTest::addToExistingSet(const std::string &fileName, const std::strin
     const std::string name = fileName.substr(0, fileName.size() - std::string(".dfc").size());
     expectNameAsked(QString::fromStdString(name));
     harness.dialogs.expectMessage(
-        QStringLiteral("That file already exists. Would you like to add more flashcards to it?"),
-        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Please Reply"), MessageAnswer::Yes);
+        QStringLiteral("That file already exists. Would you like to add more flashcards to it?"), MessageButtons::YesNo,
+        MessageIcon::Question, QStringLiteral("Please Reply"), MessageAnswer::Yes);
     harness.choose("mnuCreatGame");
 }
 

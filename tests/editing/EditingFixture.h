@@ -1,8 +1,7 @@
 #pragma once
 
-#include "support/WindowHarness.h"
-
 #include "storage/FileFaults.h"
+#include "support/WindowHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 // Every file step of every command that writes a set is made to fail in turn. Whatever
 // fails, the set file is the old set or the complete new one (an edit may keep both versions
 // of the card, and says so), and whenever what the user asked for was not done, a box says so.
+#include "storage/FileFaults.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
-
-#include "storage/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -84,11 +83,9 @@ const std::vector<Command> Commands = {
      [](WindowHarness &harness) { harness.choose("mnuFlashcard"); },
      records({{"A1", "B1"}, {"A2", "B2"}, {"A4", "B4"}, {"A5", "B5"}}), std::nullopt},
     {"DeleteTheSet", "set.dfc", ThreeCards, [](WindowHarness &harness) { harness.openSet("set.dfc", ThreeCards); },
-     [](WindowHarness &harness) { harness.choose("mnuDeleteSet"); },
-     std::nullopt, std::nullopt},
+     [](WindowHarness &harness) { harness.choose("mnuDeleteSet"); }, std::nullopt, std::nullopt},
     {"CreateASet", "verbs.dfc", std::nullopt, [](WindowHarness &) {},
-     [](WindowHarness &harness) { harness.choose("mnuCreatGame"); },
-     std::string(), std::nullopt},
+     [](WindowHarness &harness) { harness.choose("mnuCreatGame"); }, std::string(), std::nullopt},
 };
 
 bool userWasTold(const ScriptedDialogs &dialogs)

@@ -1,5 +1,4 @@
 #include "editing/EditingFixture.h"
-
 #include "support/FileBytes.h"
 #include "window/ControlLook.h"
 
@@ -25,7 +24,8 @@ protected:
 
     void expectSaved(const QString &setFile)
     {
-        harness.dialogs.expectMessage(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ") + setFile,
+        harness.dialogs.expectMessage(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
+                                          + setFile,
                                       MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     }
 
@@ -97,8 +97,8 @@ TEST_F(InputScreen, AddFlashcardCoversTheShownSetAndDisablesItsCommands)
     EXPECT_FALSE(harness.shown("cmdEditSave"));
     EXPECT_EQ(harness.text("txtSideA"), "");
     EXPECT_EQ(harness.text("txtSideB"), "");
-    for (const char *item :
-         {"mnuEditFlashcard", "mnuAddFlashcard", "mnuFlashcard", "mnuPrint", "mnuDeleteSet", "mnuCreatGame", "mnuOpenGame"})
+    for (const char *item : {"mnuEditFlashcard", "mnuAddFlashcard", "mnuFlashcard", "mnuPrint", "mnuDeleteSet",
+                             "mnuCreatGame", "mnuOpenGame"})
         EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
     EXPECT_EQ(harness.set().SetFileName, "set.dfc");
 }
@@ -193,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Capital of France? ", "Paris", false},
         DuplicateCase{"OnlySideACounts", records({{"Q1", "same"}}), "Q2", "same", false},
         DuplicateCase{"ANewAnswerDoesNotHelp", records({{"A1", "B1"}, {"Q", "old"}}), "Q", "new", true},
-        DuplicateCase{"TypedQuotesNeverMatchTheirStoredApostrophes", records({{"say ''yes''", "B"}}),
-                      "say \"yes\"", "B", false},
+        DuplicateCase{"TypedQuotesNeverMatchTheirStoredApostrophes", records({{"say ''yes''", "B"}}), "say \"yes\"",
+                      "B", false},
         DuplicateCase{"TypedApostrophesMatchStoredOnes", records({{"say ''yes''", "B"}}), "SAY ''YES''", "B", true},
         DuplicateCase{"LineBreaksCompareAsTyped", records({{"two\r\nlines", "B"}}), "TWO\nLINES", "B", true}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -208,8 +208,7 @@ TEST_F(InputScreen, DoubleQuotesAreStoredAsTwoApostrophes)
     expectSaved("verbs.dfc");
     harness.click("cmdSave");
 
-    EXPECT_EQ(readBytes("verbs.dfc"),
-              records({{"say ''yes''", "''"}, {std::string(400, '\''), "quotes"}}));
+    EXPECT_EQ(readBytes("verbs.dfc"), records({{"say ''yes''", "''"}, {std::string(400, '\''), "quotes"}}));
 }
 
 TEST_F(InputScreen, AnEmptySideAsksToLeaveAndNoKeepsTheTyping)

@@ -107,8 +107,7 @@ TEST_F(StrobeAndEditing, AnAdvanceDueWhileTheDeleteQuestionIsOpenWaitsForTheAnsw
     // The user asks to delete card 2; while the question is open, the next card falls due.
     harness.dialogs.expectMessage(DeleteCardQuestion, MessageButtons::YesNo, MessageIcon::Warning, "Caution!",
                                   MessageAnswer::Yes, [&] { harness.clock.advance(15000); });
-    harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None,
-                                  Dialogs::DefaultTitle);
+    harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}}));
 

@@ -57,13 +57,14 @@ TEST_P(FontMenuItem, AppliesToAllFourCardBoxesAndCarriesTheFamilysOnlyCheckMark)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, FontMenuItem,
-    ::testing::Values(FontChoice{"mnuSmallFont", 7.0}, FontChoice{"mnuMedium", 8.0}, FontChoice{"mnuLargeFont", 12.0},
-                      FontChoice{"mnuLargerFont", 14.0}, FontChoice{"mnuLargestFont", 24.0},
-                      FontChoice{"mnuBlue", QColor(0, 0, 128)}, FontChoice{"mnuRed", QColor(128, 0, 0)},
-                      FontChoice{"mnuGreen", QColor(0, 128, 0)}, FontChoice{"mnuBlack", QColor(0, 0, 0)}),
-    [](const auto &info) { return std::string(info.param.item); });
+INSTANTIATE_TEST_SUITE_P(Items, FontMenuItem,
+                         ::testing::Values(FontChoice{"mnuSmallFont", 7.0}, FontChoice{"mnuMedium", 8.0},
+                                           FontChoice{"mnuLargeFont", 12.0}, FontChoice{"mnuLargerFont", 14.0},
+                                           FontChoice{"mnuLargestFont", 24.0}, FontChoice{"mnuBlue", QColor(0, 0, 128)},
+                                           FontChoice{"mnuRed", QColor(128, 0, 0)},
+                                           FontChoice{"mnuGreen", QColor(0, 128, 0)},
+                                           FontChoice{"mnuBlack", QColor(0, 0, 0)}),
+                         [](const auto &info) { return std::string(info.param.item); });
 
 TEST(FontMenus, SizeKeepsEachBoxsFaceAndWeight)
 {

@@ -1,6 +1,5 @@
 #include "storage/FileFaults.h"
 #include "storage/SetFile.h"
-
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 struct Cut {
     const char *name;
-    FileStep step; // the process is killed as this step begins
+    FileStep step;  // the process is killed as this step begins
     int occurrence; // ... the n-th time it begins
 };
 

@@ -65,15 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecordReaderTest,
     ::testing::Values(
         ReaderCase{"ZeroBytes", "", {}},
-        ReaderCase{"ThirtyNineByteRecord", "\"Who said, then stop\",\"Ann, then Tom\"\r\n",
+        ReaderCase{"ThirtyNineByteRecord",
+                   "\"Who said, then stop\",\"Ann, then Tom\"\r\n",
                    {{"Who said, then stop", "Ann, then Tom"}}},
-        ReaderCase{"ApostrophesAndCrLfInsideSides", "\"it's ''so''\",\"line 1\r\nline 2\"\r\n\"b\",\"c\"\r\n",
+        ReaderCase{"ApostrophesAndCrLfInsideSides",
+                   "\"it's ''so''\",\"line 1\r\nline 2\"\r\n\"b\",\"c\"\r\n",
                    {{"it's ''so''", "line 1\r\nline 2"}, {"b", "c"}}},
         ReaderCase{"QuotedEmptySidesHaveTheEmptyText", "\"\",\"\"\r\n", {{"", ""}}},
         ReaderCase{"ExtraBlankLineAtTheEnd", "\"a\",\"b\"\r\n\r\n", {{"a", "b"}, {none, none}}},
         // Fields, not lines, make records: a blank line is one field and shifts the pairing.
-        ReaderCase{"BlankLineBetweenRecords", "\"a\",\"b\"\r\n\r\n\"c\",\"d\"\r\n",
-                   {{"a", "b"}, {none, "c"}, {"d", none}}},
+        ReaderCase{
+            "BlankLineBetweenRecords", "\"a\",\"b\"\r\n\r\n\"c\",\"d\"\r\n", {{"a", "b"}, {none, "c"}, {"d", none}}},
         ReaderCase{"BlankFirstLine", "\r\n\"a\",\"b\"\r\n", {{none, "a"}, {"b", none}}},
         ReaderCase{"SpacesBeforeFieldsAreSkipped", "  \"a\",   \"b\"\r\n", {{"a", "b"}}},
         ReaderCase{"UnquotedFields", "plain text,42\r\n", {{"plain text", "42"}}},
@@ -82,14 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"LoneCarriageReturns", "\"a\",\"b\"\r\"c\",\"d\"\r", {{"a", "b"}, {"c", "d"}}},
         ReaderCase{"LastRecordWithoutLineEnd", "\"a\",\"b\"", {{"a", "b"}}},
         ReaderCase{"RecordCutAfterSideA", "\"a\",", {{"a", none}}},
-        ReaderCase{"UnterminatedQuoteRunsToTheEnd", "\"a\",\"never clo,sed\r\n",
-                   {{"a", "never clo,sed\r\n"}}},
+        ReaderCase{"UnterminatedQuoteRunsToTheEnd", "\"a\",\"never clo,sed\r\n", {{"a", "never clo,sed\r\n"}}},
         ReaderCase{"BytesAfterClosingQuoteAreDropped", "\"a\"xyz,\"b\" q\r\n", {{"a", "b"}}},
-        ReaderCase{"NulAndHighBytesAreKept", std::string("\"a\0b\x80\x9f\xff\",\"c\"\r\n", 13),
+        ReaderCase{"NulAndHighBytesAreKept",
+                   std::string("\"a\0b\x80\x9f\xff\",\"c\"\r\n", 13),
                    {{std::string("a\0b\x80\x9f\xff", 6), "c"}}},
         ReaderCase{"OnlyCommas", ",,,,,", {{none, none}, {none, none}, {none, none}}},
-        ReaderCase{"OnlySpaces", "     ", {{none, none}}},
-        ReaderCase{"LoneQuote", "\"", {{"", none}}}),
+        ReaderCase{"OnlySpaces", "     ", {{none, none}}}, ReaderCase{"LoneQuote", "\"", {{"", none}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RecordReader, MissingFileIsNotOpenAndAtItsEnd)

@@ -1,7 +1,7 @@
-#include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
-#include "storage/SetFile.h"
 
+#include "storage/RecordReader.h"
+#include "storage/SetFile.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 

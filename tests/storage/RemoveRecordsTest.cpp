@@ -1,6 +1,5 @@
 #include "storage/FileFaults.h"
 #include "storage/SetFile.h"
-
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -48,25 +47,25 @@ TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveRecordsTest,
-    ::testing::Values(
-        RemoveCase{"MiddleCard", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}), sideA("A2"),
-                   records({{"A1", "B1"}, {"A3", "B3"}})},
-        RemoveCase{"EveryMatchGoes", records({{"A1", "B1"}, {"A2", "x"}, {"A3", "B3"}, {"A2", "y"}}),
-                   sideA("A2"), records({{"A1", "B1"}, {"A3", "B3"}})},
-        RemoveCase{"CaseAndTrailingBlankCount", records({{"Paris", "1"}, {"paris", "2"}, {"Paris ", "3"}}),
-                   sideA("Paris"), records({{"paris", "2"}, {"Paris ", "3"}})},
-        RemoveCase{"KeySideBLooksAtSideBOnly", records({{"B2", "x"}, {"A2", "B2"}, {"A3", "B3"}}), sideB("B2"),
-                   records({{"B2", "x"}, {"A3", "B3"}})},
-        RemoveCase{"BothSidesSingleOutOneCard", records({{"A1", "same"}, {"A2", "same"}}),
-                   RecordKey{"A2", "same"}, records({{"A1", "same"}})},
-        RemoveCase{"StoredApostrophesMatchOnlyApostrophes", records({{"say ''hi''", "1"}}), sideA("say \"hi\""),
-                   records({{"say ''hi''", "1"}})},
-        RemoveCase{"NoMatchKeepsTheSameRecords", records({{"A1", "B1"}, {"A2", "B2"}}), sideA("none"),
-                   records({{"A1", "B1"}, {"A2", "B2"}})},
-        RemoveCase{"EmptyFileStaysEmpty", "", sideA("A1"), ""},
-        RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), ""},
-        RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
-                   records({{"a\r\nb", "c, d"}})}),
+    ::testing::Values(RemoveCase{"MiddleCard", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}), sideA("A2"),
+                                 records({{"A1", "B1"}, {"A3", "B3"}})},
+                      RemoveCase{"EveryMatchGoes", records({{"A1", "B1"}, {"A2", "x"}, {"A3", "B3"}, {"A2", "y"}}),
+                                 sideA("A2"), records({{"A1", "B1"}, {"A3", "B3"}})},
+                      RemoveCase{"CaseAndTrailingBlankCount",
+                                 records({{"Paris", "1"}, {"paris", "2"}, {"Paris ", "3"}}), sideA("Paris"),
+                                 records({{"paris", "2"}, {"Paris ", "3"}})},
+                      RemoveCase{"KeySideBLooksAtSideBOnly", records({{"B2", "x"}, {"A2", "B2"}, {"A3", "B3"}}),
+                                 sideB("B2"), records({{"B2", "x"}, {"A3", "B3"}})},
+                      RemoveCase{"BothSidesSingleOutOneCard", records({{"A1", "same"}, {"A2", "same"}}),
+                                 RecordKey{"A2", "same"}, records({{"A1", "same"}})},
+                      RemoveCase{"StoredApostrophesMatchOnlyApostrophes", records({{"say ''hi''", "1"}}),
+                                 sideA("say \"hi\""), records({{"say ''hi''", "1"}})},
+                      RemoveCase{"NoMatchKeepsTheSameRecords", records({{"A1", "B1"}, {"A2", "B2"}}), sideA("none"),
+                                 records({{"A1", "B1"}, {"A2", "B2"}})},
+                      RemoveCase{"EmptyFileStaysEmpty", "", sideA("A1"), ""},
+                      RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), ""},
+                      RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
+                                 records({{"a\r\nb", "c, d"}})}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)

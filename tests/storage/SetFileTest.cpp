@@ -1,6 +1,6 @@
-#include "storage/FileFaults.h"
 #include "storage/SetFile.h"
 
+#include "storage/FileFaults.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -96,7 +96,11 @@ TEST_F(SetFileTest, ReadRecordsStopsWhereTheVisitorSays)
 {
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}));
     int seen = 0;
-    EXPECT_EQ(readRecords("set.dfc", [&](const Record &r) { ++seen; return r.sideA.text != "A2"; }),
+    EXPECT_EQ(readRecords("set.dfc",
+                          [&](const Record &r) {
+                              ++seen;
+                              return r.sideA.text != "A2";
+                          }),
               ReadOutcome::Stopped);
     EXPECT_EQ(seen, 2);
     EXPECT_EQ(readRecords("missing.dfc", [](const Record &) { return true; }), ReadOutcome::Unreadable);

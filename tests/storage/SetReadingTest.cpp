@@ -1,6 +1,6 @@
-#include "storage/SetFile.h"
 #include "storage/SetReading.h"
 
+#include "storage/SetFile.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -10,7 +10,6 @@ using namespace storage;
 using Outcome = ReadBack::Outcome;
 
 namespace {
-
 
 class LoadSetTest : public ::testing::Test {
 protected:
@@ -122,14 +121,13 @@ TEST_P(StopRuleTest, StopsAtTheRecordsItsRuleNames)
     EXPECT_FALSE(stopsAt(StopRule::Never, c.record));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StopRuleTest,
-    ::testing::Values(StopCase{"OrdinaryCard", {{"a", true}, {"b", true}}, false, false},
-                      StopCase{"QuotedEmptySideA", {{"", true}, {"b", true}}, true, false},
-                      StopCase{"SideAWithNoValue", {{"", false}, {"b", true}}, true, true},
-                      StopCase{"BothQuotedEmpty", {{"", true}, {"", true}}, true, true},
-                      StopCase{"EmptySideB", {{"a", true}, {"", true}}, false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StopRuleTest,
+                         ::testing::Values(StopCase{"OrdinaryCard", {{"a", true}, {"b", true}}, false, false},
+                                           StopCase{"QuotedEmptySideA", {{"", true}, {"b", true}}, true, false},
+                                           StopCase{"SideAWithNoValue", {{"", false}, {"b", true}}, true, true},
+                                           StopCase{"BothQuotedEmpty", {{"", true}, {"", true}}, true, true},
+                                           StopCase{"EmptySideB", {{"a", true}, {"", true}}, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LoadSetTest, ReadingWithoutStopReadsPastBlankRecords)
 {

@@ -27,7 +27,8 @@ void ScriptedDialogs::expectMessage(const QString &prompt, MessageButtons button
 
 void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer)
 {
-    script_.push_back({Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+    script_.push_back(
+        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString &answer)
@@ -74,7 +75,8 @@ MessageAnswer ScriptedDialogs::showMessage(const QString &prompt, MessageButtons
     }
     EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
     EXPECT_EQ(title.toStdString(), next.title.toStdString()) << "title of \"" << prompt.toStdString() << "\"";
-    EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(next.buttons)) << "buttons of \"" << prompt.toStdString() << "\"";
+    EXPECT_EQ(static_cast<int>(buttons), static_cast<int>(next.buttons))
+        << "buttons of \"" << prompt.toStdString() << "\"";
     EXPECT_EQ(static_cast<int>(icon), static_cast<int>(next.icon)) << "icon of \"" << prompt.toStdString() << "\"";
     if (next.whileOpen) {
         ModalScope modal;

@@ -39,8 +39,8 @@ public:
     QAction *item(const char *name) const;
 
     // Acting as the user: each checks the control can be used first.
-    void choose(const char *itemName);                  // a menu item
-    void click(const char *buttonName);                 // a push button or check box
+    void choose(const char *itemName);                   // a menu item
+    void click(const char *buttonName);                  // a push button or check box
     void type(const char *boxName, const QString &text); // into a text box, key by key
     void setText(const char *boxName, const QString &text);
 

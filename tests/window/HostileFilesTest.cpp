@@ -85,14 +85,13 @@ TEST_P(HostileFiles, OpenWithinTheTimeBound)
         EXPECT_TRUE(harness.text("txtSideA").startsWith(GetParam().firstQuestion));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, HostileFiles,
-    ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, "wwwwwwwwww", "1"},
-                      HostileFile{"UnterminatedQuote", &unterminatedQuote, "first", "2"},
-                      HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
-                      HostileFile{"OnlyCommas", &onlyCommas, "", ""},
-                      HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, HostileFiles,
+                         ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, "wwwwwwwwww", "1"},
+                                           HostileFile{"UnterminatedQuote", &unterminatedQuote, "first", "2"},
+                                           HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
+                                           HostileFile{"OnlyCommas", &onlyCommas, "", ""},
+                                           HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HostileFiles, BinaryNoiseOpensWithinTheTimeBoundAndLeavesAUsableWindow)
 {

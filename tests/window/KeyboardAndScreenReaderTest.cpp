@@ -34,20 +34,20 @@ TEST_P(ScreenReader, SaysTheControlsNameAndTooltip)
     EXPECT_EQ(accessible(control, QAccessible::Description), GetParam().description);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ScreenReader,
-    ::testing::Values(Spoken{"txtSideA", "Question", ""}, Spoken{"txtSideB", "Answer", ""},
-                      Spoken{"txtAddSideA", "Side A", ""}, Spoken{"txtAddSideB", "Side B", ""},
-                      Spoken{"cmdNextSideA", "Flashcard Side A", "View Next Question"},
-                      Spoken{"cmdNextSideB", "Flashcard Side B", "View Answer"},
-                      Spoken{"cmdJump", "Jump", "Jump To Flashcards"},
-                      Spoken{"txtJump", "Flashcard number", "Enter Flashcard Number"},
-                      Spoken{"Check1", "Slow Strobe Off", "Hands Free Slow Strobe Mode"},
-                      Spoken{"Check3", "Fast Strobe Off", "Hands Free Fast Strobe Mode"},
-                      Spoken{"Check2", "Shuffle Off", "Shuffle Flashcards"},
-                      Spoken{"Label4", "0", "Flash Card Number 0"},
-                      Spoken{"cmdSave", "Save This Flashcard", ""}, Spoken{"cmdEditExit", "Exit", ""}),
-    [](const auto &info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader,
+                         ::testing::Values(Spoken{"txtSideA", "Question", ""}, Spoken{"txtSideB", "Answer", ""},
+                                           Spoken{"txtAddSideA", "Side A", ""}, Spoken{"txtAddSideB", "Side B", ""},
+                                           Spoken{"cmdNextSideA", "Flashcard Side A", "View Next Question"},
+                                           Spoken{"cmdNextSideB", "Flashcard Side B", "View Answer"},
+                                           Spoken{"cmdJump", "Jump", "Jump To Flashcards"},
+                                           Spoken{"txtJump", "Flashcard number", "Enter Flashcard Number"},
+                                           Spoken{"Check1", "Slow Strobe Off", "Hands Free Slow Strobe Mode"},
+                                           Spoken{"Check3", "Fast Strobe Off", "Hands Free Fast Strobe Mode"},
+                                           Spoken{"Check2", "Shuffle Off", "Shuffle Flashcards"},
+                                           Spoken{"Label4", "0", "Flash Card Number 0"},
+                                           Spoken{"cmdSave", "Save This Flashcard", ""},
+                                           Spoken{"cmdEditExit", "Exit", ""}),
+                         [](const auto &info) { return std::string(info.param.control); });
 
 TEST(ScreenReader, CaptionsThatChangeAreReadAsTheyAre)
 {

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void expectQuestionPhase(WindowHarness &harness, int card)
 {
     EXPECT_EQ(harness.text("txtSideA"), QString("A%1").arg(card));
@@ -167,16 +166,17 @@ TEST_P(Jump, FromTheAnswerOfCardTwo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, Jump,
-    ::testing::Values(JumpCase{"Whole", "4", 4, "", "4"}, JumpCase{"FractionIsFloored", "3.7", 3, "", "3.7"},
-                      JumpCase{"Exponent", "5e0", 5, "", "5e0"}, JumpCase{"Zero", "0", 2, OutOfRange, ""},
-                      JumpCase{"AboveTheTotal", "6", 2, OutOfRange, ""},
-                      JumpCase{"NegativeFractionFloorsBelowZero", "-0.5", 2, OutOfRange, ""},
-                      JumpCase{"Huge", "1e300", 2, OutOfRange, ""},
-                      JumpCase{"LettersHideTheAnswerAgain", "abc", 2, MustEnter, ""},
-                      JumpCase{"EmptyHidesTheAnswerAgain", "", 2, MustEnter, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, Jump,
+                         ::testing::Values(JumpCase{"Whole", "4", 4, "", "4"},
+                                           JumpCase{"FractionIsFloored", "3.7", 3, "", "3.7"},
+                                           JumpCase{"Exponent", "5e0", 5, "", "5e0"},
+                                           JumpCase{"Zero", "0", 2, OutOfRange, ""},
+                                           JumpCase{"AboveTheTotal", "6", 2, OutOfRange, ""},
+                                           JumpCase{"NegativeFractionFloorsBelowZero", "-0.5", 2, OutOfRange, ""},
+                                           JumpCase{"Huge", "1e300", 2, OutOfRange, ""},
+                                           JumpCase{"LettersHideTheAnswerAgain", "abc", 2, MustEnter, ""},
+                                           JumpCase{"EmptyHidesTheAnswerAgain", "", 2, MustEnter, ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Navigation, AfterAnOutOfRangeJumpTheRevealedAnswerBelongsToTheCardShown)
 {

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const QString NotFound = "File does not exist or is located in another directory.";
 const QString NoCards = "There are no flashcards in this file. Would you like to add to it?";
 
@@ -89,8 +88,8 @@ TEST(OpenSet, MissingFileIsRefusedWithTheNoSetScreen)
     harness.choose("mnuOpenGame");
 
     EXPECT_EQ(harness.text("Label4"), "0");
-    for (const char *name : {"Check1", "Check2", "Check3", "cmdJump", "txtJump", "lblCurrent", "lblFileName", "lblTotal",
-                             "lblTotalRecords"})
+    for (const char *name : {"Check1", "Check2", "Check3", "cmdJump", "txtJump", "lblCurrent", "lblFileName",
+                             "lblTotal", "lblTotalRecords"})
         EXPECT_FALSE(harness.shown(name)) << name;
     EXPECT_FALSE(harness.enabled("cmdNextSideA"));
     EXPECT_FALSE(harness.enabled("cmdNextSideB"));
@@ -136,16 +135,15 @@ TEST_P(BareName, OnlyTheNameAfterTheLastSeparatorIsLookedUpHere)
         EXPECT_EQ(harness.text("txtSideA"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, BareName,
-    ::testing::Values(ChosenPath{"TypedWithoutFolder", "here.dfc", true},
-                      ChosenPath{"InTheWorkingDirectory", "{dir}/here.dfc", true},
-                      ChosenPath{"SameNameInAnotherFolder", "{dir}/elsewhere/here.dfc", true},
-                      ChosenPath{"BackslashPath", "C:\\sets\\old\\here.dfc", true},
-                      ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", false},
-                      ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", false},
-                      ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, BareName,
+                         ::testing::Values(ChosenPath{"TypedWithoutFolder", "here.dfc", true},
+                                           ChosenPath{"InTheWorkingDirectory", "{dir}/here.dfc", true},
+                                           ChosenPath{"SameNameInAnotherFolder", "{dir}/elsewhere/here.dfc", true},
+                                           ChosenPath{"BackslashPath", "C:\\sets\\old\\here.dfc", true},
+                                           ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", false},
+                                           ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", false},
+                                           ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OpenSet, EmptySetAnsweredNoShowsNoSet)
 {
@@ -182,7 +180,8 @@ TEST(OpenSet, EmptySetAnsweredYesShowsTheInputScreen)
         EXPECT_TRUE(harness.shown(name)) << name;
     for (const char *name : {"cmdEditSave", "cmdEditExit", "lblEditFlashcard", "Check1", "cmdJump"})
         EXPECT_FALSE(harness.shown(name)) << name;
-    for (const char *name : {"mnuCreatGame", "mnuOpenGame", "mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
+    for (const char *name :
+         {"mnuCreatGame", "mnuOpenGame", "mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
         EXPECT_FALSE(harness.item(name)->isEnabled()) << name;
     EXPECT_EQ(harness.set().SetFileName, "empty.dfc");
 }

@@ -32,7 +32,8 @@ TEST(SetFileText, CrLfInSidesIsANewLineInTheWindow)
 TEST(SetFileText, CharactersTheCodePageCannotHoldAreNamed)
 {
     EXPECT_EQ(unstorableCharacters(QString::fromUtf8("caf\u00e9 \u20ac")), "");
-    EXPECT_EQ(unstorableCharacters(QString::fromUtf8("\u65e5\u672c \u65e5 \u03a9")), QString::fromUtf8("\u65e5\u672c\u03a9"));
+    EXPECT_EQ(unstorableCharacters(QString::fromUtf8("\u65e5\u672c \u65e5 \u03a9")),
+              QString::fromUtf8("\u65e5\u672c\u03a9"));
     EXPECT_EQ(unstorableCharacters(QString::fromUtf8("smile \U0001F600")), QString::fromUtf8("\U0001F600"));
 }
 

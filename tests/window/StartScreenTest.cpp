@@ -1,10 +1,9 @@
 #include "support/WindowHarness.h"
-
 #include "window/ControlLook.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -118,16 +117,14 @@ TEST_P(Geometry, TwipsAreFifteenToThePixel)
     EXPECT_EQ(harness.control(GetParam().control)->geometry(), GetParam().pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, Geometry,
-                         ::testing::Values(Placed{"Shape1", {48, 24, 349, 145}}, Placed{"txtSideA", {52, 32, 341, 65}},
-                                           Placed{"txtSideB", {52, 104, 341, 57}},
-                                           Placed{"cmdNextSideA", {400, 32, 101, 49}},
-                                           Placed{"cmdJump", {400, 136, 45, 33}}, Placed{"txtJump", {448, 136, 53, 33}},
-                                           Placed{"Check2", {400, 224, 101, 17}},
-                                           Placed{"picCreateForm", {0, 0, 513, 295}},
-                                           Placed{"txtAddSideA", {80, 40, 425, 73}},
-                                           Placed{"cmdEditExit", {80, 232, 89, 33}}),
-                         [](const auto &info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Geometry,
+    ::testing::Values(Placed{"Shape1", {48, 24, 349, 145}}, Placed{"txtSideA", {52, 32, 341, 65}},
+                      Placed{"txtSideB", {52, 104, 341, 57}}, Placed{"cmdNextSideA", {400, 32, 101, 49}},
+                      Placed{"cmdJump", {400, 136, 45, 33}}, Placed{"txtJump", {448, 136, 53, 33}},
+                      Placed{"Check2", {400, 224, 101, 17}}, Placed{"picCreateForm", {0, 0, 513, 295}},
+                      Placed{"txtAddSideA", {80, 40, 425, 73}}, Placed{"cmdEditExit", {80, 232, 89, 33}}),
+    [](const auto &info) { return std::string(info.param.control); });
 
 TEST(StartScreen, PanelStaysDockedAtFullHeight)
 {

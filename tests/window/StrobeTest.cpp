@@ -1,6 +1,5 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
-
 #include "window/IntervalTimer.h"
 #include "window/RandomSource.h"
 
@@ -213,8 +212,8 @@ TEST_P(StrobeSwitchOn, LocksTheStudyCommandsAndGreysTheAnswerArea)
     EXPECT_EQ(harness.shown("lblASpeed"), mode.showsNotice);
     // Shuffle, the font menus and the other set commands stay at hand.
     EXPECT_TRUE(harness.enabled("Check2"));
-    for (const char *item : {"mnuOpenGame", "mnuCreatGame", "mnuAddFlashcard", "mnuFlashcard", "mnuDeleteSet",
-                             "mnuRed", "mnuLargeFont"})
+    for (const char *item :
+         {"mnuOpenGame", "mnuCreatGame", "mnuAddFlashcard", "mnuFlashcard", "mnuDeleteSet", "mnuRed", "mnuLargeFont"})
         EXPECT_TRUE(harness.item(item)->isEnabled()) << item;
     EXPECT_EQ(harness.control("Label4")->toolTip(), "Flash Card Number 2");
 }
@@ -332,12 +331,13 @@ TEST_P(StrobeStop, RestoresThePhaseOnDisplayAndUnlocksTheCommands)
     EXPECT_TRUE(showsCard(harness, card, answerShown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ModesAndPhases, StrobeStop,
-    ::testing::Values(StopCase{Slow, Phase::Starting}, StopCase{Slow, Phase::Answer},
-                      StopCase{Slow, Phase::NextQuestion}, StopCase{Fast, Phase::Starting},
-                      StopCase{Fast, Phase::Answer}, StopCase{Fast, Phase::NextQuestion}),
-    [](const auto &info) { return std::string(info.param.mode.name) + phaseName(info.param.phase); });
+INSTANTIATE_TEST_SUITE_P(ModesAndPhases, StrobeStop,
+                         ::testing::Values(StopCase{Slow, Phase::Starting}, StopCase{Slow, Phase::Answer},
+                                           StopCase{Slow, Phase::NextQuestion}, StopCase{Fast, Phase::Starting},
+                                           StopCase{Fast, Phase::Answer}, StopCase{Fast, Phase::NextQuestion}),
+                         [](const auto &info) {
+                             return std::string(info.param.mode.name) + phaseName(info.param.phase);
+                         });
 
 TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
 {
