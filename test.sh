@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Sets up everything on a fresh Debian 12 machine (run as root), builds Mnemoria with its
-# tests and runs every test: under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of
-# fuzzing the set file reader, a check of what the Debian package and `cmake --install` lay
+# Sets up everything on a fresh Debian 12 machine (run as root), checks that the sources are
+# formatted, builds Mnemoria with its tests and runs every test: under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a minute of fuzzing the set file reader, a check of what the Debian package and `cmake --install` lay
 # out, and last the tests as built for use, ending with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+
+echo "== Source layout (clang-format)"
+./scripts/check-format.sh
 
 jobs=$(nproc)
 

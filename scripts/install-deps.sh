@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   dpkg-dev file desktop-file-utils
-  clang libclang-rt-14-dev python3
+  clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
 )
 
