@@ -63,8 +63,9 @@ int main(int argc, char *argv[])
     SampleDialogs dialogs;
     QtTimerFactory timers;
     QtPrinter printer;
-    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(),
-                      QCoreApplication::applicationDirPath()};
+    // No trash: the pictures delete no set.
+    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(), QCoreApplication::applicationDirPath(),
+                      {}};
     frmFlash window(services);
     window.show();
 

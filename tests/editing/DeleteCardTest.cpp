@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TheAnswerPlaysNoPart", records({{"Q", "B"}, {"B", "Q"}}), records({{"B", "Q"}})},
                       KeyCase{"LineBreaksAndApostrophesAsStored", records({{"say\r\n''yes''", "B"}, {"A2", "B2"}}),
                               records({{"A2", "B2"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DeleteCard, NoChangesNothing)
 {
@@ -201,7 +201,7 @@ TEST_P(FailedRewrites, SayTheCardWasNotDeletedAndLeaveItShown)
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewrites,
                          ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
                                            FileStep::FlushTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)
 {

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  records({{"A2", "B2"}, {"say ''yes''", "new"}})},
         EditCase{"LineBreaksInTheOldSides", records({{"two\r\nlines", "B1"}, {"A2", "B2"}}), 1, "two\nlines", "new",
                  records({{"A2", "B2"}, {"two\r\nlines", "new"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct UnchangedCase {
     const char *name;
@@ -175,7 +175,7 @@ TEST_P(UnchangedEdits, WriteNothingAndShowTheLastCard)
 INSTANTIATE_TEST_SUITE_P(Cases, UnchangedEdits,
                          ::testing::Values(UnchangedCase{"AsItWas", "say ''yes''", "B2"},
                                            UnchangedCase{"AQuoteWhereTheCardHoldsTwoApostrophes", "say \"yes\"", "B2"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(EditScreen, AQuestionOfAnotherCardInAnotherCaseIsRefused)
 {
@@ -208,7 +208,7 @@ TEST_P(EmptySides, AreRefusedAndTheEditScreenStays)
 INSTANTIATE_TEST_SUITE_P(Sides, EmptySides,
                          ::testing::Values(std::pair{"", "B2"}, std::pair{"A2", ""}, std::pair{"A1", ""},
                                            std::pair{"", ""}),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(EditScreen, ExitShowsTheLastCardsQuestionAndEmptiesTheEntryBoxes)
 {
@@ -279,7 +279,7 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
                          ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
 
@@ -301,7 +301,7 @@ TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
                          ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {

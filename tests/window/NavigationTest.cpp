@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, Jump,
                                            JumpCase{"Huge", "1e300", 2, OutOfRange, ""},
                                            JumpCase{"LettersHideTheAnswerAgain", "abc", 2, MustEnter, ""},
                                            JumpCase{"EmptyHidesTheAnswerAgain", "", 2, MustEnter, ""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Navigation, AfterAnOutOfRangeJumpTheRevealedAnswerBelongsToTheCardShown)
 {
