@@ -43,13 +43,14 @@ void frmFlash::mnuCreatGame_Click()
     const QString fileName = name + SetFileExtension;
     const std::string setFile = fileNameForDisk(fileName);
     // A name that cannot even be looked up is asked about as if it were taken.
-    if (storage::lookUp(setFile) != storage::Presence::Absent) {
+    const storage::Presence presence = storage::lookUp(setFile);
+    if (presence == storage::Presence::Present || presence == storage::Presence::Unknown) {
         if (askToAddToExistingSet())
             startInputScreenFor(setFile);
         return;
     }
     // Cards typed into a set that has no file would have nowhere to go.
-    if (!storage::createEmpty(setFile)) {
+    if (!storage::createEmpty(setFile).done()) {
         reportFailure(QStringLiteral("The set file %1 could not be created.").arg(fileName), NotCreatedTitle);
         return;
     }

@@ -37,7 +37,7 @@ bool frmFlash::DeleteFlashcard()
 {
     // Read only now: the card deleted is the one on display once the question is answered.
     const storage::RecordKey shownQuestion{textForSetFile(txtSideA->cardText()), std::nullopt};
-    if (!storage::removeRecords(set_.SetFileName, shownQuestion))
+    if (!storage::removeRecords(set_.SetFileName, shownQuestion).removedAny())
         return false;
 
     txtSideA->clear();
@@ -57,11 +57,11 @@ bool frmFlash::DeleteFlashcard()
 
 // Each card read shows itself with both sides and its number, so what stays on display is
 // the last card read that has a slot, under the number of the last card read.
-void frmFlash::showCardsReadBack(int recordCount)
+void frmFlash::showCardsReadBack(storage::CardCount recordCount)
 {
     showSetLabels(recordCount);
     Label4->setText(QString::number(recordCount));
-    const int lastShown = std::min(recordCount, storage::FlashcardSet::SlotCount);
+    const storage::CardCount lastShown = std::min(recordCount, storage::FlashcardSet::SlotCount);
     showSide(txtSideA, set_.SideA(lastShown));
     showSide(txtSideB, set_.SideB(lastShown));
 }

@@ -59,7 +59,7 @@ bool frmFlash::writeEditedCard(const std::string &sideA, const std::string &side
     if (sideA == oldSideA && sideB == oldSideB)
         return true;
 
-    if (!storage::appendRecord(set_.SetFileName, sideA, sideB)) {
+    if (!storage::appendRecord(set_.SetFileName, sideA, sideB).written()) {
         reportFailure(QStringLiteral("Your changes were not saved: they could not be written to the set file %1, "
                                      "which still holds the flashcard as it was.")
                           .arg(setFileName()),
@@ -72,7 +72,7 @@ bool frmFlash::writeEditedCard(const std::string &sideA, const std::string &side
     // answer: only both old sides single out the old record then.
     const storage::RecordKey oldRecord =
         sideA == oldSideA ? storage::RecordKey{oldSideA, oldSideB} : storage::RecordKey{oldSideA, std::nullopt};
-    if (storage::removeRecords(set_.SetFileName, oldRecord)) {
+    if (storage::removeRecords(set_.SetFileName, oldRecord).removedAny()) {
         services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Edited Successfully In Flashard Set ")
                                           + setFileName(),
                                       MessageButtons::Ok, MessageIcon::None);
@@ -91,7 +91,7 @@ bool frmFlash::writeEditedCard(const std::string &sideA, const std::string &side
 void frmFlash::showSetAfterEdit()
 {
     const storage::ReadBack reread = storage::readSetBack(set_, storage::StopRule::Never);
-    const int count = reread.records;
+    const storage::CardCount count = reread.records;
     set_.TotalCards = count;
     hideEditPanel();
     lblEditFlashcard->setVisible(false);

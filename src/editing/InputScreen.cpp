@@ -47,7 +47,7 @@ void frmFlash::cmdSave_Click()
     }
     if (!sidesAreStorable(sideA, sideB) || !questionIsNew(sideA))
         return;
-    if (!storage::appendRecord(set_.SetFileName, storedSide(sideA), storedSide(sideB))) {
+    if (!storage::appendRecord(set_.SetFileName, storedSide(sideA), storedSide(sideB)).written()) {
         // The typed card stays in the boxes, so nothing is lost by trying again.
         reportFailure(QStringLiteral("Your flashcard was not saved: it could not be written to the set file %1.")
                           .arg(setFileName()),
@@ -163,7 +163,7 @@ void frmFlash::disableCardCommands()
 }
 
 // What reading each card sets, except that no set label is made visible.
-void frmFlash::showSetCaptions(int recordCount)
+void frmFlash::showSetCaptions(storage::CardCount recordCount)
 {
     lblTotalRecords->setText(QString::number(recordCount));
     lblFileName->setText(setFileName());

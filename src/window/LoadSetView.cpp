@@ -16,7 +16,7 @@ storage::ReadBack frmFlash::LoadSet()
     return result;
 }
 
-void frmFlash::showSetLabels(int recordCount)
+void frmFlash::showSetLabels(storage::CardCount recordCount)
 {
     setSetLabelsVisible(true);
     showSetCaptions(recordCount);

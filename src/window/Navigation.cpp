@@ -11,8 +11,9 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -30,14 +31,16 @@ std::optional<double> readNumber(const QString &entry)
     return value;
 }
 
-int floorToCardNumber(double value)
+storage::CardCount floorToCardNumber(double value)
 {
+    // 2^63 is the first whole number a 64-bit count cannot hold.
+    constexpr double Limit = 0x1p63;
     const double whole = std::floor(value);
-    if (whole > INT_MAX)
-        return INT_MAX;
-    if (whole < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(whole);
+    if (whole >= Limit)
+        return std::numeric_limits<storage::CardCount>::max();
+    if (whole < -Limit)
+        return std::numeric_limits<storage::CardCount>::min();
+    return static_cast<storage::CardCount>(whole);
 }
 
 } // namespace
@@ -50,9 +53,9 @@ void frmFlash::cmdNextSideA_Click()
     mnuEditFlashcard->setEnabled(false);
 }
 
-int frmFlash::nextQuestionNumber()
+storage::CardCount frmFlash::nextQuestionNumber()
 {
-    const int current = set_.CardNumber;
+    const storage::CardCount current = set_.CardNumber;
     if (current > set_.TotalCards || current < 1)
         return 1;
     // After the last card comes the first, in random order too.
@@ -63,10 +66,11 @@ int frmFlash::nextQuestionNumber()
     return current + 1;
 }
 
-int frmFlash::randomCardNumber()
+storage::CardCount frmFlash::randomCardNumber()
 {
     const double draw = services_.random->next();
-    return qMin(set_.TotalCards, static_cast<int>(std::floor(draw * set_.TotalCards)) + 1);
+    const auto drawn = static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(set_.TotalCards)));
+    return std::min(set_.TotalCards, drawn + 1);
 }
 
 void frmFlash::cmdNextSideB_Click()
@@ -83,7 +87,7 @@ void frmFlash::cmdNextSideB_Click()
 void frmFlash::cmdJump_Click()
 {
     mnuEditFlashcard->setEnabled(false);
-    const int shownCard = set_.CardNumber;
+    const storage::CardCount shownCard = set_.CardNumber;
     if (const std::optional<double> number = readNumber(txtJump->text())) {
         set_.CardNumber = floorToCardNumber(*number);
     } else {
@@ -103,7 +107,7 @@ void frmFlash::cmdJump_Click()
     showQuestionPhase(set_.CardNumber);
 }
 
-void frmFlash::showQuestionPhase(int cardNumber)
+void frmFlash::showQuestionPhase(storage::CardCount cardNumber)
 {
     showSide(txtSideA, set_.SideA(cardNumber));
     txtSideB->clear();
@@ -114,7 +118,7 @@ void frmFlash::showQuestionPhase(int cardNumber)
     setBackColor(cmdNextSideB, Colour::Green);
 }
 
-void frmFlash::showCardNumber(int cardNumber, const QString &tooltipPrefix)
+void frmFlash::showCardNumber(storage::CardCount cardNumber, const QString &tooltipPrefix)
 {
     Label4->setText(QString::number(cardNumber));
     Label4->setToolTip(tooltipPrefix + QString::number(cardNumber));

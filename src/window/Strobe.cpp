@@ -105,13 +105,13 @@ void frmFlash::stopStrobe(const StrobeMode &mode)
     setStrobeFrameShown(false);
 }
 
-int frmFlash::nextCardInSequence() const
+storage::CardCount frmFlash::nextCardInSequence() const
 {
-    const int next = set_.CardNumber + 1;
+    const storage::CardCount next = set_.CardNumber + 1;
     return next > set_.TotalCards || next < 1 ? 1 : next;
 }
 
-void frmFlash::showStrobeQuestion(int cardNumber, const QString &tooltipPrefix)
+void frmFlash::showStrobeQuestion(storage::CardCount cardNumber, const QString &tooltipPrefix)
 {
     showCardNumber(cardNumber, tooltipPrefix);
     showSide(txtSideA, set_.SideA(cardNumber));

@@ -74,7 +74,7 @@ private:
 
     // The window side of reading a set (LoadSetView.cpp).
     storage::ReadBack LoadSet();
-    void showSetLabels(int recordCount);
+    void showSetLabels(storage::CardCount recordCount);
     void emptyRecordStop();
     void setSetCommandsEnabled(bool enabled);
     QString setFileName() const;
@@ -96,10 +96,10 @@ private:
     void cmdNextSideB_Click();
     void cmdJump_Click();
     void Check2_Click();
-    int nextQuestionNumber();
-    int randomCardNumber();
-    void showQuestionPhase(int cardNumber);
-    void showCardNumber(int cardNumber, const QString &tooltipPrefix);
+    storage::CardCount nextQuestionNumber();
+    storage::CardCount randomCardNumber();
+    void showQuestionPhase(storage::CardCount cardNumber);
+    void showCardNumber(storage::CardCount cardNumber, const QString &tooltipPrefix);
 
     // Strobe modes (Strobe.cpp).
     void Check1_Click();
@@ -111,8 +111,8 @@ private:
     void strobeBox_Click(const StrobeMode &mode);
     void startStrobe(const StrobeMode &mode);
     void stopStrobe(const StrobeMode &mode);
-    int nextCardInSequence() const;
-    void showStrobeQuestion(int cardNumber, const QString &tooltipPrefix);
+    storage::CardCount nextCardInSequence() const;
+    void showStrobeQuestion(storage::CardCount cardNumber, const QString &tooltipPrefix);
     void restoreSideButtons();
     void setStrobeFrameShown(bool shown);
     QColor answerColourFromMenu() const;
@@ -140,7 +140,7 @@ private:
     bool questionIsNew(const QString &sideA);
     static std::string storedSide(const QString &typed);
     void disableCardCommands();
-    void showSetCaptions(int recordCount);
+    void showSetCaptions(storage::CardCount recordCount);
     void showLastCardQuestionPhase();
     void closeInputScreen();
     void hideInputPanel();
@@ -160,7 +160,7 @@ private:
     // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
     bool DeleteFlashcard();
-    void showCardsReadBack(int recordCount);
+    void showCardsReadBack(storage::CardCount recordCount);
     void stopAtEmptyRecordKeepingAdd();
     void showEmptySet();
     void hideStudyBoxes();
