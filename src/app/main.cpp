@@ -1,4 +1,4 @@
-#include "window/frmFlash.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
@@ -6,7 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
-    frmFlash window;
+    MainWindow window;
     window.show();
     return QApplication::exec();
 }

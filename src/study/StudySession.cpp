@@ -41,6 +41,12 @@ void StudySession::clearDisplay()
     cardShown_ = false;
 }
 
+void StudySession::dropCard()
+{
+    clearDisplay();
+    phase_ = Phase::None;
+}
+
 OpenOutcome StudySession::open(const std::string &fileName)
 {
     set_.SetFileName = fileName;

@@ -66,6 +66,8 @@ public:
     // The set the input screen adds to; no card is on display meanwhile.
     void startInput(const std::string &fileName);
     void clearDisplay();
+    // No card on display and no step to take.
+    void dropCard();
     DeleteSetOutcome deleteSet(const std::function<bool(const std::string &)> &moveToTrash);
 
     // Adding, editing and deleting cards. Sides are given in their stored form.

@@ -1,7 +1,7 @@
+#include "platform/IntervalTimer.h"
+#include "study/SeededRandomSource.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
-#include "window/IntervalTimer.h"
-#include "window/RandomSource.h"
 
 #include <QCheckBox>
 
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, StrobeStopColour,
 
 // --- Shuffle ---------------------------------------------------------------------------------
 
-int drawnCard(RandomSource &source, int totalCards)
+int drawnCard(study::RandomSource &source, int totalCards)
 {
     return static_cast<int>(std::floor(source.next() * totalCards)) + 1;
 }
@@ -408,7 +408,7 @@ TEST(StrobeShuffle, SwitchingOnKeepsTheOrderAndEveryAdvanceDrawsFromTheRandomSou
     EXPECT_TRUE(showsQuestion(harness, 2));
 
     // Nothing was drawn at the switch-on: the advances take the source's draws from the first.
-    RandomSource expected;
+    study::SeededRandomSource expected;
     harness.clock.advance(Fast.firstAnswer);
     for (int advance = 0; advance < 8; ++advance) {
         harness.clock.advance(Fast.period);
@@ -429,7 +429,7 @@ TEST(StrobeShuffle, TickingShuffleDuringARunTakesEffectAtTheNextAdvance)
     EXPECT_TRUE(showsQuestion(harness, 3));
 
     harness.click("Check2");
-    RandomSource expected;
+    study::SeededRandomSource expected;
     harness.clock.advance(2 * Fast.period);
     EXPECT_TRUE(showsQuestion(harness, drawnCard(expected, 7)));
     harness.clock.advance(2 * Fast.period);
