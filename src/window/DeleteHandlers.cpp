@@ -58,13 +58,15 @@ void MainWindow::showCardsReadBack()
 void MainWindow::showEmptySet()
 {
     state_.setCommands = SetCommands::AddOnly;
-    state_.studyControlsShown = false;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
     colourSideButtons(SideButtonLook::Reset);
     showCardNumber(0);
     setSetLabelsShown(true);
     cardCountLabel->setText(QString::number(session_.cardNumber()));
     // Unticked with no card on display, so a strobe that stops here finds no card to go back to.
     untickStudyBoxes();
+    strobe_->stop();
 }
 
 void MainWindow::onDeleteSet()
@@ -97,8 +99,9 @@ void MainWindow::onDeleteSet()
 void MainWindow::emptyWindowOfDeletedSet()
 {
     state_.screen = Screen::NoSet;
-    state_.studyControlsShown = false;
+    state_.studyBoxesShown = false;
     showCardArea();
+    strobe_->stop();
     // The boxes' handlers run with no card on display: they stop a strobe and start nothing.
     untickStudyBoxes();
     jumpEntry->clear();

@@ -17,7 +17,8 @@ void MainWindow::onEditCard()
     untickStudyBoxes();
     jumpEntry->clear();
     state_.screen = Screen::Edit;
-    state_.studyControlsShown = false;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
     state_.editOffered = false;
     state_.setCommands = SetCommands::None;
     showScreenState();

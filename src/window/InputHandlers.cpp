@@ -68,6 +68,8 @@ void MainWindow::onCreateSet()
 void MainWindow::onAddCard()
 {
     enterInputScreen(session_.setFileName());
+    state_.setCommands = SetCommands::None;
+    showScreenState();
 }
 
 void MainWindow::enterInputScreen(const std::string &setFile)
@@ -79,9 +81,9 @@ void MainWindow::enterInputScreen(const std::string &setFile)
     untickStudyBoxes();
     jumpEntry->clear();
     state_.screen = Screen::Input;
-    state_.studyControlsShown = false;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
     state_.editOffered = false;
-    state_.setCommands = SetCommands::None;
     showScreenState();
     sideAEntry->setFocus();
 }

@@ -19,18 +19,20 @@ void MainWindow::showScreenState()
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
     const study::Phase phase = session_.phase();
-    const bool setOffered = !entering && state_.setCommands == SetCommands::All;
+    const bool setOffered = state_.setCommands == SetCommands::All;
 
     // The side buttons are the next step; a running strobe takes the steps itself.
     nextQuestionButton->setEnabled(!strobing && phase == study::Phase::Answer);
     revealAnswerButton->setEnabled(!strobing && phase == study::Phase::Question);
 
-    const bool studyControls = studying && state_.studyControlsShown;
-    for (QWidget *control :
-         std::initializer_list<QWidget *>{slowStrobeBox, fastStrobeBox, shuffleBox, jumpButton, jumpEntry})
-        control->setVisible(studyControls);
-    jumpButton->setEnabled(!strobing);
-    jumpEntry->setEnabled(!strobing);
+    for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
+        box->setVisible(!entering && state_.studyBoxesShown);
+    // A deleted set leaves the jump controls in place but unusable.
+    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
+    jumpButton->setVisible(!entering && state_.jumpShown);
+    jumpEntry->setVisible(!entering && state_.jumpShown);
+    jumpButton->setEnabled(jumpUsable);
+    jumpEntry->setEnabled(jumpUsable);
     // While one mode runs, the other waits.
     slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
     fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
@@ -53,7 +55,7 @@ void MainWindow::showScreenState()
     createSetAction->setEnabled(!entering);
     openSetAction->setEnabled(!entering);
     editCardAction->setEnabled(studying && state_.editOffered && !strobing && session_.cardShown());
-    addCardAction->setEnabled(!entering && state_.setCommands != SetCommands::None);
+    addCardAction->setEnabled(state_.setCommands != SetCommands::None);
     deleteCardAction->setEnabled(setOffered && session_.cardShown());
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);

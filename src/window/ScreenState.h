@@ -20,9 +20,11 @@ enum class SetCommands {
 struct ScreenState {
     Screen screen = Screen::NoSet;
     SetCommands setCommands = SetCommands::None;
-    // The strobe and shuffle boxes and the jump controls on the study screen: shown from the
+    // The strobe and shuffle boxes, and the jump controls, on the study screen: shown from the
     // first card of an opened set, and again from the next question after the input screen.
-    bool studyControlsShown = false;
+    // A deleted set takes the boxes away but leaves the jump controls in their place.
+    bool studyBoxesShown = false;
+    bool jumpShown = false;
     // Edit Flashcard is offered once the user reveals an answer, and only until the next step.
     bool editOffered = false;
     // The set labels: the set's name with its caption, the "Total" caption, and the count.

@@ -95,7 +95,8 @@ void MainWindow::refuseMissingSet()
 void MainWindow::showNoSetScreen()
 {
     state_.screen = Screen::NoSet;
-    state_.studyControlsShown = false;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
     state_.setCommands = SetCommands::None;
     setSetLabelsShown(false);
     showCardNumber(0);
@@ -105,7 +106,8 @@ void MainWindow::showNoSetScreen()
 void MainWindow::showFirstCard()
 {
     state_.screen = Screen::Study;
-    state_.studyControlsShown = true;
+    state_.studyBoxesShown = true;
+    state_.jumpShown = true;
     colourSideButtons(SideButtonLook::QuestionAfterReading);
     showCardArea();
     showCardNumber(session_.cardNumber());
@@ -121,13 +123,16 @@ void MainWindow::askToAddToEmptySet()
         return;
     }
     enterInputScreen(session_.setFileName());
+    state_.setCommands = SetCommands::None;
+    showScreenState();
 }
 
 void MainWindow::onNextQuestion()
 {
     session_.nextQuestion();
     showQuestion();
-    state_.studyControlsShown = true;
+    state_.studyBoxesShown = true;
+    state_.jumpShown = true;
     state_.editOffered = false;
     showScreenState();
 }

@@ -125,8 +125,10 @@ TEST_F(CreateSet, WhileASetIsShownItsCardCommandsStayAndShuffleGoesOff)
     EXPECT_FALSE(harness.control<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(harness.text("Check2"), "&Shuffle Off");
     EXPECT_EQ(harness.text("txtSideA"), "");
-    for (const char *item : {"mnuAddFlashcard", "mnuFlashcard", "mnuDeleteSet", "mnuPrint"})
+    for (const char *item : {"mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
         EXPECT_TRUE(harness.item(item)->isEnabled()) << item;
+    // The card boxes are empty: there is no card to delete.
+    EXPECT_FALSE(harness.item("mnuFlashcard")->isEnabled());
     expectInputScreen();
 }
 

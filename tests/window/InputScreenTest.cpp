@@ -163,7 +163,7 @@ void PrintTo(const DuplicateCase &c, std::ostream *os)
 
 class DuplicateQuestions : public InputScreen, public ::testing::WithParamInterface<DuplicateCase> {};
 
-TEST_P(DuplicateQuestions, AreRefusedOnSideAUpperCasedAsTyped)
+TEST_P(DuplicateQuestions, AreRefusedOnTheStoredQuestionInEitherCase)
 {
     const DuplicateCase &c = GetParam();
     addToExistingSet("verbs.dfc", c.stored);
@@ -193,8 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "Capital of France? ", "Paris", false},
         DuplicateCase{"OnlySideACounts", records({{"Q1", "same"}}), "Q2", "same", false},
         DuplicateCase{"ANewAnswerDoesNotHelp", records({{"A1", "B1"}, {"Q", "old"}}), "Q", "new", true},
-        DuplicateCase{"TypedQuotesNeverMatchTheirStoredApostrophes", records({{"say ''yes''", "B"}}), "say \"yes\"",
-                      "B", false},
+        // Compared in the stored form, where a typed double quote is two apostrophes.
+        DuplicateCase{"TypedQuotesMatchTheirStoredApostrophes", records({{"say ''yes''", "B"}}), "say \"yes\"", "B",
+                      true},
+        // Only one-to-one case pairs fold: the sharp s has no capital of its own.
+        DuplicateCase{"SharpSIsNoDoubleS", records({{"Masse", "B"}}), QString::fromUtf8("Ma\u00dfe"), "B", false},
+        DuplicateCase{"AccentedCapitals", records({{"caf\xe9", "B"}}), QString::fromUtf8("CAF\u00c9"), "B", true},
         DuplicateCase{"TypedApostrophesMatchStoredOnes", records({{"say ''yes''", "B"}}), "SAY ''YES''", "B", true},
         DuplicateCase{"LineBreaksCompareAsTyped", records({{"two\r\nlines", "B"}}), "TWO\nLINES", "B", true}),
     [](const auto &info) { return std::string(info.param.name); });

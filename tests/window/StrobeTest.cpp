@@ -310,7 +310,8 @@ TEST_P(StrobeStop, RestoresThePhaseOnDisplayAndUnlocksTheCommands)
     EXPECT_EQ(harness.enabled("cmdNextSideB"), !answerShown);
     EXPECT_EQ(harness.back("cmdNextSideA"), answerShown ? Green : Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), answerShown ? Red : Green);
-    EXPECT_EQ(harness.text("cmdNextSideB"), "Fl&ashcard Side B");
+    // The caption comes back exactly, with its own access key (Alt+A is Fast Strobe's).
+    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
     EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
     EXPECT_TRUE(harness.item("mnuPrint")->isEnabled());
     EXPECT_TRUE(harness.enabled("cmdJump"));
@@ -351,7 +352,7 @@ TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
     harness.click("cmdNextSideB");
     EXPECT_TRUE(showsAnswer(harness, 3));
     EXPECT_TRUE(harness.item("mnuEditFlashcard")->isEnabled());
-    EXPECT_EQ(harness.text("cmdNextSideB"), "Fl&ashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
 }
 
 struct MarkedColour {
