@@ -1,10 +1,14 @@
 #include "storage/RecordReader.h"
 
 #include "storage/FileFaults.h"
+#include "storage/OrdinaryFile.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <tuple>
+#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -39,13 +43,40 @@ bool isLineEnd(int c)
 RecordReader::RecordReader(const std::filesystem::path &file)
     : block_(BlockSize)
 {
-    if (faultInjected(FileStep::OpenForReading))
+    if (faultInjected(FileStep::OpenForReading)) {
+        openError_ = FileError{Failure::Io, "injected fault"};
         return;
-    // A folder opens fine with fopen on some systems; it is not a set file.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
+    }
+    OrdinaryFile opened = OrdinaryFile::open(file, O_RDONLY);
+    if (!opened.isOpen()) {
+        openError_ = opened.error();
         return;
-    file_ = std::fopen(file.c_str(), "rb");
+    }
+    readFrom(opened.descriptor());
+}
+
+RecordReader::RecordReader(int descriptor)
+    : block_(BlockSize)
+{
+    if (faultInjected(FileStep::OpenForReading)) {
+        openError_ = FileError{Failure::Io, "injected fault"};
+        return;
+    }
+    readFrom(descriptor);
+}
+
+void RecordReader::readFrom(int descriptor)
+{
+    const int copy = ::dup(descriptor);
+    if (copy < 0) {
+        openError_ = errorFromErrno(errno);
+        return;
+    }
+    file_ = ::fdopen(copy, "rb");
+    if (!file_) {
+        openError_ = errorFromErrno(errno);
+        ::close(copy);
+    }
 }
 
 RecordReader::~RecordReader()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "storage/FileError.h"
 #include "storage/Record.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,12 +16,18 @@ namespace storage {
 // 64 KiB block and the field being read in memory.
 class RecordReader {
 public:
+    // Opens the file only when it is an ordinary file (never a FIFO, socket, device or folder).
     explicit RecordReader(const std::filesystem::path &file);
+    // Reads from an open descriptor, from where it stands, through a copy of it: the caller
+    // keeps its own descriptor (and the lock it holds).
+    explicit RecordReader(int descriptor);
     ~RecordReader();
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
     bool isOpen() const;
+    // Why the file could not be opened.
+    const std::optional<FileError> &openError() const { return openError_; }
     // The end-of-file test, made before each record and never between its two fields.
     bool atEnd() { return peek() == EndOfFile; }
     Record readRecord();
@@ -76,7 +84,10 @@ private:
     void skipToDelimiter();
     void consumeDelimiter();
 
+    void readFrom(int descriptor);
+
     std::FILE *file_ = nullptr;
+    std::optional<FileError> openError_;
     std::vector<char> block_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;

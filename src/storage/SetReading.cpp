@@ -27,10 +27,13 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
+    std::optional<FileError> error;
     const Outcome outcome = [&] {
         RecordReader reader(set.SetFileName);
-        if (!reader.isOpen())
+        if (!reader.isOpen()) {
+            error = reader.openError();
             return Outcome::Unreadable;
+        }
         Record record;
         while (!reader.atEnd()) {
             // Past the slots nobody keeps the texts: those records are only counted, and
@@ -50,9 +53,13 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
                 set.store(set.CardNumber, record.sideA.text, record.sideB.text);
             set.TotalCards = set.CardNumber;
         }
-        return reader.failed() ? Outcome::Unreadable : Outcome::Completed;
+        if (reader.failed()) {
+            error = FileError{Failure::Io, "the file could not be read to its end"};
+            return Outcome::Unreadable;
+        }
+        return Outcome::Completed;
     }();
-    return {outcome, set.CardNumber};
+    return {outcome, set.CardNumber, error};
 }
 
 ReadBack loadSet(FlashcardSet &set)

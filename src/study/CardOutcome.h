@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include "storage/FileError.h"
+
+#include <optional>
 
 namespace study {
 
@@ -15,14 +17,17 @@ enum class CardOutcome {
     DuplicateCheckFailed, // the set file could not be read to look for the question
     EmptySide,            // a side is empty
     WriteFailed,          // the set file could not be written; it is as it was
+    NotFound,             // no record of the set file holds the card on display any more
     NoCardShown,          // no card is on display to edit or delete
     CardNotLoaded,        // the card on display lies past the slots: its text is not in memory
 };
 
 struct CardResult {
     CardOutcome outcome;
-    // Why a write failed, in words for the user; empty when the file layer gives no reason.
-    std::string reason;
+    // Why the set file could not be read or written, where it could not.
+    std::optional<storage::FileError> error;
+    // Added or edited, but behind an empty question that ends the reading of the set before it.
+    bool hiddenBehindBlankLine = false;
 };
 
 enum class OpenOutcome {

@@ -24,15 +24,16 @@ std::optional<bool> StudySession::holdsQuestion(const std::string &sideA) const
 CardResult StudySession::addCard(const std::string &sideA, const std::string &sideB)
 {
     if (sideA.empty() || sideB.empty())
-        return {CardOutcome::EmptySide, {}};
+        return {CardOutcome::EmptySide, std::nullopt};
     const std::optional<bool> taken = holdsQuestion(sideA);
     if (!taken)
-        return {CardOutcome::DuplicateCheckFailed, {}};
+        return {CardOutcome::DuplicateCheckFailed, std::nullopt};
     if (*taken)
-        return {CardOutcome::Duplicate, {}};
-    if (!storage::appendRecord(set_.SetFileName, sideA, sideB))
-        return {CardOutcome::WriteFailed, {}};
-    return {CardOutcome::Added, {}};
+        return {CardOutcome::Duplicate, std::nullopt};
+    const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
+    if (!appended.written())
+        return {CardOutcome::WriteFailed, appended.error};
+    return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
 }
 
 std::optional<CardOutcome> StudySession::refusalForShownCard() const
@@ -61,28 +62,30 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
     if (!sideA.empty() && !sideB.empty() && questionChanged) {
         const std::optional<bool> taken = holdsQuestion(sideA);
         if (!taken)
-            return {CardOutcome::DuplicateCheckFailed, {}};
+            return {CardOutcome::DuplicateCheckFailed, std::nullopt};
         if (*taken)
-            return {CardOutcome::Duplicate, {}};
+            return {CardOutcome::Duplicate, std::nullopt};
     }
     if (sideA.empty() || sideB.empty())
-        return {CardOutcome::EmptySide, {}};
+        return {CardOutcome::EmptySide, std::nullopt};
     if (sideA == editedCard_.sideA && sideB == editedCard_.sideB)
-        return {CardOutcome::Unchanged, {}};
-    if (!storage::appendRecord(set_.SetFileName, sideA, sideB))
-        return {CardOutcome::WriteFailed, {}};
+        return {CardOutcome::Unchanged, std::nullopt};
+    const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
+    if (!appended.written())
+        return {CardOutcome::WriteFailed, appended.error};
     // Both old sides single the old record out: another card may share its question or its
     // answer, and the new record differs from it in at least one side.
     const storage::RecordKey oldRecord{editedCard_.sideA, editedCard_.sideB};
-    if (!storage::removeRecords(set_.SetFileName, oldRecord))
-        return {CardOutcome::OldVersionKept, {}};
-    return {CardOutcome::Edited, {}};
+    const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, oldRecord);
+    if (!removed.removedAny())
+        return {CardOutcome::OldVersionKept, removed.error, appended.hiddenBehindBlankLine};
+    return {CardOutcome::Edited, std::nullopt, appended.hiddenBehindBlankLine};
 }
 
 void StudySession::showSetAfterEdit()
 {
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
-    const int count = lastReadBack_.records;
+    const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;
     if (const std::optional<std::string> side = set_.SideA(count))
         display_.sideA = *side;
@@ -94,23 +97,26 @@ void StudySession::showSetAfterEdit()
 CardResult StudySession::deleteShownCard()
 {
     if (const std::optional<CardOutcome> refusal = refusalForShownCard())
-        return {*refusal, {}};
+        return {*refusal, std::nullopt};
     const storage::RecordKey shownQuestion{display_.sideA, std::nullopt};
-    if (!storage::removeRecords(set_.SetFileName, shownQuestion))
-        return {CardOutcome::WriteFailed, {}};
+    const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, shownQuestion);
+    if (removed.notFound())
+        return {CardOutcome::NotFound, std::nullopt};
+    if (!removed.removedAny())
+        return {CardOutcome::WriteFailed, removed.error};
 
     clearDisplay();
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::EmptySideA);
-    const int count = lastReadBack_.records;
+    const storage::CardCount count = lastReadBack_.records;
     if (count > 0) {
         // Each card read shows itself: what stays is the last card read that has a slot.
-        const int lastShown = std::min(count, storage::FlashcardSet::SlotCount);
+        const storage::CardCount lastShown = std::min(count, storage::FlashcardSet::SlotCount);
         display_ = {*set_.SideA(lastShown), *set_.SideB(lastShown)};
         cardShown_ = true;
     } else {
         phase_ = Phase::None;
     }
-    return {CardOutcome::Removed, {}};
+    return {CardOutcome::Removed, std::nullopt};
 }
 
 // A set whose file went missing comes back as an empty file, so its name still opens. True

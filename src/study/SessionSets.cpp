@@ -23,10 +23,11 @@ CreateOutcome StudySession::createSet(const std::string &name)
     // The name is used as typed; ".dfc" is added even when it is already there.
     const std::string fileName = fileNameFor(name);
     // A name that cannot even be looked up is asked about as if it were taken.
-    if (storage::lookUp(fileName) != storage::Presence::Absent)
+    const storage::Presence presence = storage::lookUp(fileName);
+    if (presence == storage::Presence::Present || presence == storage::Presence::Unknown)
         return CreateOutcome::Exists;
     // Cards typed into a set that has no file would have nowhere to go.
-    if (!storage::createEmpty(fileName))
+    if (!storage::createEmpty(fileName).done())
         return CreateOutcome::CreateFailed;
     return CreateOutcome::Created;
 }

@@ -4,21 +4,23 @@
 #include "study/RandomSource.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <limits>
 
 namespace study {
 
 namespace {
 
-int floorToCardNumber(double value)
+storage::CardCount floorToCardNumber(double value)
 {
+    // 2^63 is the first whole number a 64-bit count cannot hold.
+    constexpr double Limit = 0x1p63;
     const double whole = std::floor(value);
-    if (whole >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (whole <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(whole);
+    if (whole >= Limit)
+        return std::numeric_limits<storage::CardCount>::max();
+    if (whole < -Limit)
+        return std::numeric_limits<storage::CardCount>::min();
+    return static_cast<storage::CardCount>(whole);
 }
 
 } // namespace
@@ -62,7 +64,7 @@ OpenOutcome StudySession::open(const std::string &fileName)
     return OpenOutcome::Opened;
 }
 
-void StudySession::showQuestion(int number)
+void StudySession::showQuestion(storage::CardCount number)
 {
     set_.CardNumber = number;
     if (const std::optional<std::string> side = set_.SideA(number))
@@ -74,7 +76,7 @@ void StudySession::showQuestion(int number)
 
 void StudySession::nextQuestion()
 {
-    const int current = set_.CardNumber;
+    const storage::CardCount current = set_.CardNumber;
     // After the last card comes the first, in random order too.
     if (current >= set_.TotalCards || current < 1)
         showQuestion(1);
@@ -82,16 +84,17 @@ void StudySession::nextQuestion()
         showQuestion(shuffled_ ? randomCard() : current + 1);
 }
 
-int StudySession::sequenceNext() const
+storage::CardCount StudySession::sequenceNext() const
 {
-    const int next = set_.CardNumber + 1;
+    const storage::CardCount next = set_.CardNumber + 1;
     return next > set_.TotalCards || next < 1 ? 1 : next;
 }
 
-int StudySession::randomCard()
+storage::CardCount StudySession::randomCard()
 {
     const double draw = random_.next();
-    return std::min(set_.TotalCards, static_cast<int>(std::floor(draw * set_.TotalCards)) + 1);
+    const auto drawn = static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(set_.TotalCards)));
+    return std::min(set_.TotalCards, drawn + 1);
 }
 
 void StudySession::revealAnswer()
@@ -104,8 +107,7 @@ void StudySession::revealAnswer()
 JumpResult StudySession::jump(std::optional<double> number)
 {
     JumpResult result;
-    const int shownCard = set_.CardNumber;
-    int target = shownCard;
+    storage::CardCount target = set_.CardNumber;
     if (number)
         target = floorToCardNumber(*number);
     else

@@ -34,7 +34,7 @@ public:
 
     const storage::FlashcardSet &set() const { return set_; }
     const std::string &setFileName() const { return set_.SetFileName; }
-    int cardNumber() const { return set_.CardNumber; }
+    storage::CardCount cardNumber() const { return set_.CardNumber; }
     Phase phase() const { return phase_; }
     // What the card boxes show; a slot outside the set leaves a box as it was.
     const CardDisplay &display() const { return display_; }
@@ -89,9 +89,9 @@ public:
     ReloadOutcome reloadAfterEdit();
 
 private:
-    int sequenceNext() const;
-    int randomCard();
-    void showQuestion(int number);
+    storage::CardCount sequenceNext() const;
+    storage::CardCount randomCard();
+    void showQuestion(storage::CardCount number);
     // Whether the set file holds the question; nothing when it could not be read.
     std::optional<bool> holdsQuestion(const std::string &sideA) const;
     bool recreateMissingSetFile();

@@ -17,7 +17,8 @@ void MainWindow::onDeleteCard()
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
-    if (result.outcome == study::CardOutcome::WriteFailed) {
+    // A card no record holds any more was not deleted either: the set file changed meanwhile.
+    if (result.outcome == study::CardOutcome::WriteFailed || result.outcome == study::CardOutcome::NotFound) {
         report(
             QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
             QStringLiteral("Not Deleted"));
@@ -47,7 +48,7 @@ void MainWindow::onDeleteCard()
 // last card read that has a slot, under the number of the last card read.
 void MainWindow::showCardsReadBack()
 {
-    const int count = session_.lastReadBack().records;
+    const storage::CardCount count = session_.lastReadBack().records;
     setSetLabelsShown(true);
     showSetCaptions(count);
     state_.setCommands = SetCommands::All;

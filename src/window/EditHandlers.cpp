@@ -72,7 +72,7 @@ void MainWindow::onSaveEdit()
 void MainWindow::showSetAfterEdit()
 {
     session_.showSetAfterEdit();
-    const int count = session_.lastReadBack().records;
+    const storage::CardCount count = session_.lastReadBack().records;
     state_.screen = Screen::Study;
     setSetLabelsShown(true);
     showSetCaptions(count);

@@ -184,7 +184,7 @@ void MainWindow::onExitInputScreen()
 void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
 {
     const bool fromEdit = state_.screen == Screen::Edit;
-    const int records = session_.lastReadBack().records;
+    const storage::CardCount records = session_.lastReadBack().records;
     if (outcome != study::ReloadOutcome::FileRecreated && records > 0) {
         // Leaving the edit screen shows the set labels; leaving the input screen only fills them.
         if (fromEdit)

@@ -67,9 +67,9 @@ private:
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
     void showCardArea();
-    void showCardNumber(int number);
-    void showCardNumber(int number, const QString &tooltipPrefix);
-    void showSetCaptions(int recordCount);
+    void showCardNumber(storage::CardCount number);
+    void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
+    void showSetCaptions(storage::CardCount recordCount);
     void blankSetCaptions();
     void setSetLabelsShown(bool shown);
     enum class SideButtonLook { Start, Reset, QuestionAfterReading, Question, Answer };

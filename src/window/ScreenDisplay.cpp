@@ -68,18 +68,18 @@ void MainWindow::showCardArea()
     answerBox->setPlainText(textFromSetFile(session_.display().sideB));
 }
 
-void MainWindow::showCardNumber(int number)
+void MainWindow::showCardNumber(storage::CardCount number)
 {
     cardNumberLabel->setText(QString::number(number));
 }
 
-void MainWindow::showCardNumber(int number, const QString &tooltipPrefix)
+void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltipPrefix)
 {
     showCardNumber(number);
     cardNumberLabel->setToolTip(tooltipPrefix + QString::number(number));
 }
 
-void MainWindow::showSetCaptions(int recordCount)
+void MainWindow::showSetCaptions(storage::CardCount recordCount)
 {
     cardCountLabel->setText(QString::number(recordCount));
     setNameLabel->setText(setFileName());

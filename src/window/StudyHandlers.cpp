@@ -61,7 +61,7 @@ void MainWindow::onOpenSet()
         return;
 
     const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(openDialog->fileName)));
-    const int records = session_.lastReadBack().records;
+    const storage::CardCount records = session_.lastReadBack().records;
     if (outcome != study::OpenOutcome::Missing && records > 0) {
         setSetLabelsShown(true);
         showSetCaptions(records);
