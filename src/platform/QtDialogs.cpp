@@ -56,6 +56,8 @@ MessageAnswer QtDialogs::showMessage(const QString &prompt, MessageButtons butto
 {
     QMessageBox box(toQtIcon(icon), title, prompt,
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    // Prompts carry set names and card text: "a<b>c" is a name, never markup.
+    box.setTextFormat(Qt::PlainText);
     ModalScope modal;
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)

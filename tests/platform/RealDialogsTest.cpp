@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -44,6 +45,27 @@ TEST(RealDialogs, MessageBoxWithoutTitleShowsTheProgramTitle)
     EXPECT_EQ(dialogs.messageBox("Delete it?", MessageButtons::YesNo, MessageIcon::Warning), MessageAnswer::No);
     EXPECT_EQ(title, "Corvanta Mnemoria");
     EXPECT_EQ(prompt, "Delete it?");
+}
+
+TEST(RealDialogs, MessageBoxShowsItsPromptAsPlainText)
+{
+    QtDialogs dialogs;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    whenModalBoxOpens([&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        // The label that paints the prompt.
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1String("a<b>c")))
+                labelFormat = label->textFormat();
+        box->button(QMessageBox::No)->click();
+    });
+    dialogs.messageBox("Caution! Do You Want To Delete a<b>c.dfc Flashcard Set?", MessageButtons::YesNo,
+                       MessageIcon::Warning, "Caution!");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(labelFormat, Qt::PlainText);
 }
 
 TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)

@@ -236,3 +236,88 @@ TEST(DeleteCardExactText, QuestionWithANoBreakSpaceIsFoundAndDeleted)
 }
 
 } // namespace
+
+namespace {
+
+// The keys of a deletion are the stored bytes of the card on display, whatever line breaks
+// the box shows for them.
+struct StoredSideCase {
+    const char *name;
+    std::string before;
+    int shown;
+    std::string after;
+};
+
+void PrintTo(const StoredSideCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeleteByStoredSide : public DeleteCard, public ::testing::WithParamInterface<StoredSideCase> {};
+
+TEST_P(DeleteByStoredSide, TakesOutTheRecordAsStored)
+{
+    openSet(GetParam().before);
+    jumpTo(GetParam().shown);
+    deleteShownCard();
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, DeleteByStoredSide,
+                         ::testing::Values(StoredSideCase{"BareLineFeed", records({{"A1", "B1"}, {"two\nlines", "B2"}}),
+                                                          2, records({{"A1", "B1"}})},
+                                           StoredSideCase{"BareCarriageReturn",
+                                                          records({{"two\rlines", "B1"}, {"A2", "B2"}}), 1,
+                                                          records({{"A2", "B2"}})}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there is nothing to change or delete.");
+
+TEST_F(DeleteCard, WithNoCardShownAfterTheInputScreenItIsNotOffered)
+{
+    addToExistingSet("set.dfc", records({{"A1", "B1"}}) + "\r\n" + records({{"A3", "B3"}}));
+    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNo,
+                                  MessageIcon::None, "Add Flashcards", MessageAnswer::Yes);
+    harness.click("cmdExitSave");
+    ASSERT_EQ(harness.text("txtSideA"), "");
+    ASSERT_TRUE(harness.item("mnuAddFlashcard")->isEnabled());
+
+    EXPECT_FALSE(harness.item("mnuFlashcard")->isEnabled());
+    // Triggered all the same (a shortcut, another program), it says so and changes nothing.
+    harness.dialogs.expectMessage(NoCardPrompt, MessageButtons::Ok, MessageIcon::Information, "No Flashcard");
+    harness.item("mnuFlashcard")->setEnabled(true);
+    harness.choose("mnuFlashcard");
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}}) + "\r\n" + records({{"A3", "B3"}}));
+}
+
+class PastTheSlots : public DeleteCard, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(PastTheSlots, EditAndDeleteAreRefusedAndChangeNothing)
+{
+    const std::string bytes = numberedRecords(1002);
+    openSet(bytes);
+    showAnswerOf(1000);
+    for (int step = 0; step < 2; ++step) {
+        harness.click("cmdNextSideA");
+        revealAnswer();
+    }
+    ASSERT_EQ(harness.text("Label4"), "1002");
+    // The boxes show the last card that has a slot.
+    ASSERT_EQ(harness.text("txtSideA"), "A1000");
+
+    harness.dialogs.expectMessage(
+        "Flashcard 1002 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the "
+        "card boxes still show flashcard 1000. Nothing was changed.",
+        MessageButtons::Ok, MessageIcon::Information, "Flashcard Not Loaded");
+    harness.choose(GetParam());
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), bytes);
+    EXPECT_FALSE(harness.shown("picCreateForm"));
+    EXPECT_EQ(harness.text("Label4"), "1002");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PastTheSlots, ::testing::Values("mnuFlashcard", "mnuEditFlashcard"),
+                         [](const auto &info) { return std::string(info.param); });
+
+} // namespace

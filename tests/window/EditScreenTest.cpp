@@ -140,7 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
                  records({{"say ''yes''", "B1"}, {"A2", "B2"}}), 1, "say \"yes\"", "new",
                  records({{"A2", "B2"}, {"say ''yes''", "new"}})},
         EditCase{"LineBreaksInTheOldSides", records({{"two\r\nlines", "B1"}, {"A2", "B2"}}), 1, "two\nlines", "new",
-                 records({{"A2", "B2"}, {"two\r\nlines", "new"}})}),
+                 records({{"A2", "B2"}, {"two\r\nlines", "new"}})},
+        // The old record is found by the bytes stored, not by what the box made of them.
+        EditCase{"ABareLineFeedInTheOldQuestion", records({{"two\nlines", "B1"}, {"A2", "B2"}}), 1, "two\nlines", "new",
+                 records({{"A2", "B2"}, {"two\r\nlines", "new"}})},
+        EditCase{"ABareCarriageReturnInTheOldAnswer", records({{"A1", "x\ry"}, {"A2", "B2"}}), 1, "A1", "z",
+                 records({{"A2", "B2"}, {"A1", "z"}})},
+        // Both old sides single the old record out: the twin with the same question stays.
+        EditCase{"OneOfTwoCardsWithTheSameQuestion", records({{"say ''hi''", "1"}, {"say ''hi''", "2"}}), 1, "hello",
+                 "1", records({{"say ''hi''", "2"}, {"hello", "1"}})}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct UnchangedCase {
