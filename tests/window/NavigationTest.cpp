@@ -109,7 +109,7 @@ TEST(Navigation, ShuffledOrderIsTheSameInEveryFreshWindowAndDrawsFromOneSource)
 
     // Each pick is floor(r * total) + 1 with the next draw of a source in its starting state,
     // except after the last card, which wraps to card 1 without a draw.
-    RandomSource source;
+    study::SeededRandomSource source;
     storage::CardCount previous = 1;
     for (const storage::CardCount card : first) {
         const storage::CardCount expected =
