@@ -337,8 +337,9 @@ TEST_P(CreateSet, MakesAnEmptyFileOrSaysWhyNot)
 {
     writeBytes("taken.dfc", numberedRecords(1));
     EXPECT_EQ(session.createSet(GetParam().typed), GetParam().outcome);
-    if (GetParam().outcome == study::CreateOutcome::Created)
+    if (GetParam().outcome == study::CreateOutcome::Created) {
         EXPECT_EQ(readBytes(GetParam().typed + ".dfc"), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
