@@ -9,10 +9,12 @@ namespace storage {
 enum class FileStep {
     OpenForReading,
     OpenForAppend,
+    LockSetFile,
     WriteRecord,
     CreateEmpty,
     CreateTemp,
     WriteTemp,
+    CopyPermissions,
     FlushTemp,
     ReplaceSetFile,
     DeleteFile,
