@@ -1,3 +1,4 @@
+#include "editing/FailureReason.h"
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
@@ -42,7 +43,9 @@ void frmFlash::mnuCreatGame_Click()
     // The name is used as typed; ".dfc" is added even when it is already there.
     const QString fileName = name + SetFileExtension;
     const std::string setFile = fileNameForDisk(fileName);
-    // A name that cannot even be looked up is asked about as if it were taken.
+    // A name that cannot even be looked up is asked about as if it were taken. A name taken by
+    // a folder or a special file, or one too long for a file, cannot become a set: creating it
+    // is refused below with the reason.
     const storage::Presence presence = storage::lookUp(setFile);
     if (presence == storage::Presence::Present || presence == storage::Presence::Unknown) {
         if (askToAddToExistingSet())
@@ -50,8 +53,11 @@ void frmFlash::mnuCreatGame_Click()
         return;
     }
     // Cards typed into a set that has no file would have nowhere to go.
-    if (!storage::createEmpty(setFile).done()) {
-        reportFailure(QStringLiteral("The set file %1 could not be created.").arg(fileName), NotCreatedTitle);
+    const storage::FileOutcome created = storage::createEmpty(setFile);
+    if (!created.done()) {
+        reportFailure(
+            withReason(QStringLiteral("The set file %1 could not be created.").arg(fileName), created.error, fileName),
+            NotCreatedTitle);
         return;
     }
     startInputScreenFor(setFile);

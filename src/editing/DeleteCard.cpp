@@ -1,3 +1,4 @@
+#include "editing/FailureReason.h"
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
@@ -20,10 +21,22 @@ void frmFlash::mnuFlashcard_Click()
         MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
     if (answer == MessageAnswer::No)
         return;
-    if (!DeleteFlashcard()) {
+    const storage::RemoveOutcome outcome = DeleteFlashcard();
+    if (outcome.error) {
         reportFailure(
-            QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
+            withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
+                           .arg(setFileName()),
+                       outcome.error, setFileName()),
             QStringLiteral("Not Deleted"));
+        return;
+    }
+    // Another program changed the file since the set was read: the card on display is not in
+    // it any more, and nothing was deleted.
+    if (outcome.notFound()) {
+        reportFailure(QStringLiteral("The flashcard was not deleted: the set file %1 holds no flashcard with this "
+                                     "question any more. It was changed by another program.")
+                          .arg(setFileName()),
+                      QStringLiteral("Not Deleted"));
         return;
     }
     mnuEditFlashcard->setEnabled(false);
@@ -31,14 +44,15 @@ void frmFlash::mnuFlashcard_Click()
 }
 
 // Takes every record with the question on display out of the set file and reads the set
-// back, leaving its last card on display. False when the set file could not be rewritten:
-// it is then as it was, and so is the window.
-bool frmFlash::DeleteFlashcard()
+// back, leaving its last card on display. When nothing was removed (the set file could not
+// be rewritten, or holds no such card) the file is as it was, and so is the window.
+storage::RemoveOutcome frmFlash::DeleteFlashcard()
 {
     // Read only now: the card deleted is the one on display once the question is answered.
     const storage::RecordKey shownQuestion{textForSetFile(txtSideA->cardText()), std::nullopt};
-    if (!storage::removeRecords(set_.SetFileName, shownQuestion).removedAny())
-        return false;
+    const storage::RemoveOutcome outcome = storage::removeRecords(set_.SetFileName, shownQuestion);
+    if (!outcome.removedAny())
+        return outcome;
 
     txtSideA->clear();
     txtSideB->clear();
@@ -48,11 +62,11 @@ bool frmFlash::DeleteFlashcard()
     // An empty record, or a file that cannot be read, ends the reading as when opening a set.
     if (reread.outcome != storage::ReadBack::Outcome::Completed) {
         stopAtEmptyRecordKeepingAdd();
-        return true;
+        return outcome;
     }
     if (reread.records == 0)
         showEmptySet();
-    return true;
+    return outcome;
 }
 
 // Each card read shows itself with both sides and its number, so what stays on display is

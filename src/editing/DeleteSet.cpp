@@ -61,8 +61,12 @@ void frmFlash::emptyWindowOfDeletedSet()
 // is none, the file is deleted. Either way it leaves the working directory.
 storage::DeleteOutcome frmFlash::removeSetFile(const std::string &setFile)
 {
-    if (storage::lookUp(setFile) == storage::Presence::Absent)
+    const storage::Presence presence = storage::lookUp(setFile);
+    if (presence == storage::Presence::Absent)
         return storage::DeleteOutcome::AlreadyGone;
+    // A folder or a special file that took the set's name is not the set: it stays.
+    if (presence == storage::Presence::NotOrdinaryFile)
+        return storage::DeleteOutcome::Failed;
     if (services_.moveToTrash && services_.moveToTrash(fileNameFromDisk(setFile)) && !storage::exists(setFile))
         return storage::DeleteOutcome::Deleted;
     return storage::deleteFile(setFile);

@@ -1,3 +1,4 @@
+#include "editing/FailureReason.h"
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
 #include "window/Dialogs.h"
@@ -59,10 +60,12 @@ bool frmFlash::writeEditedCard(const std::string &sideA, const std::string &side
     if (sideA == oldSideA && sideB == oldSideB)
         return true;
 
-    if (!storage::appendRecord(set_.SetFileName, sideA, sideB).written()) {
-        reportFailure(QStringLiteral("Your changes were not saved: they could not be written to the set file %1, "
-                                     "which still holds the flashcard as it was.")
-                          .arg(setFileName()),
+    const storage::AppendOutcome saved = storage::appendRecord(set_.SetFileName, sideA, sideB);
+    if (!saved.written()) {
+        reportFailure(withReason(QStringLiteral("Your changes were not saved: they could not be written to the set "
+                                                "file %1, which still holds the flashcard as it was.")
+                                     .arg(setFileName()),
+                                 saved.error, setFileName()),
                       QStringLiteral("Not Saved"));
         return false;
     }
@@ -72,18 +75,37 @@ bool frmFlash::writeEditedCard(const std::string &sideA, const std::string &side
     // answer: only both old sides single out the old record then.
     const storage::RecordKey oldRecord =
         sideA == oldSideA ? storage::RecordKey{oldSideA, oldSideB} : storage::RecordKey{oldSideA, std::nullopt};
-    if (storage::removeRecords(set_.SetFileName, oldRecord).removedAny()) {
+    reportEdit(storage::removeRecords(set_.SetFileName, oldRecord), saved.hiddenBehindBlankLine);
+    return true;
+}
+
+// The edited card is in the file; what became of its old version is told as it is.
+void frmFlash::reportEdit(const storage::RemoveOutcome &oldVersion, bool editedCardHidden)
+{
+    if (oldVersion.error) {
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the "
+                                      "set file %1 now holds both versions.")
+                           .arg(setFileName()),
+                       oldVersion.error, setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
+    } else if (oldVersion.notFound()) {
+        services_.dialogs->messageBox(
+            QStringLiteral("Your edited flashcard was saved, but its old version was no longer in the set file %1: "
+                           "another program changed the file.")
+                .arg(setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Not Found"));
+    } else if (editedCardHidden) {
+        services_.dialogs->messageBox(
+            QStringLiteral("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
+                           "question before it, so the edited card will not be shown when the set is opened.")
+                .arg(setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+    } else {
         services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Edited Successfully In Flashard Set ")
                                           + setFileName(),
                                       MessageButtons::Ok, MessageIcon::None);
-    } else {
-        services_.dialogs->messageBox(
-            QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the set file "
-                           "%1 now holds both versions.")
-                .arg(setFileName()),
-            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
     }
-    return true;
 }
 
 // Every record is read back, and the last one, the edited card after a change, is shown

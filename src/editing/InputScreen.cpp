@@ -1,3 +1,4 @@
+#include "editing/FailureReason.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "window/CardTextBox.h"
@@ -47,18 +48,35 @@ void frmFlash::cmdSave_Click()
     }
     if (!sidesAreStorable(sideA, sideB) || !questionIsNew(sideA))
         return;
-    if (!storage::appendRecord(set_.SetFileName, storedSide(sideA), storedSide(sideB)).written()) {
+    const storage::AppendOutcome saved = storage::appendRecord(set_.SetFileName, storedSide(sideA), storedSide(sideB));
+    if (!saved.written()) {
         // The typed card stays in the boxes, so nothing is lost by trying again.
-        reportFailure(QStringLiteral("Your flashcard was not saved: it could not be written to the set file %1.")
-                          .arg(setFileName()),
-                      NotSavedTitle);
+        reportFailure(
+            withReason(QStringLiteral("Your flashcard was not saved: it could not be written to the set file %1.")
+                           .arg(setFileName()),
+                       saved.error, setFileName()),
+            NotSavedTitle);
         return;
     }
     clearEntryBoxes();
-    services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
-                                      + setFileName(),
-                                  MessageButtons::Ok, MessageIcon::None);
+    if (saved.hiddenBehindBlankLine)
+        warnOfHiddenCard();
+    else
+        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
+                                          + setFileName(),
+                                      MessageButtons::Ok, MessageIcon::None);
     txtAddSideA->setFocus();
+}
+
+// The card is in the file, but whoever reads the set stops at an empty question before it.
+void frmFlash::warnOfHiddenCard()
+{
+    services_.dialogs->messageBox(
+        QStringLiteral(
+            "Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
+            "without a question earlier in the file ends the set there.")
+            .arg(setFileName()),
+        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
 }
 
 void frmFlash::askToLeaveWithoutData()
@@ -141,10 +159,14 @@ bool frmFlash::questionIsNew(const QString &sideA)
     }
     // A missing file holds no question yet (writing the card creates it); a file that is
     // there but cannot be read could hold this question already.
-    if (scan == storage::ReadOutcome::Unreadable && storage::lookUp(set_.SetFileName) != storage::Presence::Absent) {
-        reportFailure(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for "
-                                     "the same question.")
-                          .arg(setFileName()),
+    if (scan == storage::ReadOutcome::Unreadable) {
+        const storage::Presence presence = storage::lookUp(set_.SetFileName);
+        if (presence == storage::Presence::Absent)
+            return true;
+        reportFailure(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to "
+                                                "look for the same question.")
+                                     .arg(setFileName()),
+                                 lookUpFailure(presence), setFileName()),
                       NotSavedTitle);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FileError.h"
+
 #include <functional>
 
 namespace storage {
@@ -28,5 +30,8 @@ void setFaultHook(FaultHook hook);
 
 // Asked by the file operations before each step.
 bool faultInjected(FileStep step);
+
+// What a step made to fail reports: an I/O error the system has no words for.
+FileError injectedFault();
 
 } // namespace storage

@@ -20,11 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileError injected()
-{
-    return FileError{Failure::Io, "injected fault"};
-}
-
 // A set file that may not be changed: refused before anything is opened. The permission bits
 // are read as they are, because a process running as root may write any file, and a set
 // that its owner made read-only must stay as it is all the same.
@@ -71,7 +66,7 @@ std::optional<FileError> writeAtAppendPoint(int descriptor, const AppendPoint &p
     const auto end = static_cast<off_t>(at + static_cast<off_t>(bytes.size()));
     const std::string covered = readAt(descriptor, static_cast<std::size_t>(std::min(end, sizeBefore) - at), at);
     if (faultInjected(FileStep::WriteRecord))
-        return injected();
+        return injectedFault();
     int error = 0;
     if (!writeAllAt(descriptor, bytes, at) || (end < sizeBefore && ::ftruncate(descriptor, end) != 0)
         || ::fsync(descriptor) != 0) {
@@ -122,7 +117,7 @@ AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::st
     if (std::optional<FileError> refusal = writeRefusal(file))
         return {refusal};
     if (faultInjected(FileStep::OpenForAppend))
-        return {injected()};
+        return {injectedFault()};
     const SetFileLock set = SetFileLock::lock(file, O_RDWR | O_CREAT);
     if (!set.isLocked())
         return {set.error()};
@@ -139,7 +134,7 @@ AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::st
 FileOutcome createEmpty(const fs::path &file)
 {
     if (faultInjected(FileStep::CreateEmpty))
-        return {injected()};
+        return {injectedFault()};
     // Read access is enough to create a missing file and to leave an existing one alone.
     OrdinaryFile created = OrdinaryFile::open(file, O_RDONLY | O_CREAT);
     if (!created.isOpen())
@@ -210,7 +205,7 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
         }
     }
     if (!error && reader.failed())
-        error = FileError{Failure::Io, "the set file could not be read to its end"};
+        error = FileError{Failure::Io, {}};
     if (error)
         return {error};
     // Nothing to take out: the set file stays exactly as it is.

@@ -44,7 +44,7 @@ SetFileLock SetFileLock::lock(const std::filesystem::path &file, int flags)
 {
     SetFileLock held;
     if (faultInjected(FileStep::LockSetFile)) {
-        held.error_ = FileError{Failure::Io, "injected fault"};
+        held.error_ = injectedFault();
         return held;
     }
     for (int tries = 0; tries < ReplacedNameTries; ++tries) {

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileError injected()
-{
-    return FileError{Failure::Io, "injected fault"};
-}
-
 void flushFolder(const fs::path &folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -36,7 +31,7 @@ TempFile TempFile::createIn(const fs::path &folder)
 {
     TempFile temp;
     if (faultInjected(FileStep::CreateTemp)) {
-        temp.error_ = injected();
+        temp.error_ = injectedFault();
         return temp;
     }
     // mkostemp opens with O_CREAT | O_EXCL, which never opens an existing name and never
@@ -75,7 +70,7 @@ void TempFile::discard()
 std::optional<FileError> TempFile::write(std::string_view bytes)
 {
     if (faultInjected(FileStep::WriteTemp))
-        return injected();
+        return injectedFault();
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
@@ -91,7 +86,7 @@ std::optional<FileError> TempFile::write(std::string_view bytes)
 std::optional<FileError> TempFile::takePermissionsOf(const struct stat &set)
 {
     if (faultInjected(FileStep::CopyPermissions))
-        return injected();
+        return injectedFault();
     struct stat own {};
     if (::fstat(descriptor_, &own) != 0)
         return errorFromErrno(errno);
@@ -111,7 +106,7 @@ std::optional<FileError> TempFile::takePermissionsOf(const struct stat &set)
 std::optional<FileError> TempFile::flushToDisk()
 {
     if (faultInjected(FileStep::FlushTemp))
-        return injected();
+        return injectedFault();
     if (::fsync(descriptor_) != 0)
         return errorFromErrno(errno);
     return std::nullopt;
@@ -123,7 +118,7 @@ std::optional<FileError> TempFile::replace(const fs::path &target)
     if (::close(std::exchange(descriptor_, -1)) != 0)
         return errorFromErrno(errno);
     if (faultInjected(FileStep::ReplaceSetFile))
-        return injected();
+        return injectedFault();
     if (::rename(path_.c_str(), target.c_str()) != 0)
         return errorFromErrno(errno);
     path_.clear();

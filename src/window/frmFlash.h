@@ -135,6 +135,7 @@ private:
     void cmdSave_Click();
     void cmdExitSave_Click();
     void askToLeaveWithoutData();
+    void warnOfHiddenCard();
     bool recreateMissingSetFile();
     bool sidesAreStorable(const QString &sideA, const QString &sideB);
     bool questionIsNew(const QString &sideA);
@@ -154,12 +155,13 @@ private:
     void cmdEditSave_Click();
     void cmdEditExit_Click();
     bool writeEditedCard(const std::string &sideA, const std::string &sideB);
+    void reportEdit(const storage::RemoveOutcome &oldVersion, bool editedCardHidden);
     void showSetAfterEdit();
     void closeEditScreen();
     void hideEditPanel();
     // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
-    bool DeleteFlashcard();
+    storage::RemoveOutcome DeleteFlashcard();
     void showCardsReadBack(storage::CardCount recordCount);
     void stopAtEmptyRecordKeepingAdd();
     void showEmptySet();

@@ -278,7 +278,7 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
-                         ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
+                         ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
                          [](const auto &info) { return stepName(info.param); });
 
 class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
@@ -300,7 +300,8 @@ TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
-                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::ReplaceSetFile),
+                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::CopyPermissions,
+                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
                          [](const auto &info) { return stepName(info.param); });
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
