@@ -1,10 +1,11 @@
 #include "BenchFixture.h"
+#include "platform/Dialogs.h"
+#include "platform/IntervalTimer.h"
+#include "platform/Printer.h"
+#include "platform/TimerFactory.h"
 #include "storage/SetReading.h"
-#include "window/Dialogs.h"
-#include "window/IntervalTimer.h"
-#include "window/Printer.h"
-#include "window/RandomSource.h"
-#include "window/frmFlash.h"
+#include "study/SeededRandomSource.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -43,7 +44,7 @@ public:
 
 class NoPrinter : public Printer {
 public:
-    bool print(const QImage &) override { return false; }
+    PrintOutcome print(const QImage &) override { return PrintOutcome::NoPrinter; }
 };
 
 void OpenSetThroughTheWindow(benchmark::State &state)
@@ -53,9 +54,9 @@ void OpenSetThroughTheWindow(benchmark::State &state)
     dialogs.file = QString::fromStdString(file.string());
     IdleTimers timers;
     NoPrinter printer;
-    RandomSource random;
+    study::SeededRandomSource random;
     Services services{&dialogs, &timers, &printer, &random, QString()};
-    frmFlash window(services);
+    MainWindow window(services);
     auto *open = window.findChild<QAction *>(QStringLiteral("mnuOpenGame"));
     auto *total = window.findChild<QLabel *>(QStringLiteral("lblTotalRecords"));
     for (auto _ : state) {

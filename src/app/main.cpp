@@ -1,4 +1,4 @@
-#include "window/frmFlash.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
-    frmFlash window;
+    MainWindow window;
     window.show();
     return QApplication::exec();
 }

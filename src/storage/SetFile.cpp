@@ -107,6 +107,21 @@ Presence lookUp(const fs::path &file)
     return S_ISREG(status.st_mode) ? Presence::Present : Presence::NotOrdinaryFile;
 }
 
+std::optional<FileError> failureOf(Presence presence)
+{
+    switch (presence) {
+    case Presence::NotOrdinaryFile:
+        return FileError{Failure::NotOrdinaryFile, {}};
+    case Presence::NameTooLong:
+        return FileError{Failure::NameTooLong, {}};
+    case Presence::Present:
+    case Presence::Absent:
+    case Presence::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool exists(const fs::path &file)
 {
     return lookUp(file) == Presence::Present;
