@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Q1 + ",\"\"\r\n" + NewCard,
                    {{"q1", "a1"}, {"", ""}, {"new", "card"}},
                    true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 struct FailedAppend {
     const char *name;
@@ -165,6 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendTest,
                                                         Q1 + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
                                                         FileStep::WriteRecord},
                                            FailedAppend{"WriteAfterAnOpenEnd", "\"q1\",\"a1", FileStep::WriteRecord}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Failure::NotOrdinaryFile},
                       OddName{"Folder", "folder.dfc", makeFolder, Presence::NotOrdinaryFile, Failure::NotOrdinaryFile},
                       OddName{"NameTooLong", LongName, makeNothing, Presence::NameTooLong, Failure::NameTooLong}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // A set that became a FIFO while it was open: the next change refuses it at once.
 TEST(OddNamesLater, ASetReplacedByAFifoIsRefusedAtOnce)

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(readBytes(std::string(RewriteTempPrefix) + "AbC123"), "\"half a rec");
                       EXPECT_EQ(namesIn(".").size(), 2u);
                   }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Rewrite, ASetLiterallyNamedTempKeepsItsOtherCards)
 {

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, AddingToOtherWritersFiles,
                                                    records({{"q1", "a1"}, {"q2", "a2"}}), "2"},
                                            AddCase{"BlankLinesAtTheEnd", records({{"q1", "a1"}}) + "\r\n\r\n",
                                                    records({{"q1", "a1"}, {"q2", "a2"}}), "2"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(AddingBehindABlankLine, SaysTheCardWillNotBeShownInsteadOfThatItWasEntered)
 {
@@ -182,8 +182,9 @@ TEST_P(RefusedChanges, LeaveTheSetFileAsItWasAndSayWhy)
     const std::string before = fs::is_regular_file(GetParam().setFile) ? readBytes(GetParam().setFile) : "";
     GetParam().change(harness, [](WindowHarness &h) { expectFailure(h, GetParam().prompt, GetParam().title); });
 
-    if (fs::is_regular_file(GetParam().setFile))
+    if (fs::is_regular_file(GetParam().setFile)) {
         EXPECT_EQ(readBytes(GetParam().setFile), before);
+    }
     EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", GetParam().setFile}));
 }
 
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("The flashcard was not deleted: the set file set.dfc could not be rewritten. set.dfc "
                                "is a folder or a special file, not a set file."),
                 NotDeleted}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 // Another copy of the program in the middle of changing the set, for longer than a change
 // takes.
