@@ -44,7 +44,7 @@ RecordReader::RecordReader(const std::filesystem::path &file)
     : block_(BlockSize)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     OrdinaryFile opened = OrdinaryFile::open(file, O_RDONLY);
@@ -59,7 +59,7 @@ RecordReader::RecordReader(int descriptor)
     : block_(BlockSize)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     readFrom(descriptor);

@@ -43,7 +43,11 @@ DeleteSetOutcome StudySession::deleteSet(const std::function<bool(const std::str
     const std::string &file = set_.SetFileName;
     // A set deleted by mistake can still be taken back out of the desktop's trash; where there
     // is none, the file is deleted. A file that is already gone leaves nothing to keep open.
-    bool gone = storage::lookUp(file) == storage::Presence::Absent;
+    const storage::Presence presence = storage::lookUp(file);
+    // A folder or a special file that took the set's name is not the set: it stays.
+    if (presence == storage::Presence::NotOrdinaryFile)
+        return DeleteSetOutcome::Failed;
+    bool gone = presence == storage::Presence::Absent;
     if (!gone && moveToTrash && moveToTrash(file) && !storage::exists(file))
         gone = true;
     if (!gone && storage::deleteFile(file) == storage::DeleteOutcome::Failed)

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
+#include "window/FailureReason.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
@@ -17,11 +18,19 @@ void MainWindow::onDeleteCard()
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
+    if (result.outcome == study::CardOutcome::WriteFailed) {
+        report(withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
+                              .arg(setFileName()),
+                          result.error, setFileName()),
+               QStringLiteral("Not Deleted"));
+        return;
+    }
     // A card no record holds any more was not deleted either: the set file changed meanwhile.
-    if (result.outcome == study::CardOutcome::WriteFailed || result.outcome == study::CardOutcome::NotFound) {
-        report(
-            QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
-            QStringLiteral("Not Deleted"));
+    if (result.outcome == study::CardOutcome::NotFound) {
+        report(QStringLiteral("The flashcard was not deleted: the set file %1 holds no flashcard with this question "
+                              "any more. It was changed by another program.")
+                   .arg(setFileName()),
+               QStringLiteral("Not Deleted"));
         return;
     }
     if (refusedForShownCard(result.outcome))

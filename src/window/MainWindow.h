@@ -117,6 +117,8 @@ private:
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
+    void warnOfHiddenCard();
+    void reportEdit(const study::CardResult &result);
 
     // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
     void onEditCard();

@@ -171,7 +171,9 @@ TEST_F(CreateSet, AFolderOfTheSetFileNameCannotBecomeASet)
 {
     fs::create_directory("verbs.dfc");
     expectNameAsked("verbs");
-    expectFailure(harness.dialogs, QStringLiteral("The set file verbs.dfc could not be created."),
+    expectFailure(harness.dialogs,
+                  QStringLiteral("The set file verbs.dfc could not be created. verbs.dfc is a folder or a special "
+                                 "file, not a set file."),
                   QStringLiteral("Not Created"));
     harness.choose("mnuCreatGame");
 
