@@ -1,3 +1,4 @@
+#include "QuitWhenShown.h"
 #include "window/frmFlash.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
     frmFlash window;
+    quitWhenShownIfAsked(&window);
     window.show();
     return QApplication::exec();
 }
