@@ -7,14 +7,14 @@ bool FlashcardSet::isSlot(int slot)
     return slot >= 1 && slot <= SlotCount;
 }
 
-std::optional<std::string> FlashcardSet::SideA(int slot) const
+std::optional<std::string_view> FlashcardSet::SideA(int slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
     return sideA_[static_cast<std::size_t>(slot - 1)];
 }
 
-std::optional<std::string> FlashcardSet::SideB(int slot) const
+std::optional<std::string_view> FlashcardSet::SideB(int slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
@@ -27,6 +27,13 @@ void FlashcardSet::store(int slot, std::string_view sideA, std::string_view side
         return;
     sideA_[static_cast<std::size_t>(slot - 1)] = sideA;
     sideB_[static_cast<std::size_t>(slot - 1)] = sideB;
+}
+
+FlashcardSet::SlotTexts FlashcardSet::slotTexts(int slot)
+{
+    if (!isSlot(slot))
+        return {};
+    return {&sideA_[static_cast<std::size_t>(slot - 1)], &sideB_[static_cast<std::size_t>(slot - 1)]};
 }
 
 void FlashcardSet::clearSlots()

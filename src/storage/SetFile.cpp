@@ -119,9 +119,14 @@ DeleteOutcome deleteFile(const fs::path &file)
 
 bool RecordKey::matches(const Record &record) const
 {
+    return matches(record.sideA.text, record.sideB.text);
+}
+
+bool RecordKey::matches(std::string_view recordSideA, std::string_view recordSideB) const
+{
     if (!sideA && !sideB)
         return false;
-    return (!sideA || record.sideA.text == *sideA) && (!sideB || record.sideB.text == *sideB);
+    return (!sideA || recordSideA == *sideA) && (!sideB || recordSideB == *sideB);
 }
 
 bool removeRecords(const fs::path &file, const RecordKey &key)
@@ -139,9 +144,12 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
     // record, and never more than a block and one record in memory.
     std::string block;
     block.reserve(2 * WriteBlockSize);
+    const auto write = [&](std::string_view bytes) {
+        return !faultInjected(FileStep::WriteTemp)
+               && std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+    };
     const auto writeBlock = [&] {
-        const bool written = !faultInjected(FileStep::WriteTemp)
-                             && std::fwrite(block.data(), 1, block.size(), out.get()) == block.size();
+        const bool written = write(block);
         block.clear();
         return written;
     };
@@ -149,6 +157,14 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
     bool complete = true;
     Record record;
     while (complete && !reader.atEnd()) {
+        // Records that stay and lie whole in the reader's block as every writer leaves them
+        // are written from there as they are, a run at a time.
+        const std::string_view kept = reader.passPlainRecords(
+            [&](std::string_view sideA, std::string_view sideB) { return !key.matches(sideA, sideB); });
+        if (!kept.empty()) {
+            complete = (block.empty() || writeBlock()) && write(kept);
+            continue;
+        }
         reader.readRecord(record);
         if (key.matches(record))
             continue;

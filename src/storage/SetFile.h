@@ -64,6 +64,7 @@ struct RecordKey {
     std::optional<std::string> sideB;
 
     bool matches(const Record &record) const;
+    bool matches(std::string_view recordSideA, std::string_view recordSideB) const;
 };
 
 // Streams the records that do not match the key into "Temp", flushes it to the disk and only
