@@ -20,7 +20,16 @@ void frmFlash::mnuFlashcard_Click()
         MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
     if (answer == MessageAnswer::No)
         return;
-    if (!DeleteFlashcard()) {
+    // Read only now: the card deleted is the one on display once the question is answered.
+    const std::optional<std::string> question = storedQuestionOnDisplay();
+    if (!question) {
+        reportFailure(QStringLiteral("The flashcard was not deleted: the question on display could not be found "
+                                     "among the cards read from the set file %1.")
+                          .arg(setFileName()),
+                      QStringLiteral("Not Deleted"));
+        return;
+    }
+    if (!DeleteFlashcard(*question)) {
         reportFailure(
             QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
             QStringLiteral("Not Deleted"));
@@ -33,11 +42,9 @@ void frmFlash::mnuFlashcard_Click()
 // Takes every record with the question on display out of the set file and reads the set
 // back, leaving its last card on display. False when the set file could not be rewritten:
 // it is then as it was, and so is the window.
-bool frmFlash::DeleteFlashcard()
+bool frmFlash::DeleteFlashcard(const std::string &question)
 {
-    // Read only now: the card deleted is the one on display once the question is answered.
-    const storage::RecordKey shownQuestion{textForSetFile(txtSideA->cardText()), std::nullopt};
-    if (!storage::removeRecords(set_.SetFileName, shownQuestion))
+    if (!storage::removeRecords(set_.SetFileName, storage::RecordKey{question, std::nullopt}))
         return false;
 
     txtSideA->clear();

@@ -6,10 +6,22 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 void frmFlash::mnuEditFlashcard_Click()
 {
+    // The entry boxes would have to hold the whole side, and a side cut to fit them would be
+    // saved cut: such a card is not edited at all.
+    if (!txtSideA->showsWholeSide() || !txtSideB->showsWholeSide()) {
+        const QLocale locale;
+        services_.dialogs->messageBox(
+            QStringLiteral("This flashcard is too long to edit: a side of more than %1 characters cannot be shown "
+                           "whole in the edit boxes. The flashcard stays as it is.")
+                .arg(locale.toString(CardTextBox::WholeSideLimit)),
+            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Too Long To Edit"));
+        return;
+    }
     EditOldSideA = txtSideA->cardText();
     EditOldSideB = txtSideB->cardText();
     txtAddSideA->setPlainText(EditOldSideA);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,8 @@ private:
     void setSetCommandsEnabled(bool enabled);
     QString setFileName() const;
     // Shows a side of the set in a card box; a slot outside the set leaves the box as it was.
-    static void showSide(CardTextBox *box, const std::optional<std::string> &side);
+    static void showSide(CardTextBox *box, std::optional<std::string_view> side);
+    std::optional<std::string> storedQuestionOnDisplay() const;
 
     // Opening a set (OpenSet.cpp).
     void mnuOpenGame_Click();
@@ -159,7 +161,7 @@ private:
     void hideEditPanel();
     // Deleting a card (DeleteCard.cpp).
     void mnuFlashcard_Click();
-    bool DeleteFlashcard();
+    bool DeleteFlashcard(const std::string &question);
     void showCardsReadBack(int recordCount);
     void stopAtEmptyRecordKeepingAdd();
     void showEmptySet();
