@@ -45,7 +45,7 @@ void RemoveRecords(benchmark::State &state)
     // A key that matches nothing: every record is copied and the file stays the same.
     const storage::RecordKey key{std::string("no such question"), std::nullopt};
     for (auto _ : state) {
-        if (!storage::removeRecords(file, key))
+        if (storage::removeRecords(file, key).error)
             state.SkipWithError("rewrite failed");
     }
 }
@@ -59,7 +59,7 @@ void RemoveRecordsPeakMemory(benchmark::State &state)
     std::size_t peakBytes = 0;
     for (auto _ : state) {
         HeapPeak::reset();
-        if (!storage::removeRecords(file, key))
+        if (storage::removeRecords(file, key).error)
             state.SkipWithError("rewrite failed");
         peakBytes = HeapPeak::sinceReset();
     }

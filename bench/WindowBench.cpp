@@ -1,11 +1,12 @@
 #include "BenchFixture.h"
 #include "PeakResident.h"
+#include "platform/Dialogs.h"
+#include "platform/IntervalTimer.h"
+#include "platform/Printer.h"
+#include "platform/TimerFactory.h"
 #include "storage/SetReading.h"
-#include "window/Dialogs.h"
-#include "window/IntervalTimer.h"
-#include "window/Printer.h"
-#include "window/RandomSource.h"
-#include "window/frmFlash.h"
+#include "study/SeededRandomSource.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ public:
 
 class NoPrinter : public Printer {
 public:
-    bool print(const QImage &) override { return false; }
+    PrintOutcome print(const QImage &) override { return PrintOutcome::NoPrinter; }
 };
 
 // The window on services that never wait for a user, opening the given set file.
@@ -59,7 +60,7 @@ public:
     explicit BenchWindow(const std::filesystem::path &setFile)
     {
         dialogs_.file = QString::fromStdString(setFile.string());
-        window_ = std::make_unique<frmFlash>(Services{&dialogs_, &timers_, &printer_, &random_, QString(), {}});
+        window_ = std::make_unique<MainWindow>(Services{&dialogs_, &timers_, &printer_, &random_, QString(), {}});
     }
 
     // Shown on the (offscreen) screen, so that what is opened is also laid out and painted.
@@ -93,8 +94,8 @@ private:
     AgreeingDialogs dialogs_;
     IdleTimers timers_;
     NoPrinter printer_;
-    RandomSource random_;
-    std::unique_ptr<frmFlash> window_;
+    study::SeededRandomSource random_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void OpenSetThroughTheWindow(benchmark::State &state)

@@ -46,6 +46,15 @@ std::vector<storage::Record> readAll(const fs::path &file)
     return found;
 }
 
+// A rewrite leaves nothing but the set file behind.
+bool leftBesideTheSet()
+{
+    for (const fs::directory_entry &entry : fs::directory_iterator(scratchFolder()))
+        if (entry.path().filename() != "set.dfc")
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -70,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     storage::RecordKey key;
     if (!before.empty())
         key.sideA = before.front().sideA.text;
-    if (!storage::removeRecords(set, key))
+    const storage::RemoveOutcome removal = storage::removeRecords(set, key);
+    if (removal.error)
         std::abort();
     std::vector<std::string> expected;
     for (const storage::Record &record : before) {
@@ -84,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         after.push_back(record.sideA.text);
         after.push_back(record.sideB.text);
     }
-    if (after != expected || fs::exists(scratchFolder() / storage::TempFileName))
+    if (after != expected || leftBesideTheSet())
         std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, testing and running Mnemoria needs on Debian 12. Packages already
 # present are not fetched again, so repeated runs are quick.
 set -euo pipefail
@@ -8,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
-  dpkg-dev file desktop-file-utils
+  dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
   clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
 )

@@ -1,11 +1,11 @@
 // Makes the pictures of the study screen and of the input screen for the manual: opens a
 // small sample set in the real window, reveals an answer, takes a picture, then opens the
 // input screen and takes another.
-#include "window/Dialogs.h"
-#include "window/QtIntervalTimer.h"
-#include "window/QtPrinter.h"
-#include "window/RandomSource.h"
-#include "window/frmFlash.h"
+#include "platform/Dialogs.h"
+#include "platform/QtPrinter.h"
+#include "platform/QtTimerFactory.h"
+#include "study/SeededRandomSource.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,9 +63,9 @@ int main(int argc, char *argv[])
     SampleDialogs dialogs;
     QtTimerFactory timers;
     QtPrinter printer;
-    Services services{&dialogs, &timers, &printer, &RandomSource::processWide(),
+    Services services{&dialogs, &timers, &printer, &study::SeededRandomSource::processWide(),
                       QCoreApplication::applicationDirPath()};
-    frmFlash window(services);
+    MainWindow window(services);
     window.show();
 
     window.findChild<QAction *>(QStringLiteral("mnuOpenGame"))->trigger();

@@ -1,5 +1,5 @@
 #include "QuitWhenShown.h"
-#include "window/frmFlash.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
@@ -7,7 +7,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
-    frmFlash window;
+    // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
+    MainWindow window;
     quitWhenShownIfAsked(&window);
     window.show();
     return QApplication::exec();

@@ -1,6 +1,6 @@
 // Paints FORM.JPG, the window's background picture as the program loads it after printing.
 // An optional device pixel ratio paints the same picture for dense screens (2 gives FORM@2x.JPG).
-#include "window/WindowPictures.h"
+#include "widgets/WindowPictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Paints the program's icon into an icon theme folder, one PNG for each size the desktop asks
 // for: FOLDER/NxN/apps/mnemoria.png. The icon lives in code, so the tree keeps no images.
-#include "window/WindowPictures.h"
+#include "widgets/WindowPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "window/CardTextBox.h"
-#include "window/ControlLook.h"
-#include "window/frmFlash.h"
+#include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 
@@ -26,10 +26,11 @@ std::optional<Value> markChoice(const std::vector<std::pair<QAction *, Value>> &
 
 } // namespace
 
-void frmFlash::fontSizeItem_Click(QAction *item)
+void MainWindow::onFontSizeChosen(QAction *item)
 {
     const std::vector<std::pair<QAction *, qreal>> sizes = {
-        {mnuSmallFont, 7}, {mnuMedium, 8}, {mnuLargeFont, 12}, {mnuLargerFont, 14}, {mnuLargestFont, 24},
+        {smallFontAction, 7},   {mediumFontAction, 8},   {largeFontAction, 12},
+        {largerFontAction, 14}, {largestFontAction, 24},
     };
     const std::optional<qreal> points = markChoice(sizes, item);
     if (!points)
@@ -42,7 +43,7 @@ void frmFlash::fontSizeItem_Click(QAction *item)
     }
 }
 
-void frmFlash::fontColorItem_Click(QAction *item)
+void MainWindow::onFontColourChosen(QAction *item)
 {
     const std::optional<QColor> colour = markChoice(fontColourItems(), item);
     if (!colour)
@@ -53,19 +54,19 @@ void frmFlash::fontColorItem_Click(QAction *item)
 
 // The Font Color family, from the classic 16-colour palette, in the order its marks are set
 // and read (not the menu's order): the strobe's stop reads them in it too.
-std::vector<std::pair<QAction *, QColor>> frmFlash::fontColourItems() const
+std::vector<std::pair<QAction *, QColor>> MainWindow::fontColourItems() const
 {
     return {
-        {mnuGreen, QColor(0, 128, 0)}, // palette index 2
-        {mnuRed, QColor(128, 0, 0)},   // 4
-        {mnuBlue, QColor(0, 0, 128)},  // 1
-        {mnuBlack, QColor(0, 0, 0)},   // 0
+        {greenAction, QColor(0, 128, 0)}, // palette index 2
+        {redAction, QColor(128, 0, 0)},   // 4
+        {blueAction, QColor(0, 0, 128)},  // 1
+        {blackAction, QColor(0, 0, 0)},   // 0
     };
 }
 
 // The boxes that hold card text, on every screen: the entry boxes of the input and edit
 // screens follow the choice too, so a card looks the same while typed and while studied.
-QList<CardTextBox *> frmFlash::cardTextBoxes() const
+QList<CardTextBox *> MainWindow::cardTextBoxes() const
 {
-    return {txtSideA, txtSideB, txtAddSideA, txtAddSideB};
+    return {questionBox, answerBox, sideAEntry, sideBEntry};
 }

@@ -2,26 +2,26 @@
 
 namespace storage {
 
-bool FlashcardSet::isSlot(int slot)
+bool FlashcardSet::isSlot(CardCount slot)
 {
     return slot >= 1 && slot <= SlotCount;
 }
 
-std::optional<std::string_view> FlashcardSet::SideA(int slot) const
+std::optional<std::string_view> FlashcardSet::SideA(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
     return sideA_[static_cast<std::size_t>(slot - 1)];
 }
 
-std::optional<std::string_view> FlashcardSet::SideB(int slot) const
+std::optional<std::string_view> FlashcardSet::SideB(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
     return sideB_[static_cast<std::size_t>(slot - 1)];
 }
 
-void FlashcardSet::store(int slot, std::string_view sideA, std::string_view sideB)
+void FlashcardSet::store(CardCount slot, std::string_view sideA, std::string_view sideB)
 {
     if (!isSlot(slot))
         return;
@@ -29,7 +29,7 @@ void FlashcardSet::store(int slot, std::string_view sideA, std::string_view side
     sideB_[static_cast<std::size_t>(slot - 1)] = sideB;
 }
 
-FlashcardSet::SlotTexts FlashcardSet::slotTexts(int slot)
+FlashcardSet::SlotTexts FlashcardSet::slotTexts(CardCount slot)
 {
     if (!isSlot(slot))
         return {};

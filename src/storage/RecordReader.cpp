@@ -1,11 +1,16 @@
 #include "storage/RecordReader.h"
 
 #include "storage/FileFaults.h"
+#include "storage/OrdinaryFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <tuple>
+#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -109,16 +114,46 @@ inline std::size_t passPlain(const char *block, std::size_t end, std::size_t pos
 RecordReader::RecordReader(const std::filesystem::path &file)
     : block_(BlockSize + BlockSlack)
 {
-    if (faultInjected(FileStep::OpenForReading))
+    if (faultInjected(FileStep::OpenForReading)) {
+        openError_ = FileError{Failure::Io, "injected fault"};
         return;
-    // A folder opens fine with fopen on some systems; it is not a set file.
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
+    }
+    OrdinaryFile opened = OrdinaryFile::open(file, O_RDONLY);
+    if (!opened.isOpen()) {
+        openError_ = opened.error();
         return;
-    file_ = std::fopen(file.c_str(), "rb");
+    }
+    readFrom(opened.descriptor());
+}
+
+RecordReader::RecordReader(int descriptor)
+    : block_(BlockSize + BlockSlack)
+{
+    if (faultInjected(FileStep::OpenForReading)) {
+        openError_ = FileError{Failure::Io, "injected fault"};
+        return;
+    }
+    readFrom(descriptor);
+}
+
+void RecordReader::readFrom(int descriptor)
+{
+    const int copy = ::dup(descriptor);
+    if (copy < 0) {
+        openError_ = errorFromErrno(errno);
+        return;
+    }
+    file_ = ::fdopen(copy, "rb");
+    if (!file_) {
+        openError_ = errorFromErrno(errno);
+        ::close(copy);
+        return;
+    }
+    // What is left to read bounds the room a long field may need.
     struct stat status {};
-    if (file_ && ::fstat(::fileno(file_), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
-        fileSize_ = static_cast<std::uint64_t>(status.st_size);
+    const off_t offset = ::lseek(copy, 0, SEEK_CUR);
+    if (::fstat(copy, &status) == 0 && S_ISREG(status.st_mode) && offset >= 0 && status.st_size > offset)
+        restOfFile_ = static_cast<std::uint64_t>(status.st_size - offset);
 }
 
 RecordReader::~RecordReader()
@@ -277,7 +312,7 @@ void RecordReader::skipSpaces()
 
 void RecordReader::reserveForLongField(std::string &text) const
 {
-    const std::uint64_t restOfFile = fileSize_ > blockEnd_ ? fileSize_ - blockEnd_ : 0;
+    const std::uint64_t restOfFile = restOfFile_ > blockEnd_ ? restOfFile_ - blockEnd_ : 0;
     const std::uint64_t most = text.size() + (len_ - pos_) + restOfFile;
     if (most > text.capacity() && most <= text.max_size())
         text.reserve(static_cast<std::size_t>(most));

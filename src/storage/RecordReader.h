@@ -1,11 +1,13 @@
 #pragma once
 
+#include "storage/FileError.h"
 #include "storage/Record.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,12 +20,18 @@ namespace storage {
 // block of 256 KiB and the field being read in memory.
 class RecordReader {
 public:
+    // Opens the file only when it is an ordinary file (never a FIFO, socket, device or folder).
     explicit RecordReader(const std::filesystem::path &file);
+    // Reads from an open descriptor, from where it stands, through a copy of it: the caller
+    // keeps its own descriptor (and the lock it holds).
+    explicit RecordReader(int descriptor);
     ~RecordReader();
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
     bool isOpen() const;
+    // Why the file could not be opened.
+    const std::optional<FileError> &openError() const { return openError_; }
     // The end-of-file test, made before each record and never between its two fields.
     bool atEnd() { return peek() == EndOfFile; }
     Record readRecord();
@@ -84,12 +92,15 @@ private:
     // Room for a long field: the rest of the file at most.
     void reserveForLongField(std::string &text) const;
 
+    void readFrom(int descriptor);
+
     std::FILE *file_ = nullptr;
+    std::optional<FileError> openError_;
     std::vector<char> block_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
-    std::uint64_t fileSize_ = 0; // as it was when opened
-    std::uint64_t blockEnd_ = 0; // the file offset just past the block
+    std::uint64_t restOfFile_ = 0; // what was left to read when the reader began
+    std::uint64_t blockEnd_ = 0;   // how much has been read, up to the end of the block
     bool failed_ = false;
     Field scratch_; // an irregular field being skimmed
 };

@@ -1,12 +1,15 @@
 #include "storage/SetFile.h"
 
 #include "storage/FileFaults.h"
+#include "storage/OrdinaryFile.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace storage {
@@ -63,13 +66,13 @@ void appendStoredRecord(std::string &out, const Record &record)
 
 Presence lookUp(const fs::path &file)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (status.type() == fs::file_type::not_found)
-        return Presence::Absent;
-    if (error)
-        return Presence::Unknown;
-    return status.type() == fs::file_type::regular ? Presence::Present : Presence::Absent;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return Presence::Absent;
+        return errno == ENAMETOOLONG ? Presence::NameTooLong : Presence::Unknown;
+    }
+    return S_ISREG(status.st_mode) ? Presence::Present : Presence::NotOrdinaryFile;
 }
 
 bool exists(const fs::path &file)
@@ -77,13 +80,13 @@ bool exists(const fs::path &file)
     return lookUp(file) == Presence::Present;
 }
 
-bool appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB)
+AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB)
 {
     if (faultInjected(FileStep::OpenForAppend))
-        return false;
+        return {FileError{Failure::Io, "injected fault"}};
     FileHandle out(std::fopen(file.c_str(), "ab"));
     if (!out)
-        return false;
+        return {errorFromErrno(errno)};
     std::fseek(out.get(), 0, SEEK_END);
     const long sizeBefore = std::ftell(out.get());
     const std::string record = formatRecord(sideA, sideB);
@@ -95,15 +98,21 @@ bool appendRecord(const fs::path &file, std::string_view sideA, std::string_view
         std::fflush(out.get());
         [[maybe_unused]] const int ignored = ::ftruncate(::fileno(out.get()), sizeBefore);
     }
-    return closeChecked(out) && written;
+    if (!(closeChecked(out) && written))
+        return {FileError{Failure::Io, "the record could not be written"}};
+    return {};
 }
 
-bool createEmpty(const fs::path &file)
+FileOutcome createEmpty(const fs::path &file)
 {
     if (faultInjected(FileStep::CreateEmpty))
-        return false;
-    FileHandle out(std::fopen(file.c_str(), "ab"));
-    return out && closeChecked(out);
+        return {FileError{Failure::Io, "injected fault"}};
+    OrdinaryFile created = OrdinaryFile::open(file, O_RDWR | O_CREAT);
+    if (!created.isOpen())
+        return {created.error()};
+    if (!created.close())
+        return {errorFromErrno(errno)};
+    return {};
 }
 
 DeleteOutcome deleteFile(const fs::path &file)
@@ -129,16 +138,16 @@ bool RecordKey::matches(std::string_view recordSideA, std::string_view recordSid
     return (!sideA || recordSideA == *sideA) && (!sideB || recordSideB == *sideB);
 }
 
-bool removeRecords(const fs::path &file, const RecordKey &key)
+RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
 {
     RecordReader reader(file);
     if (!reader.isOpen())
-        return false;
+        return {reader.openError()};
 
-    const fs::path temp = file.has_parent_path() ? file.parent_path() / TempFileName : fs::path(TempFileName);
+    const fs::path temp = file.has_parent_path() ? file.parent_path() / "Temp" : fs::path("Temp");
     FileHandle out(faultInjected(FileStep::CreateTemp) ? nullptr : std::fopen(temp.c_str(), "wb"));
     if (!out)
-        return false;
+        return {FileError{Failure::Io, "the temporary file could not be created"}};
 
     // Records are gathered into blocks of about 64 KiB: one write call per block, not per
     // record, and never more than a block and one record in memory.
@@ -154,6 +163,7 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
         return written;
     };
 
+    std::uint64_t removed = 0;
     bool complete = true;
     Record record;
     while (complete && !reader.atEnd()) {
@@ -166,8 +176,10 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
             continue;
         }
         reader.readRecord(record);
-        if (key.matches(record))
+        if (key.matches(record)) {
+            ++removed;
             continue;
+        }
         appendStoredRecord(block, record);
         if (block.size() >= WriteBlockSize)
             complete = writeBlock();
@@ -177,15 +189,24 @@ bool removeRecords(const fs::path &file, const RecordKey &key)
     complete = closeChecked(out) && complete;
 
     std::error_code error;
+    if (complete && removed == 0) {
+        fs::remove(temp, error);
+        return {std::nullopt, 0};
+    }
     if (complete && !faultInjected(FileStep::ReplaceSetFile)) {
         fs::rename(temp, file, error);
         if (!error) {
             flushFolderOf(file);
-            return true;
+            return {std::nullopt, removed};
         }
     }
     fs::remove(temp, error);
-    return false;
+    return {FileError{Failure::Io, "the set file could not be rewritten"}};
+}
+
+bool isRewriteTemp(const fs::path &file)
+{
+    return file.filename().string().starts_with(RewriteTempPrefix);
 }
 
 } // namespace storage

@@ -1,35 +1,54 @@
 #pragma once
 
+#include "storage/FileError.h"
 #include "storage/Record.h"
 #include "storage/RecordReader.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 // The operations on a set file. Every name is one literal file name resolved against the
 // working directory, never a pattern; the program never changes the working directory.
+// Names that are not ordinary files (folders, FIFOs, sockets, devices) are never opened.
 namespace storage {
 
-// The temporary file a rewrite goes through, beside the set file.
-inline constexpr const char *TempFileName = "Temp";
-
 enum class Presence {
-    Present, // an ordinary file of that name
-    Absent,  // nothing of that name, or something that is not an ordinary file
-    Unknown, // the name could not be looked up at all
+    Present,         // an ordinary file of that name (or a link to one)
+    Absent,          // nothing of that name
+    NotOrdinaryFile, // the name is taken by a folder, FIFO, socket or device: not a set file
+    NameTooLong,     // the file system cannot hold a name that long
+    Unknown,         // the name could not be looked up at all
 };
 
 Presence lookUp(const std::filesystem::path &file);
+// True only for an ordinary file.
 bool exists(const std::filesystem::path &file);
 
-// Writes one record at the end, creating a missing file. A record that cannot be written
-// completely is taken back out, so the file never ends in half a record. True when the
-// whole record reached the disk.
-bool appendRecord(const std::filesystem::path &file, std::string_view sideA, std::string_view sideB);
+// The outcome of a step that either happened or failed for a reason. No conversion to bool:
+// a caller says which it asks for.
+struct FileOutcome {
+    std::optional<FileError> error; // nothing: done
+    bool done() const { return !error.has_value(); }
+};
+
+struct AppendOutcome {
+    std::optional<FileError> error; // nothing: the whole record is on the disk
+    // Written, but an empty question before it ends the reading of the set there, so opening
+    // the set will not show the new card.
+    bool hiddenBehindBlankLine = false;
+    bool written() const { return !error.has_value(); }
+};
+
+// Writes one record at the end, creating a missing file, under the set's lock. A file whose
+// last record has no line end gets one first, and blank lines at its very end are dropped, so
+// the new record is read back as a card of its own. A record that cannot be written
+// completely is taken back out: on failure the file is as it was.
+AppendOutcome appendRecord(const std::filesystem::path &file, std::string_view sideA, std::string_view sideB);
 
 // Creates a missing file with zero bytes and leaves an existing one untouched.
-bool createEmpty(const std::filesystem::path &file);
+FileOutcome createEmpty(const std::filesystem::path &file);
 
 enum class DeleteOutcome { Deleted, AlreadyGone, Failed };
 DeleteOutcome deleteFile(const std::filesystem::path &file);
@@ -67,10 +86,25 @@ struct RecordKey {
     bool matches(std::string_view recordSideA, std::string_view recordSideB) const;
 };
 
-// Streams the records that do not match the key into "Temp", flushes it to the disk and only
-// then puts it in the set file's place with one atomic rename, so that the set file is at
-// every moment either the old file or the complete new one. True when the set file was
-// replaced; on false the set file is as it was and no "Temp" is left behind.
-bool removeRecords(const std::filesystem::path &file, const RecordKey &key);
+struct RemoveOutcome {
+    std::optional<FileError> error; // nothing: the set file was read to its end
+    // Records taken out. 0 means none matched: that is "not found", and the file is untouched.
+    std::uint64_t removed = 0;
+    bool removedAny() const { return !error.has_value() && removed > 0; }
+    bool notFound() const { return !error.has_value() && removed == 0; }
+};
+
+// Under the set's lock, streams the records that do not match the key into a new temporary
+// file beside the set (in the folder of a linked set's target), gives it the set's permission
+// bits, flushes it to the disk and only then puts it in the set file's place with one atomic
+// rename, so that the set file is at every moment either the old file or the complete new
+// one. On an error or when nothing matched, the set file is as it was and no temporary file
+// is left behind.
+RemoveOutcome removeRecords(const std::filesystem::path &file, const RecordKey &key);
+
+// A temporary file of a rewrite is named so that it can never be taken for a set: it starts
+// with this (a hidden name) and never ends in ".dfc".
+inline constexpr const char *RewriteTempPrefix = ".mnemoria-rewrite-";
+bool isRewriteTemp(const std::filesystem::path &file);
 
 } // namespace storage

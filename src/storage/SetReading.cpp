@@ -29,10 +29,13 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
+    std::optional<FileError> error;
     const Outcome outcome = [&] {
         RecordReader reader(set.SetFileName);
-        if (!reader.isOpen())
+        if (!reader.isOpen()) {
+            error = reader.openError();
             return Outcome::Unreadable;
+        }
         while (!reader.atEnd()) {
             // The first thousand records are read straight into their slots, whose storage is
             // reused from the reading before.
@@ -51,9 +54,9 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             // Past the slots nobody keeps the texts: those records are only counted, and
             // skimmed for the stop rule without copying a byte. Plain records, side A not empty,
             // stop no rule: they are counted a block at a time.
-            const std::size_t countable = static_cast<std::size_t>(std::numeric_limits<int>::max() - set.CardNumber);
+            const auto countable = static_cast<std::size_t>(std::numeric_limits<CardCount>::max() - set.CardNumber);
             if (const std::size_t passed = reader.skimPlainRecords(countable); passed > 0) {
-                set.CardNumber += static_cast<int>(passed);
+                set.CardNumber += static_cast<CardCount>(passed);
                 set.TotalCards = set.CardNumber;
                 continue;
             }
@@ -61,9 +64,13 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
                 return Outcome::Stopped;
             set.TotalCards = ++set.CardNumber;
         }
-        return reader.failed() ? Outcome::Unreadable : Outcome::Completed;
+        if (reader.failed()) {
+            error = FileError{Failure::Io, "the file could not be read to its end"};
+            return Outcome::Unreadable;
+        }
+        return Outcome::Completed;
     }();
-    return {outcome, set.CardNumber};
+    return {outcome, set.CardNumber, error};
 }
 
 ReadBack loadSet(FlashcardSet &set)

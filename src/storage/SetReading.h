@@ -1,7 +1,10 @@
 #pragma once
 
+#include "storage/FileError.h"
 #include "storage/FlashcardSet.h"
 #include "storage/Record.h"
+
+#include <optional>
 
 namespace storage {
 
@@ -22,7 +25,9 @@ struct ReadBack {
         Unreadable, // the file could not be opened or read
     };
     Outcome outcome = Outcome::Completed;
-    int records = 0; // records read and counted, beyond the 1000 slots too
+    CardCount records = 0; // records read and counted, beyond the 1000 slots too
+    // Why the file could not be read, when it could not.
+    std::optional<FileError> error;
 };
 
 // The one reading loop: empties the 1000 slots, sets CardNumber to 0, then for every record

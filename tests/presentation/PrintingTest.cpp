@@ -176,6 +176,9 @@ TEST_P(DressedBack, StudyControlsReturnPaperOnlyLabelsGoAndFormPictureIsTheBackg
 {
     const bool printFails = GetParam();
     harness.printer.fails = printFails;
+    if (printFails)
+        harness.dialogs.expectMessage("The flashcard was not printed: there is no default printer.", MessageButtons::Ok,
+                                      MessageIcon::Error, "Not Printed");
     const qsizetype boxesBefore = harness.dialogs.shown().size();
     ASSERT_EQ(countPixels(windowNow(), freeCorner(), [](QColor c) { return near(c, FormColour, 12); }), 0);
 
@@ -190,8 +193,9 @@ TEST_P(DressedBack, StudyControlsReturnPaperOnlyLabelsGoAndFormPictureIsTheBackg
     EXPECT_EQ(countPixels(window, freeCorner(), [](QColor c) { return near(c, FormColour, 12); }),
               freeCorner().width() * freeCorner().height());
     EXPECT_EQ(countPixels(window, area("lblmessage"), isBlack), 0) << "instructions only on paper";
-    // Nothing is reported: an unexpected box would have failed the test.
-    EXPECT_EQ(harness.dialogs.shown().size(), boxesBefore);
+    // Only a missing printer is reported, once the window is dressed back.
+    EXPECT_EQ(harness.dialogs.shown().size(), boxesBefore + (printFails ? 1 : 0));
+    EXPECT_TRUE(harness.dialogs.allAnswered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, DressedBack, ::testing::Values(false, true),

@@ -68,7 +68,7 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
     const std::string left = readBytes("set.dfc");
     EXPECT_TRUE(left == before || left == after) << "set file of " << left.size() << " bytes is neither";
     // The next rewrite overwrites whatever "Temp" was left and completes.
-    EXPECT_TRUE(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}));
+    EXPECT_EQ(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}).removed, 1u);
     EXPECT_FALSE(std::filesystem::exists("Temp"));
 }
 

@@ -48,7 +48,7 @@ TEST(RecordWriter, WrittenSidesReadBackUnchanged)
     ScopedWorkingDirectory folder;
     const std::string sideA = substituteQuotes("He said \"stop, now\"\r\nand left");
     const std::string sideB = "commas, 'apostrophes' and\r\nline breaks";
-    ASSERT_TRUE(storage::appendRecord("set.dfc", sideA, sideB));
+    ASSERT_TRUE(storage::appendRecord("set.dfc", sideA, sideB).written());
 
     storage::RecordReader reader("set.dfc");
     ASSERT_FALSE(reader.atEnd());

@@ -16,6 +16,7 @@ struct RemoveCase {
     std::string before;
     RecordKey key;
     std::string after;
+    std::uint64_t removed;
 };
 
 void PrintTo(const RemoveCase &c, std::ostream *os)
@@ -41,7 +42,9 @@ protected:
 TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
 {
     writeBytes("set.dfc", GetParam().before);
-    EXPECT_TRUE(removeRecords("set.dfc", GetParam().key));
+    const RemoveOutcome outcome = removeRecords("set.dfc", GetParam().key);
+    EXPECT_FALSE(outcome.error);
+    EXPECT_EQ(outcome.removed, GetParam().removed);
     EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
     EXPECT_FALSE(fs::exists("Temp"));
 }
@@ -49,24 +52,24 @@ TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveRecordsTest,
     ::testing::Values(RemoveCase{"MiddleCard", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}), sideA("A2"),
-                                 records({{"A1", "B1"}, {"A3", "B3"}})},
+                                 records({{"A1", "B1"}, {"A3", "B3"}}), 1},
                       RemoveCase{"EveryMatchGoes", records({{"A1", "B1"}, {"A2", "x"}, {"A3", "B3"}, {"A2", "y"}}),
-                                 sideA("A2"), records({{"A1", "B1"}, {"A3", "B3"}})},
+                                 sideA("A2"), records({{"A1", "B1"}, {"A3", "B3"}}), 2},
                       RemoveCase{"CaseAndTrailingBlankCount",
                                  records({{"Paris", "1"}, {"paris", "2"}, {"Paris ", "3"}}), sideA("Paris"),
-                                 records({{"paris", "2"}, {"Paris ", "3"}})},
+                                 records({{"paris", "2"}, {"Paris ", "3"}}), 1},
                       RemoveCase{"KeySideBLooksAtSideBOnly", records({{"B2", "x"}, {"A2", "B2"}, {"A3", "B3"}}),
-                                 sideB("B2"), records({{"B2", "x"}, {"A3", "B3"}})},
+                                 sideB("B2"), records({{"B2", "x"}, {"A3", "B3"}}), 1},
                       RemoveCase{"BothSidesSingleOutOneCard", records({{"A1", "same"}, {"A2", "same"}}),
-                                 RecordKey{"A2", "same"}, records({{"A1", "same"}})},
+                                 RecordKey{"A2", "same"}, records({{"A1", "same"}}), 1},
                       RemoveCase{"StoredApostrophesMatchOnlyApostrophes", records({{"say ''hi''", "1"}}),
-                                 sideA("say \"hi\""), records({{"say ''hi''", "1"}})},
+                                 sideA("say \"hi\""), records({{"say ''hi''", "1"}}), 0},
                       RemoveCase{"NoMatchKeepsTheSameRecords", records({{"A1", "B1"}, {"A2", "B2"}}), sideA("none"),
-                                 records({{"A1", "B1"}, {"A2", "B2"}})},
-                      RemoveCase{"EmptyFileStaysEmpty", "", sideA("A1"), ""},
-                      RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), ""},
+                                 records({{"A1", "B1"}, {"A2", "B2"}}), 0},
+                      RemoveCase{"EmptyFileStaysEmpty", "", sideA("A1"), "", 0},
+                      RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), "", 1},
                       RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
-                                 records({{"a\r\nb", "c, d"}})}),
+                                 records({{"a\r\nb", "c, d"}}), 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
@@ -74,7 +77,7 @@ TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
     ScopedWorkingDirectory folder;
     writeBytes("Temp", "left over from an earlier rewrite, much longer than the set");
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
-    EXPECT_TRUE(removeRecords("set.dfc", sideA("A1")));
+    EXPECT_EQ(removeRecords("set.dfc", sideA("A1")).removed, 1u);
     EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}));
     EXPECT_FALSE(fs::exists("Temp"));
 }
@@ -82,7 +85,9 @@ TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
 TEST(RemoveRecords, MissingSetFileIsNotMadeOutOfNothing)
 {
     ScopedWorkingDirectory folder;
-    EXPECT_FALSE(removeRecords("gone.dfc", sideA("A1")));
+    const RemoveOutcome outcome = removeRecords("gone.dfc", sideA("A1"));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->reason, Failure::Missing);
     EXPECT_FALSE(fs::exists("gone.dfc"));
     EXPECT_FALSE(fs::exists("Temp"));
 }
@@ -100,7 +105,7 @@ TEST_P(RemoveRecordsFault, FailedStepLeavesTheSetFileByteForByte)
     const FileStep failing = GetParam();
     setFaultHook([failing](FileStep step) { return step == failing; });
 
-    EXPECT_FALSE(removeRecords("set.dfc", sideA("A2")));
+    EXPECT_TRUE(removeRecords("set.dfc", sideA("A2")).error);
     EXPECT_EQ(readBytes("set.dfc"), before);
     EXPECT_FALSE(fs::exists("Temp"));
 }
@@ -115,7 +120,7 @@ TEST(RemoveRecords, TempThatCannotBeCreatedLeavesTheSetFile)
     const std::string before = records({{"A1", "B1"}});
     writeBytes("set.dfc", before);
     fs::create_directory("Temp"); // a folder in the way: "Temp" cannot be opened for writing
-    EXPECT_FALSE(removeRecords("set.dfc", sideA("A1")));
+    EXPECT_TRUE(removeRecords("set.dfc", sideA("A1")).error);
     EXPECT_EQ(readBytes("set.dfc"), before);
 }
 
@@ -127,7 +132,7 @@ TEST(RemoveRecords, QuoteInsideAnUnquotedFieldDoesNotSplitTheCardOnRewrite)
 {
     ScopedWorkingDirectory folder;
     writeBytes("set.dfc", "say \"hi\" there,plain\r\n\"drop\",\"me\"\r\n");
-    EXPECT_TRUE(removeRecords("set.dfc", sideA("drop")));
+    EXPECT_EQ(removeRecords("set.dfc", sideA("drop")).removed, 1u);
     EXPECT_EQ(readBytes("set.dfc"), records({{"say ''hi'' there", "plain"}}));
 }
 
@@ -159,7 +164,7 @@ TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
             expected += records({{substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text)}});
         return true;
     });
-    ASSERT_TRUE(removeRecords("set.dfc", sideA("drop")));
+    ASSERT_TRUE(removeRecords("set.dfc", sideA("drop")).removedAny());
     EXPECT_EQ(readBytes("set.dfc"), expected);
 }
 

@@ -19,14 +19,14 @@ protected:
 
 TEST_F(SetFileTest, AppendCreatesAMissingFile)
 {
-    ASSERT_TRUE(appendRecord("new.dfc", "A1", "B1"));
+    ASSERT_TRUE(appendRecord("new.dfc", "A1", "B1").written());
     EXPECT_EQ(readBytes("new.dfc"), records({{"A1", "B1"}}));
 }
 
 TEST_F(SetFileTest, AppendAddsOneRecordAfterAnotherWritersRecords)
 {
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
-    ASSERT_TRUE(appendRecord("set.dfc", "A3", "B3"));
+    ASSERT_TRUE(appendRecord("set.dfc", "A3", "B3").written());
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}));
 }
 
@@ -36,7 +36,7 @@ TEST_F(SetFileTest, FailedAppendLeavesTheFileAsItWasAndSaysSo)
     writeBytes("set.dfc", before);
     for (const FileStep step : {FileStep::OpenForAppend, FileStep::WriteRecord}) {
         setFaultHook([step](FileStep s) { return s == step; });
-        EXPECT_FALSE(appendRecord("set.dfc", "A2", "B2"));
+        EXPECT_FALSE(appendRecord("set.dfc", "A2", "B2").written());
         EXPECT_EQ(readBytes("set.dfc"), before);
     }
 }
@@ -44,18 +44,18 @@ TEST_F(SetFileTest, FailedAppendLeavesTheFileAsItWasAndSaysSo)
 TEST_F(SetFileTest, AppendIntoAFolderFails)
 {
     fs::create_directory("folder.dfc");
-    EXPECT_FALSE(appendRecord("folder.dfc", "A", "B"));
+    EXPECT_FALSE(appendRecord("folder.dfc", "A", "B").written());
 }
 
 TEST_F(SetFileTest, CreateEmptyMakesZeroBytesAndLeavesAnExistingFileAlone)
 {
-    ASSERT_TRUE(createEmpty("verbs.dfc"));
+    ASSERT_TRUE(createEmpty("verbs.dfc").done());
     EXPECT_TRUE(exists("verbs.dfc"));
     EXPECT_EQ(fs::file_size("verbs.dfc"), 0u);
 
     const std::string content = records({{"A", "B"}});
     writeBytes("verbs.dfc", content);
-    ASSERT_TRUE(createEmpty("verbs.dfc"));
+    ASSERT_TRUE(createEmpty("verbs.dfc").done());
     EXPECT_EQ(readBytes("verbs.dfc"), content);
 }
 
@@ -66,8 +66,9 @@ TEST_F(SetFileTest, ExistsMeansAnOrdinaryFile)
     EXPECT_TRUE(exists("set.dfc"));
     EXPECT_FALSE(exists("folder.dfc"));
     EXPECT_FALSE(exists("missing.dfc"));
+    EXPECT_EQ(lookUp("folder.dfc"), Presence::NotOrdinaryFile);
     EXPECT_EQ(lookUp("missing.dfc"), Presence::Absent);
-    EXPECT_EQ(lookUp(std::string(5000, 'n') + ".dfc"), Presence::Unknown);
+    EXPECT_EQ(lookUp(std::string(5000, 'n') + ".dfc"), Presence::NameTooLong);
 }
 
 TEST_F(SetFileTest, DeleteTakesTheNameLiterally)

@@ -1,9 +1,9 @@
 #include "support/CapturingPrinter.h"
 
-bool CapturingPrinter::print(const QImage &image)
+PrintOutcome CapturingPrinter::print(const QImage &image)
 {
     if (fails)
-        return false;
+        return PrintOutcome::NoPrinter;
     pages.append(image);
-    return true;
+    return PrintOutcome::Printed;
 }

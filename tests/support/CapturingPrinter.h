@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Printer.h"
+#include "platform/Printer.h"
 
 #include <QImage>
 #include <QList>
@@ -8,8 +8,9 @@
 // Keeps every page the window prints; can be told to fail like a missing printer.
 class CapturingPrinter : public Printer {
 public:
-    bool print(const QImage &image) override;
+    PrintOutcome print(const QImage &image) override;
 
     QList<QImage> pages;
+    // Fails as a machine without a default printer does.
     bool fails = false;
 };

@@ -1,6 +1,6 @@
 #include "support/ScriptedDialogs.h"
 
-#include "window/ModalScope.h"
+#include "platform/ModalScope.h"
 
 #include <gtest/gtest.h>
 

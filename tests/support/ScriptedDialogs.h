@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/Dialogs.h"
+#include "platform/Dialogs.h"
 
 #include <QStringList>
 

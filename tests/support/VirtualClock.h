@@ -1,6 +1,7 @@
 #pragma once
 
-#include "window/IntervalTimer.h"
+#include "platform/IntervalTimer.h"
+#include "platform/TimerFactory.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "support/WindowHarness.h"
 
 #include "support/FileBytes.h"
-#include "window/CardTextBox.h"
-#include "window/ControlLook.h"
+#include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash)
     services.random = &random;
     services.applicationFolder = applicationFolder;
     services.moveToTrash = std::move(moveToTrash);
-    window_ = std::make_unique<frmFlash>(services);
+    window_ = std::make_unique<MainWindow>(services);
 }
 
 WindowHarness::~WindowHarness()

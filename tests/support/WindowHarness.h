@@ -1,11 +1,11 @@
 #pragma once
 
+#include "study/SeededRandomSource.h"
 #include "support/CapturingPrinter.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VirtualClock.h"
-#include "window/RandomSource.h"
-#include "window/frmFlash.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QColor>
@@ -26,7 +26,7 @@ public:
     explicit WindowHarness(std::function<bool(const QString &)> moveToTrash = {});
     ~WindowHarness();
 
-    frmFlash &window() { return *window_; }
+    MainWindow &window() { return *window_; }
     const storage::FlashcardSet &set() const { return window_->flashcardSet(); }
 
     // Controls and menu items by their names.
@@ -62,9 +62,9 @@ public:
     ScriptedDialogs dialogs;
     VirtualClock clock;
     CapturingPrinter printer;
-    RandomSource random;
+    study::SeededRandomSource random;
     QString applicationFolder;
 
 private:
-    std::unique_ptr<frmFlash> window_;
+    std::unique_ptr<MainWindow> window_;
 };

@@ -1,6 +1,6 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
-#include "window/CardTextBox.h"
+#include "widgets/CardTextBox.h"
 
 #include <QLocale>
 

@@ -108,7 +108,7 @@ TEST(Navigation, ShuffledOrderIsTheSameInEveryFreshWindowAndDrawsFromOneSource)
 
     // Each pick is floor(r * total) + 1 with the next draw of a source in its starting state,
     // except after the last card, which wraps to card 1 without a draw.
-    RandomSource source;
+    study::SeededRandomSource source;
     int previous = 1;
     for (const int card : first) {
         const int expected = previous == 50 ? 1 : static_cast<int>(std::floor(source.next() * 50.0)) + 1;

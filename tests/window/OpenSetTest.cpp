@@ -74,7 +74,10 @@ TEST(OpenSet, CancelWhileACardShowsClearsTheCardButKeepsTheSet)
     EXPECT_EQ(harness.text("lblFileName"), "set.dfc");
     EXPECT_EQ(harness.text("Label4"), "1");
     EXPECT_TRUE(harness.enabled("cmdNextSideA"));
-    expectSetCommands(harness, true);
+    // With no card on display there is none to delete.
+    EXPECT_FALSE(harness.item("mnuFlashcard")->isEnabled());
+    for (const char *name : {"mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
+        EXPECT_TRUE(harness.item(name)->isEnabled()) << name;
     EXPECT_EQ(harness.set().CardNumber, 0);
     EXPECT_EQ(harness.set().TotalCards, 3);
 }

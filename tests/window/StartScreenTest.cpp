@@ -1,5 +1,5 @@
 #include "support/WindowHarness.h"
-#include "window/ControlLook.h"
+#include "widgets/ControlLook.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,7 +13,7 @@ namespace {
 TEST(StartScreen, WindowHasItsCaptionAndClientSize)
 {
     WindowHarness harness;
-    frmFlash &window = harness.window();
+    MainWindow &window = harness.window();
     window.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "Mnemoria");

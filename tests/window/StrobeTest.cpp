@@ -1,7 +1,7 @@
+#include "platform/IntervalTimer.h"
+#include "study/SeededRandomSource.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
-#include "window/IntervalTimer.h"
-#include "window/RandomSource.h"
 
 #include <QCheckBox>
 
@@ -310,7 +310,8 @@ TEST_P(StrobeStop, RestoresThePhaseOnDisplayAndUnlocksTheCommands)
     EXPECT_EQ(harness.enabled("cmdNextSideB"), !answerShown);
     EXPECT_EQ(harness.back("cmdNextSideA"), answerShown ? Green : Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), answerShown ? Red : Green);
-    EXPECT_EQ(harness.text("cmdNextSideB"), "Fl&ashcard Side B");
+    // The caption comes back exactly, with its own access key (Alt+A is Fast Strobe's).
+    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
     EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
     EXPECT_TRUE(harness.item("mnuPrint")->isEnabled());
     EXPECT_TRUE(harness.enabled("cmdJump"));
@@ -351,7 +352,7 @@ TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
     harness.click("cmdNextSideB");
     EXPECT_TRUE(showsAnswer(harness, 3));
     EXPECT_TRUE(harness.item("mnuEditFlashcard")->isEnabled());
-    EXPECT_EQ(harness.text("cmdNextSideB"), "Fl&ashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
 }
 
 struct MarkedColour {
@@ -394,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, StrobeStopColour,
 
 // --- Shuffle ---------------------------------------------------------------------------------
 
-int drawnCard(RandomSource &source, int totalCards)
+int drawnCard(study::RandomSource &source, int totalCards)
 {
     return static_cast<int>(std::floor(source.next() * totalCards)) + 1;
 }
@@ -408,7 +409,7 @@ TEST(StrobeShuffle, SwitchingOnKeepsTheOrderAndEveryAdvanceDrawsFromTheRandomSou
     EXPECT_TRUE(showsQuestion(harness, 2));
 
     // Nothing was drawn at the switch-on: the advances take the source's draws from the first.
-    RandomSource expected;
+    study::SeededRandomSource expected;
     harness.clock.advance(Fast.firstAnswer);
     for (int advance = 0; advance < 8; ++advance) {
         harness.clock.advance(Fast.period);
@@ -429,7 +430,7 @@ TEST(StrobeShuffle, TickingShuffleDuringARunTakesEffectAtTheNextAdvance)
     EXPECT_TRUE(showsQuestion(harness, 3));
 
     harness.click("Check2");
-    RandomSource expected;
+    study::SeededRandomSource expected;
     harness.clock.advance(2 * Fast.period);
     EXPECT_TRUE(showsQuestion(harness, drawnCard(expected, 7)));
     harness.clock.advance(2 * Fast.period);

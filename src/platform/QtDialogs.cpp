@@ -1,0 +1,96 @@
+#include "platform/QtDialogs.h"
+
+#include "platform/ModalScope.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Description|pattern|Description|pattern|" becomes Qt's "Description (pattern);;..." list.
+QString toQtNameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << (description.contains(QLatin1Char('(')) ? description : description + " (" + patterns + ")");
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+QtDialogs::QtDialogs(QWidget *parent)
+    : parent_(parent)
+{
+}
+
+void QtDialogs::setParent(QWidget *parent)
+{
+    parent_ = parent;
+}
+
+MessageAnswer QtDialogs::showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
+                                     const QString &title)
+{
+    QMessageBox box(toQtIcon(icon), title, prompt,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    // Prompts carry set names and card text: "a<b>c" is a name, never markup.
+    box.setTextFormat(Qt::PlainText);
+    ModalScope modal;
+    const int answer = box.exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    // Closing the box by Escape or its frame is taken as No: no box here offers Cancel.
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+QString QtDialogs::inputBox(const QString &prompt, const QString &title)
+{
+    QInputDialog box(parent_);
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    ModalScope modal;
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+QString QtDialogs::openFile(const OpenFileRequest &request)
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // No "file must exist" flag is given: a typed name comes back as it is and is looked up
+    // in the working directory by the caller.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(request.initialFolder);
+    dialog.setNameFilter(toQtNameFilters(request.filter));
+    ModalScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // A path longer than the caller allows is not cut to a different name: it is refused.
+    if (request.maxFileNameLength > 0 && chosen.size() > request.maxFileNameLength)
+        return QString();
+    return chosen;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class Printer;
+class TimerFactory;
+namespace study {
+class RandomSource;
+} // namespace study
+
+// The platform services the window works through, handed over at construction so tests can
+// script the boxes, run the timers on a virtual clock and capture printed pages.
+struct Services {
+    Dialogs *dialogs = nullptr;
+    TimerFactory *timers = nullptr;
+    Printer *printer = nullptr;
+    study::RandomSource *random = nullptr;
+    // The folder that holds the program: the open dialog starts there and FORM.JPG lies there.
+    QString applicationFolder;
+    // Moves a file of the working directory to the desktop's trash; false where there is no
+    // trash or the move failed. Empty: no trash at all, files are deleted.
+    std::function<bool(const QString &fileName)> moveToTrash;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "storage/FileError.h"
+
+#include <optional>
+
+namespace study {
+
+// What an operation on a card or a set came to; the window turns each into its message.
+enum class CardOutcome {
+    Added,                // the card is at the end of the set file
+    Edited,               // the edited card is at the end, its old record is out
+    Unchanged,            // an edit that changed nothing: nothing was written
+    OldVersionKept,       // the edited card is written, but its old record could not be removed
+    Removed,              // the card on display is out of the set file
+    Duplicate,            // the set already holds that question
+    DuplicateCheckFailed, // the set file could not be read to look for the question
+    EmptySide,            // a side is empty
+    WriteFailed,          // the set file could not be written; it is as it was
+    NotFound,             // no record of the set file holds the card on display any more
+    NoCardShown,          // no card is on display to edit or delete
+    CardNotLoaded,        // the card on display lies past the slots: its text is not in memory
+};
+
+struct CardResult {
+    CardOutcome outcome;
+    // Why the set file could not be read or written, where it could not.
+    std::optional<storage::FileError> error;
+    // Added or edited, but behind an empty question that ends the reading of the set before it.
+    bool hiddenBehindBlankLine = false;
+};
+
+enum class OpenOutcome {
+    Missing,      // no set file of that name in the working directory
+    Opened,       // card 1 is on display
+    Empty,        // the file holds no card
+    StoppedEarly, // an empty record or a failed read ended the reading
+};
+
+enum class CreateOutcome {
+    NameRefused,  // the name would reach outside the working directory
+    Exists,       // a set of that name is there already (or cannot be looked up)
+    CreateFailed, // the empty set file could not be made
+    Created,
+};
+
+enum class DeleteSetOutcome { Deleted, Failed };
+
+// A reading of the set back after the input or edit screen.
+enum class ReloadOutcome {
+    FileRecreated, // the set file had gone and is an empty file again
+    Stopped,       // a blank record or a failed read: no card to show
+    Empty,         // the file holds no card
+    LastCard,      // the last card read is on display in the question phase
+};
+
+} // namespace study

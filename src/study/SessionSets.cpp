@@ -1,0 +1,59 @@
+#include "storage/SetFile.h"
+#include "study/StudySession.h"
+
+// Creating and deleting whole sets.
+
+namespace study {
+
+namespace {
+
+// Set files are kept by bare name in the working folder: a name that would reach into another
+// folder, or name a folder itself, cannot be one.
+bool leavesWorkingFolder(const std::string &name)
+{
+    return name.find_first_of("/\\") != std::string::npos || name == "." || name == "..";
+}
+
+} // namespace
+
+CreateOutcome StudySession::createSet(const std::string &name)
+{
+    if (name.empty() || leavesWorkingFolder(name))
+        return CreateOutcome::NameRefused;
+    // The name is used as typed; ".dfc" is added even when it is already there.
+    const std::string fileName = fileNameFor(name);
+    // A name that cannot even be looked up is asked about as if it were taken.
+    const storage::Presence presence = storage::lookUp(fileName);
+    if (presence == storage::Presence::Present || presence == storage::Presence::Unknown)
+        return CreateOutcome::Exists;
+    // Cards typed into a set that has no file would have nowhere to go.
+    if (!storage::createEmpty(fileName).done())
+        return CreateOutcome::CreateFailed;
+    return CreateOutcome::Created;
+}
+
+void StudySession::startInput(const std::string &fileName)
+{
+    set_.SetFileName = fileName;
+    clearDisplay();
+}
+
+DeleteSetOutcome StudySession::deleteSet(const std::function<bool(const std::string &)> &moveToTrash)
+{
+    const std::string &file = set_.SetFileName;
+    // A set deleted by mistake can still be taken back out of the desktop's trash; where there
+    // is none, the file is deleted. A file that is already gone leaves nothing to keep open.
+    bool gone = storage::lookUp(file) == storage::Presence::Absent;
+    if (!gone && moveToTrash && moveToTrash(file) && !storage::exists(file))
+        gone = true;
+    if (!gone && storage::deleteFile(file) == storage::DeleteOutcome::Failed)
+        return DeleteSetOutcome::Failed;
+    set_.CardNumber = 0;
+    set_.clearSlots();
+    set_.SetFileName.clear();
+    clearDisplay();
+    phase_ = Phase::None;
+    return DeleteSetOutcome::Deleted;
+}
+
+} // namespace study

@@ -1,0 +1,143 @@
+#include "study/StudySession.h"
+
+#include "storage/SetFile.h"
+#include "study/RandomSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace study {
+
+namespace {
+
+storage::CardCount floorToCardNumber(double value)
+{
+    // 2^63 is the first whole number a 64-bit count cannot hold.
+    constexpr double Limit = 0x1p63;
+    const double whole = std::floor(value);
+    if (whole >= Limit)
+        return std::numeric_limits<storage::CardCount>::max();
+    if (whole < -Limit)
+        return std::numeric_limits<storage::CardCount>::min();
+    return static_cast<storage::CardCount>(whole);
+}
+
+} // namespace
+
+StudySession::StudySession(RandomSource &random)
+    : random_(random)
+{
+}
+
+void StudySession::putCardAway()
+{
+    display_ = {};
+    cardShown_ = false;
+    set_.CardNumber = 0;
+}
+
+void StudySession::clearDisplay()
+{
+    display_ = {};
+    cardShown_ = false;
+}
+
+void StudySession::dropCard()
+{
+    clearDisplay();
+    phase_ = Phase::None;
+}
+
+OpenOutcome StudySession::open(const std::string &fileName)
+{
+    set_.SetFileName = fileName;
+    phase_ = Phase::None;
+    if (!storage::exists(set_.SetFileName))
+        return OpenOutcome::Missing;
+    lastReadBack_ = storage::loadSet(set_);
+    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed)
+        return OpenOutcome::StoppedEarly;
+    if (lastReadBack_.records == 0)
+        return OpenOutcome::Empty;
+    showQuestion(1);
+    return OpenOutcome::Opened;
+}
+
+void StudySession::showQuestion(storage::CardCount number)
+{
+    set_.CardNumber = number;
+    if (const std::optional<std::string_view> side = set_.SideA(number))
+        display_.sideA = *side;
+    display_.sideB.clear();
+    cardShown_ = true;
+    phase_ = Phase::Question;
+}
+
+void StudySession::nextQuestion()
+{
+    const storage::CardCount current = set_.CardNumber;
+    // After the last card comes the first, in random order too.
+    if (current >= set_.TotalCards || current < 1)
+        showQuestion(1);
+    else
+        showQuestion(shuffled_ ? randomCard() : current + 1);
+}
+
+storage::CardCount StudySession::sequenceNext() const
+{
+    const storage::CardCount next = set_.CardNumber + 1;
+    return next > set_.TotalCards || next < 1 ? 1 : next;
+}
+
+storage::CardCount StudySession::randomCard()
+{
+    const double draw = random_.next();
+    const auto drawn = static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(set_.TotalCards)));
+    return std::min(set_.TotalCards, drawn + 1);
+}
+
+void StudySession::revealAnswer()
+{
+    if (const std::optional<std::string_view> side = set_.SideB(set_.CardNumber))
+        display_.sideB = *side;
+    phase_ = Phase::Answer;
+}
+
+JumpResult StudySession::jump(std::optional<double> number)
+{
+    JumpResult result;
+    storage::CardCount target = set_.CardNumber;
+    if (number)
+        target = floorToCardNumber(*number);
+    else
+        result.notANumber = true;
+    if (target > set_.TotalCards || target < 1) {
+        // The card on display stays, and so does its number.
+        result.outOfRange = true;
+        return result;
+    }
+    showQuestion(target);
+    return result;
+}
+
+void StudySession::strobeFirstQuestion()
+{
+    showQuestion(sequenceNext());
+}
+
+void StudySession::strobeAdvance()
+{
+    // Shuffled order draws any card, the one on display included; there is no wrap to apply.
+    showQuestion(shuffled_ ? randomCard() : sequenceNext());
+}
+
+void StudySession::takePhaseFromDisplay()
+{
+    if (display_.sideA.empty())
+        phase_ = Phase::None;
+    else
+        phase_ = display_.sideB.empty() ? Phase::Question : Phase::Answer;
+}
+
+} // namespace study

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "storage/FlashcardSet.h"
+#include "storage/SetReading.h"
+#include "study/CardOutcome.h"
+#include "study/Phase.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace study {
+
+class RandomSource;
+
+// The card area as the user sees it: the bytes each card box shows, exactly as stored.
+struct CardDisplay {
+    std::string sideA;
+    std::string sideB;
+};
+
+struct JumpResult {
+    bool notANumber = false; // the entry was no number: the card on display is shown again
+    bool outOfRange = false; // no card of that number: nothing changes
+};
+
+// The set in use, the card on display and every operation on them. Each operation changes the
+// set file first where cards change, then reads the set back from it, and returns what it came
+// to. Keys for editing and deleting are the stored bytes of the card on display, never what a
+// box makes of them.
+class StudySession {
+public:
+    explicit StudySession(RandomSource &random);
+
+    const storage::FlashcardSet &set() const { return set_; }
+    const std::string &setFileName() const { return set_.SetFileName; }
+    storage::CardCount cardNumber() const { return set_.CardNumber; }
+    Phase phase() const { return phase_; }
+    // What the card boxes show; a slot outside the set leaves a box as it was.
+    const CardDisplay &display() const { return display_; }
+    // True while a card is on display; its sides are display().
+    bool cardShown() const { return cardShown_; }
+    // The sides of the card as the edit screen opened on it.
+    const CardDisplay &editedCard() const { return editedCard_; }
+
+    void setShuffled(bool shuffled) { shuffled_ = shuffled; }
+    bool shuffled() const { return shuffled_; }
+
+    // Opening a set.
+    // Takes the card off display before a set is chosen: number 0, empty boxes; the phase stays.
+    void putCardAway();
+    OpenOutcome open(const std::string &fileName);
+
+    // Stepping through the cards.
+    void nextQuestion(); // the Side A button: the next card, or a random one when shuffled
+    void revealAnswer(); // the Side B button and the strobe's reveal
+    JumpResult jump(std::optional<double> number);
+    void strobeFirstQuestion(); // a strobe starts on the next card in order, shuffled or not
+    void strobeAdvance();       // the strobe's advance: a random card when shuffled, no wrap
+    // After a strobe: the phase is what the card area shows.
+    void takePhaseFromDisplay();
+
+    // Creating and deleting sets. A set's file is its name as typed with ".dfc" added.
+    static std::string fileNameFor(const std::string &name) { return name + ".dfc"; }
+    CreateOutcome createSet(const std::string &name);
+    // The set the input screen adds to; no card is on display meanwhile.
+    void startInput(const std::string &fileName);
+    void clearDisplay();
+    // No card on display and no step to take.
+    void dropCard();
+    DeleteSetOutcome deleteSet(const std::function<bool(const std::string &)> &moveToTrash);
+
+    // Adding, editing and deleting cards. Sides are given in their stored form.
+    CardResult addCard(const std::string &sideA, const std::string &sideB);
+    // Why the card on display cannot be edited or deleted, or nothing when it can.
+    std::optional<CardOutcome> refusalForShownCard() const;
+    std::optional<CardOutcome> beginEdit();
+    CardResult saveEdit(const std::string &sideA, const std::string &sideB);
+    // Every record read back; the last one, the edited card after a change, is on display.
+    void showSetAfterEdit();
+    // Takes every record with the question on display out of the set file, then reads the
+    // set back: the last card read is on display with both sides.
+    CardResult deleteShownCard();
+    // The last reading of the set back from its file, after a deletion or a screen left.
+    const storage::ReadBack &lastReadBack() const { return lastReadBack_; }
+
+    // Leaving the input or edit screen: the set is read back up to a blank record.
+    ReloadOutcome reloadAfterInput();
+    ReloadOutcome reloadAfterEdit();
+
+private:
+    storage::CardCount sequenceNext() const;
+    storage::CardCount randomCard();
+    void showQuestion(storage::CardCount number);
+    // Whether the set file holds the question; nothing when it could not be read.
+    std::optional<bool> holdsQuestion(const std::string &sideA) const;
+    bool recreateMissingSetFile();
+    void showLastCardQuestion();
+
+    storage::FlashcardSet set_;
+    RandomSource &random_;
+    Phase phase_ = Phase::None;
+    CardDisplay display_;
+    bool cardShown_ = false;
+    bool shuffled_ = false;
+    CardDisplay editedCard_;
+    storage::ReadBack lastReadBack_;
+};
+
+} // namespace study

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// A straight horizontal line across the widget.
+class LineShape : public QWidget {
+    Q_OBJECT
+public:
+    LineShape(int width, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int width_;
+};

@@ -1,0 +1,113 @@
+#include "platform/Dialogs.h"
+#include "platform/SetFileText.h"
+#include "window/MainWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+// Deleting the card on display, and deleting the whole set.
+
+void MainWindow::onDeleteCard()
+{
+    if (refusedForShownCard(session_.refusalForShownCard()))
+        return;
+    const MessageAnswer answer = services_.dialogs->messageBox(
+        QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
+        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
+    if (answer == MessageAnswer::No)
+        return;
+    const study::CardResult result = session_.deleteShownCard();
+    // A card no record holds any more was not deleted either: the set file changed meanwhile.
+    if (result.outcome == study::CardOutcome::WriteFailed || result.outcome == study::CardOutcome::NotFound) {
+        report(
+            QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
+            QStringLiteral("Not Deleted"));
+        return;
+    }
+    if (refusedForShownCard(result.outcome))
+        return;
+
+    showCardArea();
+    const storage::ReadBack &reread = session_.lastReadBack();
+    if (reread.records > 0)
+        showCardsReadBack();
+    // An empty record, or a file that cannot be read, ends the reading as when opening a set;
+    // cards can still be added to what was read before it.
+    if (reread.outcome != storage::ReadBack::Outcome::Completed) {
+        blankSetCaptions();
+        state_.setCommands = SetCommands::AddOnly;
+    } else if (reread.records == 0) {
+        showEmptySet();
+    }
+    state_.editOffered = false;
+    showScreenState();
+    services_.dialogs->messageBox(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
+}
+
+// Each card read shows itself with both sides and its number, so what stays on display is the
+// last card read that has a slot, under the number of the last card read.
+void MainWindow::showCardsReadBack()
+{
+    const storage::CardCount count = session_.lastReadBack().records;
+    setSetLabelsShown(true);
+    showSetCaptions(count);
+    state_.setCommands = SetCommands::All;
+    showCardNumber(count);
+}
+
+// The set is still in use, with no card: its labels stay and cards can be added to it.
+void MainWindow::showEmptySet()
+{
+    state_.setCommands = SetCommands::AddOnly;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
+    colourSideButtons(SideButtonLook::Reset);
+    showCardNumber(0);
+    setSetLabelsShown(true);
+    cardCountLabel->setText(QString::number(session_.cardNumber()));
+    // Unticked with no card on display, so a strobe that stops here finds no card to go back to.
+    untickStudyBoxes();
+    strobe_->stop();
+}
+
+void MainWindow::onDeleteSet()
+{
+    state_.editOffered = false;
+    showScreenState();
+    const MessageAnswer answer = services_.dialogs->messageBox(
+        QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()), MessageButtons::YesNo,
+        MessageIcon::Warning, QStringLiteral("Caution!"));
+    if (answer == MessageAnswer::No)
+        return;
+
+    const QString deletedName = setFileName();
+    const auto moveToTrash = [this](const std::string &file) {
+        return services_.moveToTrash && services_.moveToTrash(fileNameFromDisk(file));
+    };
+    // Deleted before anything is emptied, so a file that stays keeps its set open.
+    if (session_.deleteSet(moveToTrash) == study::DeleteSetOutcome::Failed) {
+        report(QStringLiteral("The set file %1 could not be deleted, so the set stays open.").arg(deletedName),
+               QStringLiteral("Not Deleted"));
+        return;
+    }
+    cardNumberLabel->clear();
+    setCaptionLabel->clear();
+    setNameLabel->clear();
+    services_.dialogs->messageBox(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
+    emptyWindowOfDeletedSet();
+}
+
+void MainWindow::emptyWindowOfDeletedSet()
+{
+    state_.screen = Screen::NoSet;
+    state_.studyBoxesShown = false;
+    showCardArea();
+    strobe_->stop();
+    // The boxes' handlers run with no card on display: they stop a strobe and start nothing.
+    untickStudyBoxes();
+    jumpEntry->clear();
+    // The set labels and commands end as after a reading that stopped at an empty record.
+    blankSetCaptions();
+    state_.setCommands = SetCommands::None;
+    showScreenState();
+}

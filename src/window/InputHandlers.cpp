@@ -1,0 +1,240 @@
+#include "platform/Dialogs.h"
+#include "platform/SetFileText.h"
+#include "storage/RecordWriter.h"
+#include "widgets/CardTextBox.h"
+#include "window/MainWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+// Creating a set, and the input screen that adds cards to a set.
+
+namespace {
+
+const QString AddFlashcardsTitle = QStringLiteral("Add Flashcards");
+const QString NotSavedTitle = QStringLiteral("Not Saved");
+const QString NotCreatedTitle = QStringLiteral("Not Created");
+
+// One character after the other with a blank between, a surrogate pair kept whole.
+QString spacedOut(const QString &characters)
+{
+    QStringList spaced;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const qsizetype length = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+        spaced << characters.mid(i, length);
+        i += length - 1;
+    }
+    return spaced.join(QLatin1Char(' '));
+}
+
+std::string storedSide(const QString &typed)
+{
+    return storage::substituteQuotes(textForSetFile(typed));
+}
+
+} // namespace
+
+void MainWindow::onCreateSet()
+{
+    const QString name = services_.dialogs->inputBox(QStringLiteral("Give your flashcard set a name and click OK"),
+                                                     QStringLiteral("Flashcard Set Name"));
+    if (name.isEmpty())
+        return;
+    const std::string nameOnDisk = fileNameForDisk(name);
+    const std::string setFile = study::StudySession::fileNameFor(nameOnDisk);
+    switch (session_.createSet(nameOnDisk)) {
+    case study::CreateOutcome::NameRefused:
+        report(QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
+                              "the working folder. Please choose another name."),
+               NotCreatedTitle);
+        return;
+    case study::CreateOutcome::Exists:
+        if (services_.dialogs->messageBox(
+                QStringLiteral("That file already exists. Would you like to add more flashcards to it?"),
+                MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Please Reply"))
+            == MessageAnswer::Yes)
+            enterInputScreen(setFile);
+        return;
+    case study::CreateOutcome::CreateFailed:
+        report(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)), NotCreatedTitle);
+        return;
+    case study::CreateOutcome::Created:
+        enterInputScreen(setFile);
+        return;
+    }
+}
+
+void MainWindow::onAddCard()
+{
+    enterInputScreen(session_.setFileName());
+    state_.setCommands = SetCommands::None;
+    showScreenState();
+}
+
+void MainWindow::enterInputScreen(const std::string &setFile)
+{
+    // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
+    // here finds no card on display.
+    session_.startInput(setFile);
+    showCardArea();
+    untickStudyBoxes();
+    jumpEntry->clear();
+    state_.screen = Screen::Input;
+    state_.studyBoxesShown = false;
+    state_.jumpShown = false;
+    state_.editOffered = false;
+    showScreenState();
+    sideAEntry->setFocus();
+}
+
+void MainWindow::onSaveCard()
+{
+    if (sideAEntry->cardText().isEmpty() || sideBEntry->cardText().isEmpty()) {
+        askToLeaveWithoutData();
+        return;
+    }
+    const std::optional<std::pair<std::string, std::string>> sides = storableSides();
+    if (!sides)
+        return;
+    const study::CardResult result = session_.addCard(sides->first, sides->second);
+    switch (result.outcome) {
+    case study::CardOutcome::Added:
+        clearEntryBoxes();
+        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
+                                          + setFileName(),
+                                      MessageButtons::Ok, MessageIcon::None);
+        sideAEntry->setFocus();
+        break;
+    case study::CardOutcome::WriteFailed:
+        // The typed card stays in the boxes, so nothing is lost by trying again.
+        reportWriteFailure(result, QStringLiteral("Your flashcard was not saved: it could not be written to the set "
+                                                  "file %1.")
+                                       .arg(setFileName()));
+        break;
+    default:
+        reportWriteFailure(result, QString());
+        break;
+    }
+}
+
+// The messages shared by saving a new card and saving an edit.
+void MainWindow::reportWriteFailure(const study::CardResult &result, const QString &prompt)
+{
+    switch (result.outcome) {
+    case study::CardOutcome::Duplicate:
+        services_.dialogs->messageBox(QStringLiteral("Duplicate question. Please type a different question."),
+                                      MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
+        break;
+    case study::CardOutcome::DuplicateCheckFailed:
+        report(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for the same "
+                              "question.")
+                   .arg(setFileName()),
+               NotSavedTitle);
+        break;
+    case study::CardOutcome::WriteFailed:
+        report(prompt, NotSavedTitle);
+        break;
+    default:
+        break;
+    }
+}
+
+// Checked before anything is read or written: the code page would turn such characters into
+// something else on disk without a word.
+std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
+{
+    const QString sideA = sideAEntry->cardText();
+    const QString sideB = sideBEntry->cardText();
+    const QString unstorable = unstorableCharacters(sideA + sideB);
+    if (!unstorable.isEmpty()) {
+        report(QStringLiteral("Your flashcard was not saved: a set file cannot store these characters: %1")
+                   .arg(spacedOut(unstorable)),
+               NotSavedTitle);
+        return std::nullopt;
+    }
+    return std::make_pair(storedSide(sideA), storedSide(sideB));
+}
+
+void MainWindow::askToLeaveWithoutData()
+{
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(QStringLiteral("You have not entered any data, would you like to exit?"),
+                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+    if (answer == MessageAnswer::No)
+        return;
+    session_.dropCard();
+    closeEntryScreen();
+    setSetLabelsShown(false);
+    state_.setCommands = SetCommands::None;
+    showScreenState();
+}
+
+void MainWindow::onExitInputScreen()
+{
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(QStringLiteral("Are you sure you want to quit adding flashcards?"),
+                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+    if (answer == MessageAnswer::No)
+        return;
+    leaveInputScreen(session_.reloadAfterInput());
+}
+
+// What leaving the input or the edit screen shows of the set read back.
+void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
+{
+    const bool fromEdit = state_.screen == Screen::Edit;
+    const storage::CardCount records = session_.lastReadBack().records;
+    if (outcome != study::ReloadOutcome::FileRecreated && records > 0) {
+        // Leaving the edit screen shows the set labels; leaving the input screen only fills them.
+        if (fromEdit)
+            setSetLabelsShown(true);
+        showSetCaptions(records);
+        state_.setCommands = SetCommands::All;
+    }
+    switch (outcome) {
+    case study::ReloadOutcome::FileRecreated:
+    case study::ReloadOutcome::Stopped:
+        closeEntryScreen();
+        break;
+    case study::ReloadOutcome::Empty:
+        closeEntryScreen();
+        setSetLabelsShown(false);
+        state_.setCommands = SetCommands::None;
+        break;
+    case study::ReloadOutcome::LastCard:
+        showLastCardQuestion();
+        // What was typed on the input screen stays for the next time it opens.
+        if (fromEdit)
+            clearEntryBoxes();
+        break;
+    }
+    showScreenState();
+}
+
+// Back to the study screen with no card on display.
+void MainWindow::closeEntryScreen()
+{
+    state_.screen = Screen::Study;
+    colourSideButtons(SideButtonLook::Reset);
+    showCardArea();
+    showCardNumber(0);
+}
+
+// The last card read, in the question phase, as after opening a set.
+void MainWindow::showLastCardQuestion()
+{
+    state_.screen = Screen::Study;
+    colourSideButtons(SideButtonLook::QuestionAfterReading);
+    showCardArea();
+    showCardNumber(session_.cardNumber());
+    setSetLabelsShown(true);
+    showSetCaptions(session_.cardNumber());
+    state_.setCommands = SetCommands::All;
+}
+
+void MainWindow::clearEntryBoxes()
+{
+    sideAEntry->clear();
+    sideBEntry->clear();
+}

@@ -1,0 +1,70 @@
+#include "window/MainWindow.h"
+
+#include "platform/QtDialogs.h"
+#include "platform/QtPrinter.h"
+#include "platform/QtTimerFactory.h"
+#include "platform/SetFileText.h"
+#include "study/SeededRandomSource.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+
+struct RealServices {
+    QtDialogs dialogs;
+    QtTimerFactory timers;
+    QtPrinter printer;
+};
+
+namespace {
+
+Services realServicesFor(RealServices &real)
+{
+    Services services;
+    services.dialogs = &real.dialogs;
+    services.timers = &real.timers;
+    services.printer = &real.printer;
+    services.random = &study::SeededRandomSource::processWide();
+    services.applicationFolder = QCoreApplication::applicationDirPath();
+    services.moveToTrash = [](const QString &fileName) { return QFile::moveToTrash(fileName); };
+    return services;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : realServices_(std::make_unique<RealServices>())
+    , services_(realServicesFor(*realServices_))
+    , session_(*services_.random)
+{
+    realServices_->dialogs.setParent(this);
+    createWindow();
+    showScreenState();
+}
+
+MainWindow::MainWindow(const Services &services)
+    : services_(services)
+    , session_(*services_.random)
+{
+    createWindow();
+    showScreenState();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::editOldSideA() const
+{
+    return textFromSetFile(session_.editedCard().sideA);
+}
+
+QString MainWindow::editOldSideB() const
+{
+    return textFromSetFile(session_.editedCard().sideB);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Every change is already in its set file: nothing to ask, nothing to save.
+    strobe_->stop();
+    event->accept();
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "study/CardOutcome.h"
+#include "study/StudySession.h"
+#include "window/ScreenState.h"
+#include "window/StrobeSchedule.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CardTextBox;
+class LineShape;
+class OpenFileDialog;
+class PictureArea;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStyle;
+class RoundedShape;
+struct RealServices;
+
+// The one window (object name frmFlash). It builds the controls, turns each action into a call
+// of the study session, and shows the outcome as a message box and as control state. The set,
+// the card on display and the rules live in the session; the screen state and showScreenState()
+// decide what every control shows.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The window with the real boxes, timers and printer.
+    MainWindow();
+    // The window with the given services (tests).
+    explicit MainWindow(const Services &services);
+    ~MainWindow() override;
+
+    const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
+    // The sides of the card as the edit screen opened on it, as the boxes showed them.
+    QString editOldSideA() const;
+    QString editOldSideB() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Building the window (MainWindowLayout.cpp).
+    void createWindow();
+    void createCardArea();
+    void createStudyControls();
+    void createStatusLabels();
+    void createCardText();
+    void createEntryPanel();
+    void createMenus();
+    void createServicesControls();
+    void connectActions();
+    void describeForScreenReaders();
+    void setKeyboardOrder();
+    QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
+    QCheckBox *makeStudyBox(const char *name, const QString &caption, const QRect &geometry, const QString &tooltip);
+
+    // The screen state and the card area (ScreenDisplay.cpp).
+    void showScreenState();
+    void showCardArea();
+    void showCardNumber(storage::CardCount number);
+    void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
+    void showSetCaptions(storage::CardCount recordCount);
+    void blankSetCaptions();
+    void setSetLabelsShown(bool shown);
+    enum class SideButtonLook { Reset, QuestionAfterReading, Question, Answer };
+    void colourSideButtons(SideButtonLook look);
+    void colourForPhase();
+    void untickStudyBoxes();
+    QString setFileName() const;
+    void report(const QString &prompt, const QString &title);
+
+    // Opening a set and stepping through it (StudyHandlers.cpp).
+    void onOpenSet();
+    void refuseMissingSet();
+    void showNoSetScreen();
+    void showFirstCard();
+    void askToAddToEmptySet();
+    void onNextQuestion();
+    void onRevealAnswer();
+    void onJump();
+    void onShuffleToggled(bool shuffled);
+    void showQuestion();
+
+    // The strobe (StrobeHandlers.cpp).
+    void onStrobeBoxToggled(StrobeSchedule::Mode mode);
+    void startStrobe(StrobeSchedule::Mode mode);
+    void stopStrobe(StrobeSchedule::Mode mode);
+    void onStrobeReveal();
+    void onStrobeAdvance();
+    void setStrobeFrameShown(bool shown);
+    QColor answerColourFromMenu() const;
+    QCheckBox *strobeBox(StrobeSchedule::Mode mode) const;
+    QCheckBox *otherStrobeBox(StrobeSchedule::Mode mode) const;
+
+    // Creating a set and adding cards (InputHandlers.cpp).
+    void onCreateSet();
+    void onAddCard();
+    void enterInputScreen(const std::string &setFile);
+    void onSaveCard();
+    void onExitInputScreen();
+    void askToLeaveWithoutData();
+    void leaveInputScreen(study::ReloadOutcome outcome);
+    void closeEntryScreen();
+    void showLastCardQuestion();
+    // The typed side in its stored form; nothing, after saying so, when the code page cannot
+    // store some of its characters.
+    std::optional<std::pair<std::string, std::string>> storableSides();
+    void clearEntryBoxes();
+    void reportWriteFailure(const study::CardResult &result, const QString &prompt);
+
+    // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
+    void onEditCard();
+    // Whether both sides fit the entry boxes whole (a longer side is shown only in part).
+    static bool entryBoxesHoldWhole(const study::CardDisplay &card);
+    void onSaveEdit();
+    void onExitEditScreen();
+    void showSetAfterEdit();
+    void onDeleteCard();
+    void showCardsReadBack();
+    void showEmptySet();
+    void onDeleteSet();
+    void emptyWindowOfDeletedSet();
+    // Says why the card on display cannot be edited or deleted; true when it was refused.
+    bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
+
+    // Presentation (presentation/).
+    void onFontSizeChosen(QAction *item);
+    void onFontColourChosen(QAction *item);
+    void onPrint();
+    QList<CardTextBox *> cardTextBoxes() const;
+    std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
+    QList<QWidget *> hideStudyControlsForPaper();
+    void loadFormPicture(const QString &path);
+
+    // Services.
+    std::unique_ptr<RealServices> realServices_;
+    Services services_;
+
+    study::StudySession session_;
+    ScreenState state_;
+    StrobeSchedule *strobe_ = nullptr;
+
+    QStyle *colourStyle_ = nullptr;
+    PictureArea *clientArea = nullptr;
+
+    // Card area.
+    RoundedShape *cardFace = nullptr;
+    RoundedShape *cardShadow = nullptr;
+    CardTextBox *questionBox = nullptr;
+    CardTextBox *answerBox = nullptr;
+    QLabel *foldLine = nullptr;
+    QLabel *strobeStripLeft = nullptr;
+    QLabel *strobeStripRight = nullptr;
+    QLabel *strobeStripBottom = nullptr;
+
+    // Study controls.
+    QPushButton *nextQuestionButton = nullptr;
+    QPushButton *revealAnswerButton = nullptr;
+    QPushButton *jumpButton = nullptr;
+    QLineEdit *jumpEntry = nullptr;
+    QCheckBox *slowStrobeBox = nullptr;
+    QCheckBox *fastStrobeBox = nullptr;
+    QCheckBox *shuffleBox = nullptr;
+
+    // Status labels.
+    QLabel *cardCaptionLabel = nullptr;
+    QLabel *cardNumberLabel = nullptr;
+    QLabel *setCaptionLabel = nullptr;
+    QLabel *setNameLabel = nullptr;
+    QLabel *totalCaptionLabel = nullptr;
+    QLabel *cardCountLabel = nullptr;
+    QLabel *foldingInstructions = nullptr;
+    QLabel *fastStrobeNotice = nullptr;
+
+    // The input and edit panel, and the edit screen's exit button above it.
+    PictureArea *entryPanel = nullptr;
+    QLabel *inputTitle = nullptr;
+    QLabel *editTitle = nullptr;
+    QLabel *sideACaption = nullptr;
+    CardTextBox *sideAEntry = nullptr;
+    LineShape *entryDivider = nullptr;
+    QLabel *sideBCaption = nullptr;
+    CardTextBox *sideBEntry = nullptr;
+    QPushButton *exitInputButton = nullptr;
+    QPushButton *saveCardButton = nullptr;
+    QPushButton *saveEditButton = nullptr;
+    QPushButton *exitEditButton = nullptr;
+
+    OpenFileDialog *openDialog = nullptr;
+
+    // Menus.
+    QMenu *fileMenu = nullptr;
+    QAction *createSetAction = nullptr;
+    QAction *openSetAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *exitAction = nullptr;
+    QMenu *editMenu = nullptr;
+    QAction *editCardAction = nullptr;
+    QAction *addCardAction = nullptr;
+    QAction *deleteCardAction = nullptr;
+    QAction *deleteSetAction = nullptr;
+    QMenu *fontSizeMenu = nullptr;
+    QAction *smallFontAction = nullptr;
+    QAction *mediumFontAction = nullptr;
+    QAction *largeFontAction = nullptr;
+    QAction *largerFontAction = nullptr;
+    QAction *largestFontAction = nullptr;
+    QMenu *fontColourMenu = nullptr;
+    QAction *blueAction = nullptr;
+    QAction *redAction = nullptr;
+    QAction *greenAction = nullptr;
+    QAction *blackAction = nullptr;
+};

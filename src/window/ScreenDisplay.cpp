@@ -1,0 +1,166 @@
+#include "platform/Dialogs.h"
+#include "platform/SetFileText.h"
+#include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
+#include "widgets/PictureArea.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The screen state, the study phase and the strobe decide every control's visible and enabled
+// state here, and only here.
+void MainWindow::showScreenState()
+{
+    const bool studying = state_.screen == Screen::Study;
+    const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
+    const bool strobing = strobe_->running();
+    const study::Phase phase = session_.phase();
+    const bool setOffered = state_.setCommands == SetCommands::All;
+
+    // The side buttons are the next step; a running strobe takes the steps itself.
+    nextQuestionButton->setEnabled(!strobing && phase == study::Phase::Answer);
+    revealAnswerButton->setEnabled(!strobing && phase == study::Phase::Question);
+
+    for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
+        box->setVisible(!entering && state_.studyBoxesShown);
+    // A deleted set leaves the jump controls in place but unusable.
+    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
+    jumpButton->setVisible(!entering && state_.jumpShown);
+    jumpEntry->setVisible(!entering && state_.jumpShown);
+    jumpButton->setEnabled(jumpUsable);
+    jumpEntry->setEnabled(jumpUsable);
+    // While one mode runs, the other waits.
+    slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
+    fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
+    for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
+        strip->setVisible(strobing);
+
+    setCaptionLabel->setVisible(state_.setNameShown);
+    setNameLabel->setVisible(state_.setNameShown);
+    totalCaptionLabel->setVisible(state_.totalCaptionShown);
+    cardCountLabel->setVisible(state_.cardCountShown);
+
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{entryPanel, sideACaption, sideBCaption, sideAEntry, sideBEntry})
+        control->setVisible(entering);
+    for (QWidget *control : std::initializer_list<QWidget *>{inputTitle, exitInputButton, saveCardButton})
+        control->setVisible(state_.screen == Screen::Input);
+    for (QWidget *control : std::initializer_list<QWidget *>{editTitle, saveEditButton, exitEditButton})
+        control->setVisible(state_.screen == Screen::Edit);
+
+    createSetAction->setEnabled(!entering);
+    openSetAction->setEnabled(!entering);
+    editCardAction->setEnabled(studying && state_.editOffered && !strobing && session_.cardShown());
+    addCardAction->setEnabled(state_.setCommands != SetCommands::None);
+    deleteCardAction->setEnabled(setOffered && session_.cardShown());
+    deleteSetAction->setEnabled(setOffered);
+    printAction->setEnabled(setOffered && !strobing);
+}
+
+namespace {
+// What a card box shows of a stored side: only that much is converted for the window.
+CardTextBox::ShownSide shownSideOf(std::string_view stored)
+{
+    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
+    std::size_t shown = stored.size() <= whole ? stored.size() : static_cast<std::size_t>(CardTextBox::PartShown);
+    // A line break is not cut in two.
+    if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
+        --shown;
+    return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
+}
+} // namespace
+
+// The card boxes show what the session has on display.
+void MainWindow::showCardArea()
+{
+    questionBox->showSide(shownSideOf(session_.display().sideA));
+    answerBox->showSide(shownSideOf(session_.display().sideB));
+}
+
+void MainWindow::showCardNumber(storage::CardCount number)
+{
+    cardNumberLabel->setText(QString::number(number));
+}
+
+void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltipPrefix)
+{
+    showCardNumber(number);
+    cardNumberLabel->setToolTip(tooltipPrefix + QString::number(number));
+}
+
+void MainWindow::showSetCaptions(storage::CardCount recordCount)
+{
+    cardCountLabel->setText(QString::number(recordCount));
+    setNameLabel->setText(setFileName());
+    setCaptionLabel->setText(QStringLiteral("Flashcard Set:"));
+}
+
+// A reading that stopped early leaves no set to describe.
+void MainWindow::blankSetCaptions()
+{
+    setCaptionLabel->clear();
+    setNameLabel->clear();
+    cardNumberLabel->clear();
+    cardCountLabel->clear();
+    state_.totalCaptionShown = false;
+}
+
+void MainWindow::setSetLabelsShown(bool shown)
+{
+    state_.setNameShown = shown;
+    state_.totalCaptionShown = shown;
+    state_.cardCountShown = shown;
+}
+
+void MainWindow::colourSideButtons(SideButtonLook look)
+{
+    switch (look) {
+    // Both unusable, or a set just read: the Side B button light green, not green, until the
+    // first step of the user recolours it.
+    case SideButtonLook::Reset:
+    case SideButtonLook::QuestionAfterReading:
+        setBackColor(nextQuestionButton, Colour::Red);
+        setBackColor(revealAnswerButton, Colour::LightGreen);
+        break;
+    case SideButtonLook::Question:
+        setBackColor(nextQuestionButton, Colour::Red);
+        setBackColor(revealAnswerButton, Colour::Green);
+        break;
+    case SideButtonLook::Answer:
+        setBackColor(nextQuestionButton, Colour::Green);
+        setBackColor(revealAnswerButton, Colour::Red);
+        break;
+    }
+}
+
+// The colours of the phase on display; with no phase the buttons keep theirs.
+void MainWindow::colourForPhase()
+{
+    if (session_.phase() == study::Phase::Question)
+        colourSideButtons(SideButtonLook::Question);
+    else if (session_.phase() == study::Phase::Answer)
+        colourSideButtons(SideButtonLook::Answer);
+}
+
+// Unticking runs the boxes' own handlers: that is what stops a running strobe and turns
+// shuffle off.
+void MainWindow::untickStudyBoxes()
+{
+    slowStrobeBox->setChecked(false);
+    shuffleBox->setChecked(false);
+    fastStrobeBox->setChecked(false);
+}
+
+QString MainWindow::setFileName() const
+{
+    return fileNameFromDisk(session_.setFileName());
+}
+
+void MainWindow::report(const QString &prompt, const QString &title)
+{
+    services_.dialogs->messageBox(prompt, MessageButtons::Ok, MessageIcon::Error, title);
+}

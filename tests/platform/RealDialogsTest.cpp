@@ -1,0 +1,114 @@
+#include "platform/QtDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Polls for the real modal box, as a user waits for it to appear, then acts on it.
+void whenModalBoxOpens(std::function<void(QWidget *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(box);
+        }
+    });
+    poll->start();
+}
+
+TEST(RealDialogs, MessageBoxWithoutTitleShowsTheProgramTitle)
+{
+    QtDialogs dialogs;
+    QString title;
+    QString prompt;
+    whenModalBoxOpens([&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        prompt = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.messageBox("Delete it?", MessageButtons::YesNo, MessageIcon::Warning), MessageAnswer::No);
+    EXPECT_EQ(title, "Corvanta Mnemoria");
+    EXPECT_EQ(prompt, "Delete it?");
+}
+
+TEST(RealDialogs, MessageBoxShowsItsPromptAsPlainText)
+{
+    QtDialogs dialogs;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    whenModalBoxOpens([&](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        // The label that paints the prompt.
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            if (label->text().contains(QLatin1String("a<b>c")))
+                labelFormat = label->textFormat();
+        box->button(QMessageBox::No)->click();
+    });
+    dialogs.messageBox("Caution! Do You Want To Delete a<b>c.dfc Flashcard Set?", MessageButtons::YesNo,
+                       MessageIcon::Warning, "Caution!");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(labelFormat, Qt::PlainText);
+}
+
+TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)
+{
+    QtDialogs dialogs;
+    whenModalBoxOpens([](QWidget *widget) {
+        auto *box = qobject_cast<QInputDialog *>(widget);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Flashcard Set Name");
+        box->setTextValue("verbs");
+        box->accept();
+    });
+    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name"), "verbs");
+
+    whenModalBoxOpens([](QWidget *widget) {
+        auto *box = qobject_cast<QInputDialog *>(widget);
+        ASSERT_NE(box, nullptr);
+        box->setTextValue("typed, then cancelled");
+        box->reject();
+    });
+    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name"), "");
+}
+
+TEST(RealDialogs, OpenFileDialogStartsInTheGivenFolderWithTheSetFilter)
+{
+    QtDialogs dialogs;
+    OpenFileRequest request;
+    request.initialFolder = QDir::tempPath();
+    request.filter = "Flashcard Set (*.dfc)|*.dfc|";
+    request.flags = 0x200000;
+    request.maxFileNameLength = 3000;
+    QString folder;
+    QStringList filters;
+    whenModalBoxOpens([&](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs.openFile(request), "");
+    EXPECT_EQ(folder, QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(filters, QStringList{"Flashcard Set (*.dfc)"});
+}
+
+} // namespace

@@ -1,0 +1,376 @@
+#include "study/StudySession.h"
+
+#include "storage/FlashcardSet.h"
+#include "study/RandomSource.h"
+#include "support/FileBytes.h"
+#include "support/ScopedWorkingDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+namespace {
+
+using study::CardOutcome;
+using study::Phase;
+
+// Draws from a list the test writes.
+class ListedDraws : public study::RandomSource {
+public:
+    std::deque<double> draws;
+    double next() override
+    {
+        const double draw = draws.empty() ? 0.0 : draws.front();
+        if (!draws.empty())
+            draws.pop_front();
+        return draw;
+    }
+};
+
+class Session : public ::testing::Test {
+protected:
+    void open(const std::string &bytes)
+    {
+        writeBytes("set.dfc", bytes);
+        ASSERT_EQ(session.open("set.dfc"), study::OpenOutcome::Opened);
+    }
+    void showAnswerOf(int card)
+    {
+        ASSERT_FALSE(session.jump(card).outOfRange);
+        session.revealAnswer();
+    }
+
+    ScopedWorkingDirectory folder;
+    ListedDraws draws;
+    study::StudySession session{draws};
+};
+
+TEST_F(Session, OpeningShowsCardOneInTheQuestionPhase)
+{
+    open(numberedRecords(3));
+    EXPECT_EQ(session.cardNumber(), 1);
+    EXPECT_EQ(session.phase(), Phase::Question);
+    EXPECT_EQ(session.display().sideA, "A1");
+    EXPECT_EQ(session.display().sideB, "");
+    EXPECT_TRUE(session.cardShown());
+    EXPECT_EQ(session.set().TotalCards, 3);
+}
+
+struct OpenCase {
+    const char *name;
+    std::string bytes;
+    study::OpenOutcome outcome;
+};
+
+void PrintTo(const OpenCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Opening : public Session, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(Opening, GivesItsOutcome)
+{
+    writeBytes("set.dfc", GetParam().bytes);
+    EXPECT_EQ(session.open("set.dfc"), GetParam().outcome);
+    EXPECT_EQ(session.cardShown(), GetParam().outcome == study::OpenOutcome::Opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Opening,
+                         ::testing::Values(OpenCase{"Cards", numberedRecords(2), study::OpenOutcome::Opened},
+                                           OpenCase{"NoCards", "", study::OpenOutcome::Empty},
+                                           OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2),
+                                                    study::OpenOutcome::StoppedEarly}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Session, AMissingFileIsNamedButNotRead)
+{
+    EXPECT_EQ(session.open("missing.dfc"), study::OpenOutcome::Missing);
+    EXPECT_EQ(session.setFileName(), "missing.dfc");
+    EXPECT_FALSE(session.cardShown());
+}
+
+struct StepCase {
+    const char *name;
+    int cards;
+    int from;
+    bool shuffled;
+    double draw;
+    int expected;
+};
+
+void PrintTo(const StepCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NextQuestion : public Session, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(NextQuestion, FollowsTheOrderOrTheDraw)
+{
+    open(numberedRecords(GetParam().cards));
+    ASSERT_FALSE(session.jump(GetParam().from).outOfRange);
+    session.setShuffled(GetParam().shuffled);
+    draws.draws = {GetParam().draw};
+    session.nextQuestion();
+    EXPECT_EQ(session.cardNumber(), GetParam().expected);
+    EXPECT_EQ(session.display().sideA, "A" + std::to_string(GetParam().expected));
+    EXPECT_EQ(session.phase(), Phase::Question);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NextQuestion,
+                         ::testing::Values(StepCase{"InOrder", 3, 1, false, 0.0, 2},
+                                           StepCase{"LastToFirst", 3, 3, false, 0.0, 1},
+                                           StepCase{"ShuffledDraw", 5, 1, true, 0.99, 5},
+                                           StepCase{"ShuffledLastToFirst", 5, 5, true, 0.5, 1},
+                                           StepCase{"ShuffledSameCardAgain", 5, 2, true, 0.2, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct JumpCase {
+    const char *name;
+    std::optional<double> entry;
+    bool notANumber;
+    bool outOfRange;
+    int shown;
+};
+
+void PrintTo(const JumpCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Jump : public Session, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(Jump, ShowsTheCardOrSaysWhy)
+{
+    open(numberedRecords(4));
+    session.nextQuestion();
+    const study::JumpResult result = session.jump(GetParam().entry);
+    EXPECT_EQ(result.notANumber, GetParam().notANumber);
+    EXPECT_EQ(result.outOfRange, GetParam().outOfRange);
+    EXPECT_EQ(session.cardNumber(), GetParam().shown);
+    EXPECT_EQ(session.display().sideA, "A" + std::to_string(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Jump,
+    ::testing::Values(JumpCase{"Whole", 3.0, false, false, 3}, JumpCase{"Fraction", 3.7, false, false, 3},
+                      JumpCase{"Zero", 0.0, false, true, 2}, JumpCase{"PastTheEnd", 5.0, false, true, 2},
+                      JumpCase{"Huge", 1e300, false, true, 2}, JumpCase{"NoNumber", std::nullopt, true, false, 2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Deleting and editing key on the bytes of the card on display as stored.
+
+struct KeyCase {
+    const char *name;
+    std::string before;
+    int shown;
+    std::string afterDelete;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeleteByStoredBytes : public Session, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DeleteByStoredBytes, TakesOutEveryRecordWithThatQuestionAndNoOther)
+{
+    open(GetParam().before);
+    ASSERT_FALSE(session.jump(GetParam().shown).outOfRange);
+    EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::Removed);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().afterDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteByStoredBytes,
+    ::testing::Values(
+        KeyCase{"BareLineFeed", records({{"A1", "B1"}, {"line\nbreak", "B2"}}), 2, records({{"A1", "B1"}})},
+        KeyCase{"BareCarriageReturn", records({{"line\rbreak", "B1"}, {"A2", "B2"}}), 1, records({{"A2", "B2"}})},
+        KeyCase{"CrLf", records({{"line\r\nbreak", "B1"}, {"line\nbreak", "B2"}}), 1, records({{"line\nbreak", "B2"}})},
+        KeyCase{"NoBreakSpace", records({{"keep", "1"}, {"100\xa0km", "far"}}), 2, records({{"keep", "1"}})},
+        KeyCase{"EveryTwin", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}), 3, records({{"A2", "B2"}})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct EditCase {
+    const char *name;
+    std::string before;
+    int shown;
+    std::string sideA;
+    std::string sideB;
+    CardOutcome outcome;
+    std::string after;
+};
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Edit : public Session, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(Edit, ReplacesTheShownRecordAlone)
+{
+    open(GetParam().before);
+    showAnswerOf(GetParam().shown);
+    ASSERT_EQ(session.beginEdit(), std::nullopt);
+    EXPECT_EQ(session.saveEdit(GetParam().sideA, GetParam().sideB).outcome, GetParam().outcome);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Edit,
+    ::testing::Values(EditCase{"AnswerChanged", records({{"A1", "B1"}, {"A2", "B2"}}), 1, "A1", "new",
+                               CardOutcome::Edited, records({{"A2", "B2"}, {"A1", "new"}})},
+                      EditCase{"QuestionOfOneOfTwoTwins", records({{"say ''hi''", "1"}, {"say ''hi''", "2"}}), 1,
+                               "hello", "1", CardOutcome::Edited, records({{"say ''hi''", "2"}, {"hello", "1"}})},
+                      EditCase{"BareLineFeedSide", records({{"a\nb", "B1"}, {"A2", "B2"}}), 1, "a\r\nb", "B1",
+                               CardOutcome::Edited, records({{"A2", "B2"}, {"a\r\nb", "B1"}})},
+                      EditCase{"BareCarriageReturnAnswer", records({{"A1", "x\ry"}}), 1, "A1", "x\r\ny",
+                               CardOutcome::Edited, records({{"A1", "x\r\ny"}})},
+                      EditCase{"NothingChanged", records({{"A1", "B1"}}), 1, "A1", "B1", CardOutcome::Unchanged,
+                               records({{"A1", "B1"}})},
+                      EditCase{"OnlyTheCaseOfTheQuestion", records({{"A1", "B1"}}), 1, "a1", "B1", CardOutcome::Edited,
+                               records({{"a1", "B1"}})},
+                      EditCase{"QuestionOfAnotherCard", records({{"A1", "B1"}, {"A2", "B2"}}), 1, "a2", "B1",
+                               CardOutcome::Duplicate, records({{"A1", "B1"}, {"A2", "B2"}})},
+                      EditCase{"EmptyAnswer", records({{"A1", "B1"}}), 1, "A1", "", CardOutcome::EmptySide,
+                               records({{"A1", "B1"}})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct AddCase {
+    const char *name;
+    std::string before;
+    std::string sideA;
+    CardOutcome outcome;
+};
+
+void PrintTo(const AddCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Add : public Session, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(Add, RefusesAStoredQuestionButNoMereLookalike)
+{
+    writeBytes("set.dfc", GetParam().before);
+    session.startInput("set.dfc");
+    EXPECT_EQ(session.addCard(GetParam().sideA, "answer").outcome, GetParam().outcome);
+    const bool added = GetParam().outcome == CardOutcome::Added;
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().before + (added ? records({{GetParam().sideA, "answer"}}) : ""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Add,
+                         ::testing::Values(AddCase{"New", records({{"A1", "B1"}}), "A2", CardOutcome::Added},
+                                           AddCase{"OtherCase", records({{"Paris", "B1"}}), "PARIS",
+                                                   CardOutcome::Duplicate},
+                                           AddCase{"QuoteStoredAsApostrophes", records({{"say ''hi''", "B1"}}),
+                                                   "say ''hi''", CardOutcome::Duplicate},
+                                           AddCase{"SharpS", records({{"Masse", "B1"}}),
+                                                   "Ma\xdf"
+                                                   "e",
+                                                   CardOutcome::Added},
+                                           AddCase{"EmptyFile", "", "A1", CardOutcome::Added}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Edit and delete are refused where the boxes show no card of the set, and change nothing.
+
+TEST_F(Session, NoCardShownAfterTheCardWasPutAway)
+{
+    open(numberedRecords(3));
+    session.putCardAway();
+    EXPECT_EQ(session.beginEdit(), CardOutcome::NoCardShown);
+    EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::NoCardShown);
+    EXPECT_EQ(readBytes("set.dfc"), numberedRecords(3));
+}
+
+TEST_F(Session, NoCardShownAfterLeavingTheInputScreenOnABlankLine)
+{
+    writeBytes("set.dfc", numberedRecords(2) + "\r\n" + records({{"", "x"}}));
+    session.startInput("set.dfc");
+    EXPECT_EQ(session.reloadAfterInput(), study::ReloadOutcome::Stopped);
+    EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::NoCardShown);
+    EXPECT_EQ(readBytes("set.dfc"), numberedRecords(2) + "\r\n" + records({{"", "x"}}));
+}
+
+TEST_F(Session, PastTheSlotsTheCardIsNotLoaded)
+{
+    open(numberedRecords(1002));
+    ASSERT_FALSE(session.jump(1000).outOfRange);
+    session.revealAnswer();
+    session.nextQuestion();
+    session.nextQuestion();
+    ASSERT_EQ(session.cardNumber(), 1002);
+    // The boxes still show card 1000.
+    EXPECT_EQ(session.display().sideA, "A1000");
+    EXPECT_EQ(session.beginEdit(), CardOutcome::CardNotLoaded);
+    EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::CardNotLoaded);
+    EXPECT_EQ(readBytes("set.dfc"), numberedRecords(1002));
+}
+
+TEST_F(Session, DeletingTheOnlyCardLeavesNoPhase)
+{
+    open(records({{"A1", "B1"}}));
+    EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::Removed);
+    EXPECT_EQ(session.phase(), Phase::None);
+    EXPECT_FALSE(session.cardShown());
+    EXPECT_EQ(session.set().CardNumber, 0);
+}
+
+struct NameCase {
+    const char *name;
+    std::string typed;
+    study::CreateOutcome outcome;
+};
+
+void PrintTo(const NameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CreateSet : public Session, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(CreateSet, MakesAnEmptyFileOrSaysWhyNot)
+{
+    writeBytes("taken.dfc", numberedRecords(1));
+    EXPECT_EQ(session.createSet(GetParam().typed), GetParam().outcome);
+    if (GetParam().outcome == study::CreateOutcome::Created)
+        EXPECT_EQ(readBytes(GetParam().typed + ".dfc"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
+                         ::testing::Values(NameCase{"New", "verbs", study::CreateOutcome::Created},
+                                           NameCase{"Taken", "taken", study::CreateOutcome::Exists},
+                                           NameCase{"Slash", "a/b", study::CreateOutcome::NameRefused},
+                                           NameCase{"Backslash", "a\\b", study::CreateOutcome::NameRefused},
+                                           NameCase{"Dot", ".", study::CreateOutcome::NameRefused},
+                                           NameCase{"DotDot", "..", study::CreateOutcome::NameRefused}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(Session, DeletingASetForgetsIt)
+{
+    open(numberedRecords(2));
+    EXPECT_EQ(session.deleteSet({}), study::DeleteSetOutcome::Deleted);
+    EXPECT_FALSE(std::filesystem::exists("set.dfc"));
+    EXPECT_EQ(session.setFileName(), "");
+    EXPECT_EQ(session.phase(), Phase::None);
+    EXPECT_FALSE(session.cardShown());
+}
+
+TEST_F(Session, StrobeStopTakesThePhaseFromTheCardArea)
+{
+    open(numberedRecords(3));
+    session.strobeFirstQuestion();
+    EXPECT_EQ(session.cardNumber(), 2);
+    session.revealAnswer();
+    session.takePhaseFromDisplay();
+    EXPECT_EQ(session.phase(), Phase::Answer);
+    session.strobeAdvance();
+    session.takePhaseFromDisplay();
+    EXPECT_EQ(session.phase(), Phase::Question);
+}
+
+} // namespace
