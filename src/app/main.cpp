@@ -1,3 +1,4 @@
+#include "QuitWhenShown.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
     MainWindow window;
+    quitWhenShownIfAsked(&window);
     window.show();
     return QApplication::exec();
 }

@@ -122,6 +122,8 @@ private:
 
     // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
     void onEditCard();
+    // Whether both sides fit the entry boxes whole (a longer side is shown only in part).
+    static bool entryBoxesHoldWhole(const study::CardDisplay &card);
     void onSaveEdit();
     void onExitEditScreen();
     void showSetAfterEdit();

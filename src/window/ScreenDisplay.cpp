@@ -61,11 +61,24 @@ void MainWindow::showScreenState()
     printAction->setEnabled(setOffered && !strobing);
 }
 
+namespace {
+// What a card box shows of a stored side: only that much is converted for the window.
+CardTextBox::ShownSide shownSideOf(std::string_view stored)
+{
+    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
+    std::size_t shown = stored.size() <= whole ? stored.size() : static_cast<std::size_t>(CardTextBox::PartShown);
+    // A line break is not cut in two.
+    if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
+        --shown;
+    return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
+}
+} // namespace
+
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->setPlainText(textFromSetFile(session_.display().sideA));
-    answerBox->setPlainText(textFromSetFile(session_.display().sideB));
+    questionBox->showSide(shownSideOf(session_.display().sideA));
+    answerBox->showSide(shownSideOf(session_.display().sideB));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)
