@@ -22,6 +22,9 @@ void FocusFrame::follow(QWidget *focused)
 {
     const bool ours = focused && focused != this && area_->isAncestorOf(focused);
     setWidget(ours && !paused_ ? focused : nullptr);
+    // With no control to follow the frame would stay where it was, or show at the top left.
+    if (!widget())
+        hide();
 }
 
 void FocusFrame::paintEvent(QPaintEvent *)

@@ -86,8 +86,7 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
-    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly
-        && readBack.outcome == storage::ReadBack::Outcome::Unreadable) {
+    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly && readBack.error) {
         refuseMissingSet();
         return;
     }
