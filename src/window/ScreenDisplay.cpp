@@ -20,9 +20,13 @@ void MainWindow::showScreenState()
     const bool strobing = strobe_->running();
     const bool setOffered = state_.setCommands == SetCommands::All;
 
-    QPushButton *step = nextStepButton();
+    // The panel of the input and edit screens covers the card and the side buttons: what the
+    // user cannot see takes neither the focus nor an access key.
+    QPushButton *step = entering ? nullptr : nextStepButton();
     nextQuestionButton->setEnabled(step == nextQuestionButton);
     revealAnswerButton->setEnabled(step == revealAnswerButton);
+    questionBox->setEnabled(!entering);
+    answerBox->setEnabled(!entering);
 
     for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
         box->setVisible(!entering && state_.studyBoxesShown);
