@@ -18,12 +18,15 @@ void MainWindow::showScreenState()
     const bool studying = state_.screen == Screen::Study;
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
-    const study::Phase phase = session_.phase();
     const bool setOffered = state_.setCommands == SetCommands::All;
 
-    // The side buttons are the next step; a running strobe takes the steps itself.
-    nextQuestionButton->setEnabled(!strobing && phase == study::Phase::Answer);
-    revealAnswerButton->setEnabled(!strobing && phase == study::Phase::Question);
+    // The panel of the input and edit screens covers the card and the side buttons: what the
+    // user cannot see takes neither the focus nor an access key.
+    QPushButton *step = entering ? nullptr : nextStepButton();
+    nextQuestionButton->setEnabled(step == nextQuestionButton);
+    revealAnswerButton->setEnabled(step == revealAnswerButton);
+    questionBox->setEnabled(!entering);
+    answerBox->setEnabled(!entering);
 
     for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
         box->setVisible(!entering && state_.studyBoxesShown);
@@ -73,6 +76,23 @@ CardTextBox::ShownSide shownSideOf(std::string_view stored)
     return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
 }
 } // namespace
+
+// The side buttons are the next step: the answer in the question phase, the next question in
+// the answer phase. A running strobe takes the steps itself.
+QPushButton *MainWindow::nextStepButton() const
+{
+    if (strobe_->running())
+        return nullptr;
+    switch (session_.phase()) {
+    case study::Phase::Question:
+        return revealAnswerButton;
+    case study::Phase::Answer:
+        return nextQuestionButton;
+    case study::Phase::None:
+        break;
+    }
+    return nullptr;
+}
 
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
