@@ -59,13 +59,14 @@ private:
     void createMenus();
     void createServicesControls();
     void connectActions();
-    void describeForScreenReaders();
     void setKeyboardOrder();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
     QCheckBox *makeStudyBox(const char *name, const QString &caption, const QRect &geometry, const QString &tooltip);
 
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
+    void showStudyControls(bool covered);
+    void showEntryControls();
     void showCardArea();
     void showCardNumber(storage::CardCount number);
     void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
@@ -78,6 +79,11 @@ private:
     void untickStudyBoxes();
     QString setFileName() const;
     void report(const QString &prompt, const QString &title);
+
+    // Screen readers (ScreenReader.cpp).
+    void describeForScreenReaders();
+    void setCardNumberText(const QString &number);
+    void leadReaderTo(CardTextBox *changedBox);
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/SetFileText.h"
+#include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
 
@@ -80,7 +81,9 @@ void MainWindow::onOpenSet()
         break;
     case study::OpenOutcome::Opened:
         showFirstCard();
-        break;
+        showScreenState();
+        leadReaderTo(questionBox);
+        return;
     }
     showScreenState();
 }
@@ -131,6 +134,9 @@ void MainWindow::onNextQuestion()
 {
     session_.nextQuestion();
     showQuestion();
+    // Before the button that was pressed becomes unusable, so the focus goes straight to the
+    // new text and not by way of the next control.
+    leadReaderTo(questionBox);
     state_.studyBoxesShown = true;
     state_.jumpShown = true;
     state_.editOffered = false;
@@ -150,6 +156,7 @@ void MainWindow::onRevealAnswer()
     showCardArea();
     showCardNumber(session_.cardNumber());
     colourSideButtons(SideButtonLook::Answer);
+    leadReaderTo(answerBox);
     state_.editOffered = true;
     showScreenState();
 }
@@ -172,6 +179,7 @@ void MainWindow::onJump()
     }
     showQuestion();
     showScreenState();
+    leadReaderTo(questionBox);
 }
 
 void MainWindow::onShuffleToggled(bool shuffled)
