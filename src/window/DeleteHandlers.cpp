@@ -107,7 +107,7 @@ void MainWindow::onDeleteSet()
                QStringLiteral("Not Deleted"));
         return;
     }
-    cardNumberLabel->clear();
+    setCardNumberText(QString());
     setCaptionLabel->clear();
     setNameLabel->clear();
     services_.dialogs->messageBox(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);

@@ -65,7 +65,6 @@ private:
     void createMenus();
     void createServicesControls();
     void connectActions();
-    void describeForScreenReaders();
     void setKeyboardOrder();
     void createKeys();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
@@ -74,6 +73,8 @@ private:
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
     QPushButton *nextStepButton() const;
+    void showStudyControls(bool covered);
+    void showEntryControls();
     void showCardArea();
     void showCardNumber(storage::CardCount number);
     void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
@@ -86,6 +87,11 @@ private:
     void untickStudyBoxes();
     QString setFileName() const;
     void report(const QString &prompt, const QString &title);
+
+    // Screen readers (ScreenReader.cpp).
+    void describeForScreenReaders();
+    void setCardNumberText(const QString &number);
+    void leadReaderTo(CardTextBox *changedBox);
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();

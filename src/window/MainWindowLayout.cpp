@@ -350,20 +350,6 @@ void MainWindow::createMenus()
         item->setCheckable(true);
 }
 
-void MainWindow::describeForScreenReaders()
-{
-    // Buttons, check boxes and labels are read by their captions; the boxes without one get
-    // a name. Tooltips are read as descriptions.
-    questionBox->setAccessibleName(QStringLiteral("Question"));
-    answerBox->setAccessibleName(QStringLiteral("Answer"));
-    sideAEntry->setAccessibleName(QStringLiteral("Side A"));
-    sideBEntry->setAccessibleName(QStringLiteral("Side B"));
-    jumpEntry->setAccessibleName(QStringLiteral("Flashcard number"));
-    for (QWidget *control : clientArea->findChildren<QWidget *>())
-        if (!control->toolTip().isEmpty())
-            control->setAccessibleDescription(control->toolTip());
-}
-
 void MainWindow::setKeyboardOrder()
 {
     // Tab follows the screen: the card, then the study column top to bottom; on the panel

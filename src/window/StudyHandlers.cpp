@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/SetFileText.h"
+#include "widgets/CardTextBox.h"
 #include "platform/WorkingFolder.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
@@ -108,7 +109,9 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         break;
     case study::OpenOutcome::Opened:
         showFirstCard();
-        break;
+        showScreenState();
+        leadReaderTo(questionBox);
+        return;
     }
     showScreenState();
 }
@@ -159,6 +162,9 @@ void MainWindow::onNextQuestion()
 {
     session_.nextQuestion();
     showQuestion();
+    // Before the button that was pressed becomes unusable, so the focus goes straight to the
+    // new text and not by way of the next control.
+    leadReaderTo(questionBox);
     state_.studyBoxesShown = true;
     state_.jumpShown = true;
     state_.editOffered = false;
@@ -178,6 +184,7 @@ void MainWindow::onRevealAnswer()
     showCardArea();
     showCardNumber(session_.cardNumber());
     colourSideButtons(SideButtonLook::Answer);
+    leadReaderTo(answerBox);
     state_.editOffered = true;
     showScreenState();
 }
@@ -200,6 +207,7 @@ void MainWindow::onJump()
     }
     showQuestion();
     showScreenState();
+    leadReaderTo(questionBox);
 }
 
 // Right arrow and Page Down press the green button, whichever step it is. Only the study screen
