@@ -1,8 +1,8 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/SetFileText.h"
-#include "widgets/CardTextBox.h"
 #include "platform/WorkingFolder.h"
+#include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
 
