@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(DataHomes, MissingTrash,
                                                     "data",
                                                     "data/Trash",
                                                     {"data", "data/Trash", "data/Trash/files", "data/Trash/info"}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DesktopTrash, AnExistingTrashIsUsedAsItIs)
 {

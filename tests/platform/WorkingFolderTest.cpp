@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, EnterFolderOf,
                                            FolderCase{"AFileIsNoFolder", "plain-file/verbs.dfc", false, "."},
                                            // Backslashes are no folder separators here: the whole is one name.
                                            FolderCase{"BackslashPath", "C:\\sets\\old\\verbs.dfc", true, "."}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(EnterFolderOf, TheTopFolderIsAFolderToo)
 {

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PlainRecords,
                                            PlainCase{"AmongIrregular", &plainAmongIrregular},
                                            PlainCase{"OneLongSide", &oneLongSide},
                                            PlainCase{"EndsWithoutLineEnd", &endsWithoutLineEnd}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RecordReader, LongSideIsReadIntoStorageOfItsOwnSize)
 {

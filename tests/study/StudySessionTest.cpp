@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Trash, DeleteToTrash,
                                            TrashCase{"RefusesIt", false, false, study::DeleteSetOutcome::NotTrashed},
                                            TrashCase{"SaysSoButLeavesIt", false, true,
                                                      study::DeleteSetOutcome::NotTrashed}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, StrobeStopTakesThePhaseFromTheCardArea)
 {

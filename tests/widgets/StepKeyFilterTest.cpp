@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ControlPageDown", "button", Qt::Key_PageDown, Qt::ControlModifier, false},
                       KeyCase{"Left", "button", Qt::Key_Left, Qt::NoModifier, false},
                       KeyCase{"Space", "button", Qt::Key_Space, Qt::NoModifier, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(StepKeys, ALineKeepsItsRightArrow)
 {

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, AccessKeys,
                                                       openSet(harness);
                                                       harness.choose("mnuDeleteSet");
                                                   }}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(AccessKeys, EachKeyReachesOneItemOfEachMenu)
 {

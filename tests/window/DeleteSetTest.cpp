@@ -193,7 +193,7 @@ TEST_P(TrashRefusingTheSet, AsksWhetherToDeleteTheSetForGood)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TrashRefusingTheSet, ::testing::Values(MessageAnswer::Yes, MessageAnswer::No),
-                         [](const auto &info) { return info.param == MessageAnswer::Yes ? "Yes" : "No"; });
+                         [](const auto &paramInfo) { return paramInfo.param == MessageAnswer::Yes ? "Yes" : "No"; });
 
 TEST(DeleteSetToTrash, TheDesktopTrashIsMadeInTheHomeFolderNotBesideTheSet)
 {

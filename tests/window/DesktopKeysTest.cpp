@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shortcut{"mnuCreatGame", QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
                       Shortcut{"mnuPrint", QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
                       Shortcut{"mnuExit", QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)}),
-    [](const auto &info) { return std::string(info.param.item); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.item); });
 
 TEST_F(ShownWindow, ControlOOpensASet)
 {
@@ -142,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, NextStepKey,
                                            StepKey{"cmdNextSideB", Qt::Key_Right}, StepKey{"cmdJump", Qt::Key_PageDown},
                                            StepKey{"Check1", Qt::Key_Right}, StepKey{"Check2", Qt::Key_PageDown},
                                            StepKey{"Check3", Qt::Key_Right}),
-                         [](const auto &info) {
-                             return std::string(info.param.control)
-                                    + (info.param.key == Qt::Key_Right ? "Right" : "PageDown");
+                         [](const auto &paramInfo) {
+                             return std::string(paramInfo.param.control)
+                                    + (paramInfo.param.key == Qt::Key_Right ? "Right" : "PageDown");
                          });
 
 TEST_F(ShownWindow, TheJumpBoxKeepsItsKeysAndReturnJumps)

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, StartedWithAPath,
                                            StartPath{"MissingFile", "{dir}/sets/missing.dfc", nullptr, "sets"},
                                            StartPath{"MissingFolder", "{dir}/nowhere/verbs.dfc", nullptr, "."},
                                            StartPath{"AFolder", "{dir}/sets/", nullptr, "sets"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SetsInAnyFolder, AStartingSetThatCannotBeReadIsRefusedAsNotFound)
 {
