@@ -126,7 +126,7 @@ TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
 {
     ScopedWorkingDirectory folder;
     std::string before;
-    for (int i = 0; i < 30000; ++i) {
+    for (std::size_t i = 0; i < 30000; ++i) {
         const std::string n = std::to_string(i);
         if (i % 997 == 0)
             before += "  \"spaced " + n + "\" , \"b\"\n";

@@ -60,8 +60,9 @@ TEST_P(StandardShortcut, IsTheDesktopsOwnAndShownBesideTheItem)
     QAction *item = harness.item(GetParam().item);
     EXPECT_EQ(item->shortcut(), GetParam().keys);
     const QList<QKeySequence> desktops = QKeySequence::keyBindings(GetParam().standard);
-    if (!desktops.isEmpty())
+    if (!desktops.isEmpty()) {
         EXPECT_EQ(item->shortcuts(), desktops);
+    }
     // Menus show an item's shortcut beside its caption unless told not to.
     EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus));
     EXPECT_TRUE(item->isShortcutVisibleInContextMenu());

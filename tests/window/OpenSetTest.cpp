@@ -138,8 +138,9 @@ TEST_P(ChosenSet, OpensFromTheFolderItWasChosenInWhichBecomesTheWorkingDirectory
     EXPECT_EQ(std::filesystem::current_path(),
               std::filesystem::canonical(harness.folder.path() / GetParam().workingFolder));
     // The set is still known by its bare name.
-    if (GetParam().firstQuestion)
+    if (GetParam().firstQuestion) {
         EXPECT_EQ(harness.text("lblFileName").toStdString(), harness.set().SetFileName);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
