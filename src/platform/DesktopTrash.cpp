@@ -13,7 +13,7 @@ namespace {
 constexpr QFile::Permissions UserOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 // Makes the folder and every missing folder above it, each open to the user alone, as the
-// base directory specification asks of the folders it makes.
+// XDG base directory rules ask of the folders it makes.
 bool makeFolder(const QString &path)
 {
     const QFileInfo folder(path);

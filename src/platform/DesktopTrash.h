@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The desktop's trash, as the freedesktop.org trash specification describes it. Deleted sets
+// The desktop's trash, as the freedesktop.org trash standard describes it. Deleted sets
 // go there, so that a set deleted by mistake can be restored.
 namespace desktopTrash {
 
