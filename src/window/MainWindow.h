@@ -72,7 +72,7 @@ private:
     void showSetCaptions(storage::CardCount recordCount);
     void blankSetCaptions();
     void setSetLabelsShown(bool shown);
-    enum class SideButtonLook { Start, Reset, QuestionAfterReading, Question, Answer };
+    enum class SideButtonLook { Reset, QuestionAfterReading, Question, Answer };
     void colourSideButtons(SideButtonLook look);
     void colourForPhase();
     void untickStudyBoxes();

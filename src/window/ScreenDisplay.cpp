@@ -106,10 +106,6 @@ void MainWindow::setSetLabelsShown(bool shown)
 void MainWindow::colourSideButtons(SideButtonLook look)
 {
     switch (look) {
-    case SideButtonLook::Start:
-        setBackColor(nextQuestionButton, Colour::LightGreen);
-        setBackColor(revealAnswerButton, Colour::Red);
-        break;
     // Both unusable, or a set just read: the Side B button light green, not green, until the
     // first step of the user recolours it.
     case SideButtonLook::Reset:

@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,
                                            Cut{"BeforeThePermissionsAreCopied", FileStep::CopyPermissions, 1},
                                            Cut{"BeforeTheFlush", FileStep::FlushTemp, 1},
                                            Cut{"BeforeTheReplace", FileStep::ReplaceSetFile, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

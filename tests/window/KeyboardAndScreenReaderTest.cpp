@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader,
                                            Spoken{"Label4", "0", "Flash Card Number 0"},
                                            Spoken{"cmdSave", "Save This Flashcard", ""},
                                            Spoken{"cmdEditExit", "Exit", ""}),
-                         [](const auto &info) { return std::string(info.param.control); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.control); });
 
 TEST(ScreenReader, CaptionsThatChangeAreReadAsTheyAre)
 {
@@ -109,8 +109,9 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
 
     // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
     // it, and the key moves between the two.
-    if (!pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")))
+    if (!pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA"))) {
         ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(harness.text("txtSideA"), "A3");
     EXPECT_EQ(harness.text("txtSideB"), "");
