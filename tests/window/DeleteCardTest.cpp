@@ -199,16 +199,10 @@ TEST_P(FailedRewrites, SayTheCardWasNotDeletedAndLeaveItShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewrites,
-<<<<<<< HEAD
                          ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
                                            FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
                                            FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
-=======
-                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
->>>>>>> main
 
 TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)
 {

@@ -286,13 +286,8 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
-<<<<<<< HEAD
                          ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
-                         [](const auto &info) { return stepName(info.param); });
-=======
-                         ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
->>>>>>> main
 
 class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
 
@@ -313,14 +308,9 @@ TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
-<<<<<<< HEAD
                          ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::CopyPermissions,
                                            FileStep::FlushTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
-=======
-                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::ReplaceSetFile),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
->>>>>>> main
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {
