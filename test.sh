@@ -2,7 +2,8 @@
 # Sets up everything on a fresh Debian 12 machine (run as root), checks that the sources are
 # formatted, builds Mnemoria with its tests and runs every test: under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a minute of fuzzing the set file reader, a check of what the Debian package and `cmake --install` lay
-# out, and last the tests as built for use, ending with ctest's summary.
+# out, a check of the program through the accessibility bus (when the shared check tool is
+# beside the clone), and last the tests as built for use, ending with ctest's summary.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,6 +33,9 @@ cmake --build build/test -j "$jobs"
 
 echo "== Package: the .deb and cmake --install lay out every file"
 ./scripts/check-package.sh build/test
+
+echo "== Accessibility: the program as a screen reader sees it (AT-SPI)"
+./scripts/check-accessibility.sh build/test/src/app/mnemoria
 
 echo "== Tests"
 ctest --test-dir build/test --output-on-failure -j "$jobs"

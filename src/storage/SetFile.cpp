@@ -174,9 +174,14 @@ DeleteOutcome deleteFile(const fs::path &file)
 
 bool RecordKey::matches(const Record &record) const
 {
+    return matches(record.sideA.text, record.sideB.text);
+}
+
+bool RecordKey::matches(std::string_view recordSideA, std::string_view recordSideB) const
+{
     if (!sideA && !sideB)
         return false;
-    return (!sideA || record.sideA.text == *sideA) && (!sideB || record.sideB.text == *sideB);
+    return (!sideA || recordSideA == *sideA) && (!sideB || recordSideB == *sideB);
 }
 
 RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
@@ -205,19 +210,32 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
     std::string block;
     block.reserve(2 * WriteBlockSize);
     std::optional<FileError> error;
+    const auto writeBlock = [&] {
+        error = temp.write(block);
+        block.clear();
+    };
     std::uint64_t removed = 0;
     Record record;
     while (!error && !reader.atEnd()) {
+        // Records that stay and lie whole in the reader's block as every writer leaves them
+        // are written from there as they are, a run at a time.
+        const std::string_view kept = reader.passPlainRecords(
+            [&](std::string_view sideA, std::string_view sideB) { return !key.matches(sideA, sideB); });
+        if (!kept.empty()) {
+            if (!block.empty())
+                writeBlock();
+            if (!error)
+                error = temp.write(kept);
+            continue;
+        }
         reader.readRecord(record);
         if (key.matches(record)) {
             ++removed;
             continue;
         }
         appendStoredRecord(block, record);
-        if (block.size() >= WriteBlockSize) {
-            error = temp.write(block);
-            block.clear();
-        }
+        if (block.size() >= WriteBlockSize)
+            writeBlock();
     }
     if (!error && reader.failed())
         error = FileError{Failure::Io, {}};

@@ -86,6 +86,7 @@ struct RecordKey {
     std::optional<std::string> sideB;
 
     bool matches(const Record &record) const;
+    bool matches(std::string_view recordSideA, std::string_view recordSideB) const;
 };
 
 struct RemoveOutcome {

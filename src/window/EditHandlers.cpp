@@ -6,11 +6,22 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 // The edit screen: the card on display changed and written back as the set's last card.
 
 void MainWindow::onEditCard()
 {
+    // The entry boxes would have to hold the whole side, and a side cut to fit them would be
+    // saved cut: such a card is not edited at all.
+    if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display())) {
+        services_.dialogs->messageBox(
+            QStringLiteral("This flashcard is too long to edit: a side of more than %1 characters cannot be shown "
+                           "whole in the edit boxes. The flashcard stays as it is.")
+                .arg(QLocale().toString(CardTextBox::WholeSideLimit)),
+            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Too Long To Edit"));
+        return;
+    }
     if (refusedForShownCard(session_.beginEdit()))
         return;
     sideAEntry->setPlainText(textFromSetFile(session_.editedCard().sideA));
@@ -127,4 +138,10 @@ bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &re
         return true;
     }
     return false;
+}
+
+bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card)
+{
+    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
+    return card.sideA.size() <= whole && card.sideB.size() <= whole;
 }

@@ -99,6 +99,7 @@ void MainWindow::createWindow()
     connectActions();
     describeForScreenReaders();
     setKeyboardOrder();
+    createKeys();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -347,20 +348,6 @@ void MainWindow::createMenus()
     for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction,
                           blueAction, redAction, greenAction, blackAction})
         item->setCheckable(true);
-}
-
-void MainWindow::describeForScreenReaders()
-{
-    // Buttons, check boxes and labels are read by their captions; the boxes without one get
-    // a name. Tooltips are read as descriptions.
-    questionBox->setAccessibleName(QStringLiteral("Question"));
-    answerBox->setAccessibleName(QStringLiteral("Answer"));
-    sideAEntry->setAccessibleName(QStringLiteral("Side A"));
-    sideBEntry->setAccessibleName(QStringLiteral("Side B"));
-    jumpEntry->setAccessibleName(QStringLiteral("Flashcard number"));
-    for (QWidget *control : clientArea->findChildren<QWidget *>())
-        if (!control->toolTip().isEmpty())
-            control->setAccessibleDescription(control->toolTip());
 }
 
 void MainWindow::setKeyboardOrder()

@@ -1,4 +1,5 @@
 #include "storage/FileFaults.h"
+#include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -113,6 +114,38 @@ TEST(RemoveRecords, QuoteInsideAnUnquotedFieldDoesNotSplitTheCardOnRewrite)
     writeBytes("set.dfc", "say \"hi\" there,plain\r\n\"drop\",\"me\"\r\n");
     EXPECT_EQ(removeRecords("set.dfc", sideA("drop")).removed, 1u);
     EXPECT_EQ(readBytes("set.dfc"), records({{"say ''hi'' there", "plain"}}));
+}
+
+} // namespace
+
+namespace {
+
+// Records that stay are copied a run at a time straight from the bytes read: the result must
+// be what rewriting record by record gives, each record written in the stored form.
+TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
+{
+    ScopedWorkingDirectory folder;
+    std::string before;
+    for (std::size_t i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i);
+        if (i % 997 == 0)
+            before += "  \"spaced " + n + "\" , \"b\"\n";
+        else if (i % 1009 == 0)
+            before += "unquoted \"" + n + "\",plain\r\n";
+        else
+            before += "\"" + (i % 3 == 0 ? std::string("drop") : "Q" + n + std::string(i % 70, ',')) + "\",\"A" + n
+                      + "\"\r\n";
+    }
+    writeBytes("set.dfc", before);
+
+    std::string expected;
+    readRecords("set.dfc", [&](const Record &record) {
+        if (record.sideA.text != "drop")
+            expected += records({{substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text)}});
+        return true;
+    });
+    ASSERT_TRUE(removeRecords("set.dfc", sideA("drop")).removedAny());
+    EXPECT_EQ(readBytes("set.dfc"), expected);
 }
 
 } // namespace
