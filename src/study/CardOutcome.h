@@ -44,6 +44,13 @@ enum class CreateOutcome {
     Created,
 };
 
+struct CreateResult {
+    CreateOutcome outcome;
+    // Why the set file could not be made: a folder or special file of that name, a name too
+    // long for a file, or what the system said.
+    std::optional<storage::FileError> error;
+};
+
 enum class DeleteSetOutcome {
     Deleted,    // the set file is gone (to the trash where one was given); no set is in use
     NotTrashed, // the trash did not take the set file: it is as it was, the set stays open

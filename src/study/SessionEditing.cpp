@@ -21,13 +21,20 @@ std::optional<bool> StudySession::holdsQuestion(const std::string &sideA) const
     return false;
 }
 
+// Why the set file could not be read: a folder or special file took its name, or the name is
+// too long for a file; nothing where the system gave no reason worth telling.
+std::optional<storage::FileError> StudySession::unreadableReason() const
+{
+    return storage::failureOf(storage::lookUp(set_.SetFileName));
+}
+
 CardResult StudySession::addCard(const std::string &sideA, const std::string &sideB)
 {
     if (sideA.empty() || sideB.empty())
         return {CardOutcome::EmptySide, std::nullopt};
     const std::optional<bool> taken = holdsQuestion(sideA);
     if (!taken)
-        return {CardOutcome::DuplicateCheckFailed, std::nullopt};
+        return {CardOutcome::DuplicateCheckFailed, unreadableReason()};
     if (*taken)
         return {CardOutcome::Duplicate, std::nullopt};
     const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
@@ -62,7 +69,7 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
     if (!sideA.empty() && !sideB.empty() && questionChanged) {
         const std::optional<bool> taken = holdsQuestion(sideA);
         if (!taken)
-            return {CardOutcome::DuplicateCheckFailed, std::nullopt};
+            return {CardOutcome::DuplicateCheckFailed, unreadableReason()};
         if (*taken)
             return {CardOutcome::Duplicate, std::nullopt};
     }

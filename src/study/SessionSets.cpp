@@ -16,20 +16,22 @@ bool leavesWorkingFolder(const std::string &name)
 
 } // namespace
 
-CreateOutcome StudySession::createSet(const std::string &name)
+CreateResult StudySession::createSet(const std::string &name)
 {
     if (name.empty() || leavesWorkingFolder(name))
-        return CreateOutcome::NameRefused;
+        return {CreateOutcome::NameRefused, std::nullopt};
     // The name is used as typed; ".dfc" is added even when it is already there.
     const std::string fileName = fileNameFor(name);
     // A name that cannot even be looked up is asked about as if it were taken.
     const storage::Presence presence = storage::lookUp(fileName);
     if (presence == storage::Presence::Present || presence == storage::Presence::Unknown)
-        return CreateOutcome::Exists;
-    // Cards typed into a set that has no file would have nowhere to go.
-    if (!storage::createEmpty(fileName).done())
-        return CreateOutcome::CreateFailed;
-    return CreateOutcome::Created;
+        return {CreateOutcome::Exists, std::nullopt};
+    // Cards typed into a set that has no file would have nowhere to go. A name taken by a
+    // folder or a special file, or one too long for a file, is refused here with its reason.
+    const storage::FileOutcome created = storage::createEmpty(fileName);
+    if (!created.done())
+        return {CreateOutcome::CreateFailed, created.error};
+    return {CreateOutcome::Created, std::nullopt};
 }
 
 void StudySession::startInput(const std::string &fileName)

@@ -62,7 +62,7 @@ public:
 
     // Creating and deleting sets. A set's file is its name as typed with ".dfc" added.
     static std::string fileNameFor(const std::string &name) { return name + ".dfc"; }
-    CreateOutcome createSet(const std::string &name);
+    CreateResult createSet(const std::string &name);
     // The set the input screen adds to; no card is on display meanwhile.
     void startInput(const std::string &fileName);
     void clearDisplay();
@@ -96,6 +96,7 @@ private:
     void showQuestion(storage::CardCount number);
     // Whether the set file holds the question; nothing when it could not be read.
     std::optional<bool> holdsQuestion(const std::string &sideA) const;
+    std::optional<storage::FileError> unreadableReason() const;
     bool recreateMissingSetFile();
     void showLastCardQuestion();
 

@@ -1,7 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
 #include "storage/RecordWriter.h"
-#include "storage/SetFile.h"
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
@@ -45,7 +44,8 @@ void MainWindow::onCreateSet()
         return;
     const std::string nameOnDisk = fileNameForDisk(name);
     const std::string setFile = study::StudySession::fileNameFor(nameOnDisk);
-    switch (session_.createSet(nameOnDisk)) {
+    const study::CreateResult created = session_.createSet(nameOnDisk);
+    switch (created.outcome) {
     case study::CreateOutcome::NameRefused:
         report(QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
                               "the working folder. Please choose another name."),
@@ -59,9 +59,8 @@ void MainWindow::onCreateSet()
             enterInputScreen(setFile);
         return;
     case study::CreateOutcome::CreateFailed:
-        // A name taken by a folder or a special file, or one too long for a file, is said so.
         report(withReason(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)),
-                          storage::failureOf(storage::lookUp(setFile)), fileNameFromDisk(setFile)),
+                          created.error, fileNameFromDisk(setFile)),
                NotCreatedTitle);
         return;
     case study::CreateOutcome::Created:
@@ -149,8 +148,7 @@ void MainWindow::reportWriteFailure(const study::CardResult &result, const QStri
         report(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for "
                                          "the same question.")
                               .arg(setFileName()),
-                          result.error ? result.error : storage::failureOf(storage::lookUp(session_.setFileName())),
-                          setFileName()),
+                          result.error, setFileName()),
                NotSavedTitle);
         break;
     case study::CardOutcome::WriteFailed:

@@ -338,7 +338,7 @@ class CreateSet : public Session, public ::testing::WithParamInterface<NameCase>
 TEST_P(CreateSet, MakesAnEmptyFileOrSaysWhyNot)
 {
     writeBytes("taken.dfc", numberedRecords(1));
-    EXPECT_EQ(session.createSet(GetParam().typed), GetParam().outcome);
+    EXPECT_EQ(session.createSet(GetParam().typed).outcome, GetParam().outcome);
     if (GetParam().outcome == study::CreateOutcome::Created) {
         EXPECT_EQ(readBytes(GetParam().typed + ".dfc"), "");
     }
