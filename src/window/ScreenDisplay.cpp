@@ -77,8 +77,8 @@ CardTextBox::ShownSide shownSideOf(std::string_view stored)
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->showSide(shownSideOf(session_.display().sideA));
-    answerBox->showSide(shownSideOf(session_.display().sideB));
+    questionBox->showSide(shownSideOf(session_.display().sideA()));
+    answerBox->showSide(shownSideOf(session_.display().sideB()));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)
