@@ -115,7 +115,7 @@ RecordReader::RecordReader(const std::filesystem::path &file)
     : block_(BlockSize + BlockSlack)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     OrdinaryFile opened = OrdinaryFile::open(file, O_RDONLY);
@@ -130,7 +130,7 @@ RecordReader::RecordReader(int descriptor)
     : block_(BlockSize + BlockSlack)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     readFrom(descriptor);

@@ -23,6 +23,9 @@ enum class Presence {
 };
 
 Presence lookUp(const std::filesystem::path &file);
+// The failure a look-up stands for: a name taken by something that is not a set file, or one
+// too long for a file; nothing for the rest.
+std::optional<FileError> failureOf(Presence presence);
 // True only for an ordinary file.
 bool exists(const std::filesystem::path &file);
 

@@ -65,7 +65,7 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             set.TotalCards = ++set.CardNumber;
         }
         if (reader.failed()) {
-            error = FileError{Failure::Io, "the file could not be read to its end"};
+            error = FileError{Failure::Io, {}};
             return Outcome::Unreadable;
         }
         return Outcome::Completed;

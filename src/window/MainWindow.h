@@ -13,6 +13,7 @@
 #include <vector>
 
 class CardTextBox;
+class FocusFrame;
 class LineShape;
 class OpenFileDialog;
 class PictureArea;
@@ -39,6 +40,11 @@ public:
     explicit MainWindow(const Services &services);
     ~MainWindow() override;
 
+    // Opens the set file at the path, as if it had been picked in the open dialog: its folder
+    // becomes the working folder. A path that leads to no readable set file is refused as
+    // not found, and the window shows no set.
+    void openSetFromPath(const QString &path);
+
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
     QString editOldSideA() const;
@@ -59,13 +65,16 @@ private:
     void createMenus();
     void createServicesControls();
     void connectActions();
-    void describeForScreenReaders();
     void setKeyboardOrder();
+    void createKeys();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
     QCheckBox *makeStudyBox(const char *name, const QString &caption, const QRect &geometry, const QString &tooltip);
 
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
+    QPushButton *nextStepButton() const;
+    void showStudyControls(bool covered);
+    void showEntryControls();
     void showCardArea();
     void showCardNumber(storage::CardCount number);
     void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
@@ -79,8 +88,16 @@ private:
     QString setFileName() const;
     void report(const QString &prompt, const QString &title);
 
+    // Screen readers (ScreenReader.cpp).
+    void describeForScreenReaders();
+    void setCardNumberText(const QString &number);
+    void leadReaderTo(CardTextBox *changedBox);
+
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();
+    void putCardAwayBeforeOpening();
+    enum class OpenedFrom { Dialog, CommandLine };
+    void openSetAt(const QString &path, OpenedFrom from);
     void refuseMissingSet();
     void showNoSetScreen();
     void showFirstCard();
@@ -88,6 +105,7 @@ private:
     void onNextQuestion();
     void onRevealAnswer();
     void onJump();
+    void onNextStepKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
 
@@ -117,6 +135,8 @@ private:
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
+    void warnOfHiddenCard();
+    void reportEdit(const study::CardResult &result);
 
     // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
     void onEditCard();
@@ -129,6 +149,7 @@ private:
     void showCardsReadBack();
     void showEmptySet();
     void onDeleteSet();
+    bool confirmDeletingForGood(const QString &setName);
     void emptyWindowOfDeletedSet();
     // Says why the card on display cannot be edited or deleted; true when it was refused.
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
@@ -197,6 +218,7 @@ private:
     QPushButton *exitEditButton = nullptr;
 
     OpenFileDialog *openDialog = nullptr;
+    FocusFrame *focusFrame_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

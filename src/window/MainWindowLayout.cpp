@@ -99,6 +99,7 @@ void MainWindow::createWindow()
     connectActions();
     describeForScreenReaders();
     setKeyboardOrder();
+    createKeys();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -290,7 +291,7 @@ void MainWindow::createEntryPanel()
     for (CardTextBox *box : {sideAEntry, sideBEntry})
         box->setFont(sansSerifFace(8.25));
 
-    auto makePanelButton = [this](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
+    auto makePanelButton = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
         auto *button = new QPushButton(caption, parent);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);
@@ -347,20 +348,6 @@ void MainWindow::createMenus()
     for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction,
                           blueAction, redAction, greenAction, blackAction})
         item->setCheckable(true);
-}
-
-void MainWindow::describeForScreenReaders()
-{
-    // Buttons, check boxes and labels are read by their captions; the boxes without one get
-    // a name. Tooltips are read as descriptions.
-    questionBox->setAccessibleName(QStringLiteral("Question"));
-    answerBox->setAccessibleName(QStringLiteral("Answer"));
-    sideAEntry->setAccessibleName(QStringLiteral("Side A"));
-    sideBEntry->setAccessibleName(QStringLiteral("Side B"));
-    jumpEntry->setAccessibleName(QStringLiteral("Flashcard number"));
-    for (QWidget *control : clientArea->findChildren<QWidget *>())
-        if (!control->toolTip().isEmpty())
-            control->setAccessibleDescription(control->toolTip());
 }
 
 void MainWindow::setKeyboardOrder()

@@ -3,6 +3,7 @@
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "widgets/PictureArea.h"
+#include "widgets/RoundedShape.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -15,22 +16,19 @@
 // state here, and only here.
 void MainWindow::showScreenState()
 {
-    const bool studying = state_.screen == Screen::Study;
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
-    const study::Phase phase = session_.phase();
     const bool setOffered = state_.setCommands == SetCommands::All;
 
-    // The side buttons are the next step; a running strobe takes the steps itself.
-    nextQuestionButton->setEnabled(!strobing && phase == study::Phase::Answer);
-    revealAnswerButton->setEnabled(!strobing && phase == study::Phase::Question);
-
-    for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
-        box->setVisible(!entering && state_.studyBoxesShown);
+    // The side buttons are the next step; a running strobe takes the steps itself, and the
+    // panel of the input and edit screens covers them.
+    QPushButton *step = entering ? nullptr : nextStepButton();
+    nextQuestionButton->setEnabled(step == nextQuestionButton);
+    revealAnswerButton->setEnabled(step == revealAnswerButton);
+    questionBox->setEnabled(!entering);
+    answerBox->setEnabled(!entering);
     // A deleted set leaves the jump controls in place but unusable.
     const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
-    jumpButton->setVisible(!entering && state_.jumpShown);
-    jumpEntry->setVisible(!entering && state_.jumpShown);
     jumpButton->setEnabled(jumpUsable);
     jumpEntry->setEnabled(jumpUsable);
     // While one mode runs, the other waits.
@@ -39,11 +37,54 @@ void MainWindow::showScreenState()
     for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
         strip->setVisible(strobing);
 
-    setCaptionLabel->setVisible(state_.setNameShown);
-    setNameLabel->setVisible(state_.setNameShown);
-    totalCaptionLabel->setVisible(state_.totalCaptionShown);
-    cardCountLabel->setVisible(state_.cardCountShown);
+    // The side that comes up takes the focus before the other side goes, so the focus never
+    // wanders through controls on their way out (a screen reader would read each of them).
+    const QWidget *focused = focusWidget();
+    const bool focusOnPanel = focused && (entryPanel->isAncestorOf(focused) || focused == exitEditButton);
+    if (entering) {
+        showEntryControls();
+        if (!focusOnPanel)
+            sideAEntry->setFocus(Qt::OtherFocusReason);
+        showStudyControls(true);
+    } else {
+        showStudyControls(false);
+        if (focusOnPanel)
+            questionBox->setFocus(Qt::OtherFocusReason);
+        showEntryControls();
+    }
 
+    createSetAction->setEnabled(!entering);
+    openSetAction->setEnabled(!entering);
+    editCardAction->setEnabled(state_.screen == Screen::Study && state_.editOffered && !strobing
+                               && session_.cardShown());
+    addCardAction->setEnabled(state_.setCommands != SetCommands::None);
+    deleteCardAction->setEnabled(setOffered && session_.cardShown());
+    deleteSetAction->setEnabled(setOffered);
+    printAction->setEnabled(setOffered && !strobing);
+}
+
+// While the input or edit panel is up it covers the card and the study column. What it
+// covers is hidden meanwhile, which the eye cannot tell, so that neither the Tab key nor a
+// screen reader finds controls that cannot be seen. Each keeps its text and state.
+void MainWindow::showStudyControls(bool covered)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{cardShadow, cardFace, questionBox, answerBox, nextQuestionButton,
+                                          revealAnswerButton, cardCaptionLabel, cardNumberLabel})
+        control->setVisible(!covered);
+    for (QCheckBox *box : {slowStrobeBox, fastStrobeBox, shuffleBox})
+        box->setVisible(!covered && state_.studyBoxesShown);
+    jumpButton->setVisible(!covered && state_.jumpShown);
+    jumpEntry->setVisible(!covered && state_.jumpShown);
+    setCaptionLabel->setVisible(!covered && state_.setNameShown);
+    setNameLabel->setVisible(!covered && state_.setNameShown);
+    totalCaptionLabel->setVisible(!covered && state_.totalCaptionShown);
+    cardCountLabel->setVisible(!covered && state_.cardCountShown);
+}
+
+void MainWindow::showEntryControls()
+{
+    const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     for (QWidget *control :
          std::initializer_list<QWidget *>{entryPanel, sideACaption, sideBCaption, sideAEntry, sideBEntry})
         control->setVisible(entering);
@@ -51,14 +92,6 @@ void MainWindow::showScreenState()
         control->setVisible(state_.screen == Screen::Input);
     for (QWidget *control : std::initializer_list<QWidget *>{editTitle, saveEditButton, exitEditButton})
         control->setVisible(state_.screen == Screen::Edit);
-
-    createSetAction->setEnabled(!entering);
-    openSetAction->setEnabled(!entering);
-    editCardAction->setEnabled(studying && state_.editOffered && !strobing && session_.cardShown());
-    addCardAction->setEnabled(state_.setCommands != SetCommands::None);
-    deleteCardAction->setEnabled(setOffered && session_.cardShown());
-    deleteSetAction->setEnabled(setOffered);
-    printAction->setEnabled(setOffered && !strobing);
 }
 
 namespace {
@@ -74,6 +107,23 @@ CardTextBox::ShownSide shownSideOf(std::string_view stored)
 }
 } // namespace
 
+// The side buttons are the next step: the answer in the question phase, the next question in
+// the answer phase. A running strobe takes the steps itself.
+QPushButton *MainWindow::nextStepButton() const
+{
+    if (strobe_->running())
+        return nullptr;
+    switch (session_.phase()) {
+    case study::Phase::Question:
+        return revealAnswerButton;
+    case study::Phase::Answer:
+        return nextQuestionButton;
+    case study::Phase::None:
+        break;
+    }
+    return nullptr;
+}
+
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
@@ -83,7 +133,7 @@ void MainWindow::showCardArea()
 
 void MainWindow::showCardNumber(storage::CardCount number)
 {
-    cardNumberLabel->setText(QString::number(number));
+    setCardNumberText(QString::number(number));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltipPrefix)
@@ -104,7 +154,7 @@ void MainWindow::blankSetCaptions()
 {
     setCaptionLabel->clear();
     setNameLabel->clear();
-    cardNumberLabel->clear();
+    setCardNumberText(QString());
     cardCountLabel->clear();
     state_.totalCaptionShown = false;
 }

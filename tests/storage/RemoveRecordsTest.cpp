@@ -46,7 +46,7 @@ TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
     EXPECT_FALSE(outcome.error);
     EXPECT_EQ(outcome.removed, GetParam().removed);
     EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,17 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), "", 1},
                       RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
                                  records({{"a\r\nb", "c, d"}}), 1}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
-{
-    ScopedWorkingDirectory folder;
-    writeBytes("Temp", "left over from an earlier rewrite, much longer than the set");
-    writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
-    EXPECT_EQ(removeRecords("set.dfc", sideA("A1")).removed, 1u);
-    EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}));
-    EXPECT_FALSE(fs::exists("Temp"));
-}
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RemoveRecords, MissingSetFileIsNotMadeOutOfNothing)
 {
@@ -88,8 +78,7 @@ TEST(RemoveRecords, MissingSetFileIsNotMadeOutOfNothing)
     const RemoveOutcome outcome = removeRecords("gone.dfc", sideA("A1"));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->reason, Failure::Missing);
-    EXPECT_FALSE(fs::exists("gone.dfc"));
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_TRUE(namesIn(".").empty());
 }
 
 class RemoveRecordsFault : public ::testing::TestWithParam<FileStep> {
@@ -107,22 +96,13 @@ TEST_P(RemoveRecordsFault, FailedStepLeavesTheSetFileByteForByte)
 
     EXPECT_TRUE(removeRecords("set.dfc", sideA("A2")).error);
     EXPECT_EQ(readBytes("set.dfc"), before);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, RemoveRecordsFault,
-                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile));
-
-TEST(RemoveRecords, TempThatCannotBeCreatedLeavesTheSetFile)
-{
-    ScopedWorkingDirectory folder;
-    const std::string before = records({{"A1", "B1"}});
-    writeBytes("set.dfc", before);
-    fs::create_directory("Temp"); // a folder in the way: "Temp" cannot be opened for writing
-    EXPECT_TRUE(removeRecords("set.dfc", sideA("A1")).error);
-    EXPECT_EQ(readBytes("set.dfc"), before);
-}
+                         ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
+                                           FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
+                                           FileStep::ReplaceSetFile));
 
 } // namespace
 
@@ -146,7 +126,7 @@ TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
 {
     ScopedWorkingDirectory folder;
     std::string before;
-    for (int i = 0; i < 30000; ++i) {
+    for (std::size_t i = 0; i < 30000; ++i) {
         const std::string n = std::to_string(i);
         if (i % 997 == 0)
             before += "  \"spaced " + n + "\" , \"b\"\n";

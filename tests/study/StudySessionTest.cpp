@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Opening,
                                            OpenCase{"NoCards", "", study::OpenOutcome::Empty},
                                            OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2),
                                                     study::OpenOutcome::StoppedEarly}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, AMissingFileIsNamedButNotRead)
 {
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, NextQuestion,
                                            StepCase{"ShuffledDraw", 5, 1, true, 0.99, 5},
                                            StepCase{"ShuffledLastToFirst", 5, 5, true, 0.5, 1},
                                            StepCase{"ShuffledSameCardAgain", 5, 2, true, 0.2, 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct JumpCase {
     const char *name;
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JumpCase{"Whole", 3.0, false, false, 3}, JumpCase{"Fraction", 3.7, false, false, 3},
                       JumpCase{"Zero", 0.0, false, true, 2}, JumpCase{"PastTheEnd", 5.0, false, true, 2},
                       JumpCase{"Huge", 1e300, false, true, 2}, JumpCase{"NoNumber", std::nullopt, true, false, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Deleting and editing key on the bytes of the card on display as stored.
 
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CrLf", records({{"line\r\nbreak", "B1"}, {"line\nbreak", "B2"}}), 1, records({{"line\nbreak", "B2"}})},
         KeyCase{"NoBreakSpace", records({{"keep", "1"}, {"100\xa0km", "far"}}), 2, records({{"keep", "1"}})},
         KeyCase{"EveryTwin", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}), 3, records({{"A2", "B2"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct EditCase {
     const char *name;
@@ -238,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                                CardOutcome::Duplicate, records({{"A1", "B1"}, {"A2", "B2"}})},
                       EditCase{"EmptyAnswer", records({{"A1", "B1"}}), 1, "A1", "", CardOutcome::EmptySide,
                                records({{"A1", "B1"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct AddCase {
     const char *name;
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Add,
                                                    "e",
                                                    CardOutcome::Added},
                                            AddCase{"EmptyFile", "", "A1", CardOutcome::Added}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Edit and delete are refused where the boxes show no card of the set, and change nothing.
 
@@ -337,8 +339,9 @@ TEST_P(CreateSet, MakesAnEmptyFileOrSaysWhyNot)
 {
     writeBytes("taken.dfc", numberedRecords(1));
     EXPECT_EQ(session.createSet(GetParam().typed), GetParam().outcome);
-    if (GetParam().outcome == study::CreateOutcome::Created)
+    if (GetParam().outcome == study::CreateOutcome::Created) {
         EXPECT_EQ(readBytes(GetParam().typed + ".dfc"), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
@@ -348,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
                                            NameCase{"Backslash", "a\\b", study::CreateOutcome::NameRefused},
                                            NameCase{"Dot", ".", study::CreateOutcome::NameRefused},
                                            NameCase{"DotDot", "..", study::CreateOutcome::NameRefused}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, DeletingASetForgetsIt)
 {
@@ -359,6 +362,46 @@ TEST_F(Session, DeletingASetForgetsIt)
     EXPECT_EQ(session.phase(), Phase::None);
     EXPECT_FALSE(session.cardShown());
 }
+
+struct TrashCase {
+    const char *name;
+    bool moves;   // whether the trash takes the file away
+    bool answers; // what the trash says it did
+    study::DeleteSetOutcome outcome;
+};
+
+void PrintTo(const TrashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeleteToTrash : public Session, public ::testing::WithParamInterface<TrashCase> {};
+
+TEST_P(DeleteToTrash, ASetTheTrashDidNotTakeStaysOpenWithItsFile)
+{
+    open(numberedRecords(2));
+    std::vector<std::string> offered;
+    const auto trash = [&](const std::string &file) {
+        offered.push_back(file);
+        if (GetParam().moves)
+            std::filesystem::rename(file, "trashed.dfc");
+        return GetParam().answers;
+    };
+    EXPECT_EQ(session.deleteSet(trash), GetParam().outcome);
+    EXPECT_EQ(offered, std::vector<std::string>{"set.dfc"});
+    const bool deleted = GetParam().outcome == study::DeleteSetOutcome::Deleted;
+    EXPECT_EQ(std::filesystem::exists("set.dfc"), !deleted);
+    EXPECT_EQ(session.setFileName(), deleted ? "" : "set.dfc");
+    EXPECT_EQ(session.cardShown(), !deleted);
+    EXPECT_EQ(session.set().SideA(2).value_or(""), deleted ? "" : "A2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, DeleteToTrash,
+                         ::testing::Values(TrashCase{"TakesIt", true, true, study::DeleteSetOutcome::Deleted},
+                                           TrashCase{"RefusesIt", false, false, study::DeleteSetOutcome::NotTrashed},
+                                           TrashCase{"SaysSoButLeavesIt", false, true,
+                                                     study::DeleteSetOutcome::NotTrashed}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, StrobeStopTakesThePhaseFromTheCardArea)
 {

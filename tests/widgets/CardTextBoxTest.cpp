@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CardTextBoxShowing,
                                            ShowCase{"AtTheLimit", CardTextBox::WholeSideLimit, true},
                                            ShowCase{"Longer", CardTextBox::WholeSideLimit + 1, false},
                                            ShowCase{"Megabytes", 50 << 20, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(CardTextBox, ClearingEndsThePartShown)
 {

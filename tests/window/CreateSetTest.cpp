@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SetFileNames,
                          ::testing::Values(NamedSet{"verbs", "verbs.dfc"}, NamedSet{"verbs.dfc", "verbs.dfc.dfc"},
                                            NamedSet{" verbs", " verbs.dfc"}, NamedSet{"verbs ", "verbs .dfc"},
                                            NamedSet{"*", "*.dfc"}),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(CreateSet, CancelLeavesTheShownSetInUse)
 {
@@ -151,7 +151,7 @@ TEST_P(RefusedSetNames, ThatLeaveTheWorkingFolderAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedSetNames, ::testing::Values("sub/verbs", "sub\\verbs", "../verbs", ".", ".."),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(CreateSet, ASetFileThatCannotBeCreatedIsReportedAndNoInputScreenComes)
 {
@@ -172,7 +172,9 @@ TEST_F(CreateSet, AFolderOfTheSetFileNameCannotBecomeASet)
 {
     fs::create_directory("verbs.dfc");
     expectNameAsked("verbs");
-    expectFailure(harness.dialogs, QStringLiteral("The set file verbs.dfc could not be created."),
+    expectFailure(harness.dialogs,
+                  QStringLiteral("The set file verbs.dfc could not be created. verbs.dfc is a folder or a special "
+                                 "file, not a set file."),
                   QStringLiteral("Not Created"));
     harness.choose("mnuCreatGame");
 

@@ -51,7 +51,7 @@ TEST_F(DeleteCard, TheThirdOfFiveLeavesTheOthersInOrderAndShowsTheLast)
     EXPECT_EQ(harness.set().TotalCards, 4);
     for (const char *item : {"mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
         EXPECT_TRUE(harness.item(item)->isEnabled()) << item;
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "set.dfc"}));
 }
 
 TEST_F(DeleteCard, InTheAnswerPhaseEditingIsDisabledUntilTheNextAnswer)
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TheAnswerPlaysNoPart", records({{"Q", "B"}, {"B", "Q"}}), records({{"B", "Q"}})},
                       KeyCase{"LineBreaksAndApostrophesAsStored", records({{"say\r\n''yes''", "B"}, {"A2", "B2"}}),
                               records({{"A2", "B2"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DeleteCard, NoChangesNothing)
 {
@@ -195,13 +195,14 @@ TEST_P(FailedRewrites, SayTheCardWasNotDeletedAndLeaveItShown)
     EXPECT_EQ(readBytes("set.dfc"), FiveCards);
     expectCardShown("A3", "B3", 3);
     EXPECT_EQ(harness.set().TotalCards, 5);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "set.dfc"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewrites,
-                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
+                         ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
+                                           FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
+                                           FileStep::ReplaceSetFile),
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)
 {
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, DeleteByStoredSide,
                                            StoredSideCase{"BareCarriageReturn",
                                                           records({{"two\rlines", "B1"}, {"A2", "B2"}}), 1,
                                                           records({{"A2", "B2"}})}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there is nothing to change or delete.");
 
@@ -318,6 +319,6 @@ TEST_P(PastTheSlots, EditAndDeleteAreRefusedAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PastTheSlots, ::testing::Values("mnuFlashcard", "mnuEditFlashcard"),
-                         [](const auto &info) { return std::string(info.param); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param); });
 
 } // namespace

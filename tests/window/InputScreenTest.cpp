@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"AccentedCapitals", records({{"caf\xe9", "B"}}), QString::fromUtf8("CAF\u00c9"), "B", true},
         DuplicateCase{"TypedApostrophesMatchStoredOnes", records({{"say ''yes''", "B"}}), "SAY ''YES''", "B", true},
         DuplicateCase{"LineBreaksCompareAsTyped", records({{"two\r\nlines", "B"}}), "TWO\nLINES", "B", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(InputScreen, DoubleQuotesAreStoredAsTwoApostrophes)
 {
@@ -347,8 +347,9 @@ TEST_P(FailedAppends, AreReportedAndTheCardStaysTyped)
     EXPECT_EQ(readBytes("verbs.dfc"), records({{"A1", "B1"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailedAppends, ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
-                         [](const auto &info) { return stepName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Steps, FailedAppends,
+                         ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(InputScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {

@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -35,28 +37,103 @@ TEST_P(ScreenReader, SaysTheControlsNameAndTooltip)
     EXPECT_EQ(accessible(control, QAccessible::Description), GetParam().description);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, ScreenReader,
-                         ::testing::Values(Spoken{"txtSideA", "Question", ""}, Spoken{"txtSideB", "Answer", ""},
-                                           Spoken{"txtAddSideA", "Side A", ""}, Spoken{"txtAddSideB", "Side B", ""},
-                                           Spoken{"cmdNextSideA", "Flashcard Side A", "View Next Question"},
-                                           Spoken{"cmdNextSideB", "Flashcard Side B", "View Answer"},
-                                           Spoken{"cmdJump", "Jump", "Jump To Flashcards"},
-                                           Spoken{"txtJump", "Flashcard number", "Enter Flashcard Number"},
-                                           Spoken{"Check1", "Slow Strobe Off", "Hands Free Slow Strobe Mode"},
-                                           Spoken{"Check3", "Fast Strobe Off", "Hands Free Fast Strobe Mode"},
-                                           Spoken{"Check2", "Shuffle Off", "Shuffle Flashcards"},
-                                           Spoken{"Label4", "0", "Flash Card Number 0"},
-                                           Spoken{"cmdSave", "Save This Flashcard", ""},
-                                           Spoken{"cmdEditExit", "Exit", ""}),
-                         [](const auto &info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ScreenReader,
+    ::testing::Values(
+        Spoken{"txtSideA", "Question", "Side A of the flashcard on display"},
+        Spoken{"txtSideB", "Answer", "Side B of the flashcard on display, empty until Flashcard Side B shows it"},
+        Spoken{"txtAddSideA", "Side A", "The question of the flashcard, up to 200 characters"},
+        Spoken{"txtAddSideB", "Side B", "The answer of the flashcard, up to 200 characters"},
+        Spoken{"cmdNextSideA", "Flashcard Side A", "View Next Question"},
+        Spoken{"cmdNextSideB", "Flashcard Side B", "View Answer"}, Spoken{"cmdJump", "Jump", "Jump To Flashcards"},
+        Spoken{"txtJump", "Flashcard number", "Enter Flashcard Number"},
+        // The state is said by the screen reader, not by the name.
+        Spoken{"Check1", "Slow Strobe", "Hands Free Slow Strobe Mode"},
+        Spoken{"Check3", "Fast Strobe", "Hands Free Fast Strobe Mode"},
+        Spoken{"Check2", "Shuffle", "Shuffle Flashcards"},
+        Spoken{"Label4", "Flashcard 0", "The number of the flashcard on display, 0 when none is shown"},
+        Spoken{"lblDivider", "Fold line", ""},
+        Spoken{"cmdSave", "Save This Flashcard", "Adds the typed flashcard to the end of the set file"},
+        Spoken{"cmdExitSave", "Exit Input Screen",
+               "Asks first, then leaves the input screen and shows the last flashcard of the set"},
+        Spoken{"cmdEditSave", "Save Edit",
+               "Writes the changed flashcard into the set file, where it becomes the last flashcard"},
+        Spoken{"cmdEditExit", "Exit", "Leaves the edit screen without saving and shows the last flashcard of the set"}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.control); });
+
+// Every control the Tab key or a screen reader can reach says what it is and what it does,
+// in words and not by an object name.
+TEST(ScreenReader, EveryControlHasANameAndADescription)
+{
+    WindowHarness harness;
+    const QRegularExpression objectName(QStringLiteral("^(Label|Check|Text|Command)\\d+$|^(lbl|txt|cmd|chk)[A-Z]"));
+    int controls = 0;
+    for (QWidget *control : harness.window().findChildren<QWidget *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        if (!face || control->focusPolicy() == Qt::NoFocus || control->objectName().isEmpty())
+            continue;
+        ++controls;
+        const QString name = face->text(QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << control->objectName().toStdString();
+        EXPECT_FALSE(objectName.match(name).hasMatch()) << control->objectName().toStdString();
+        EXPECT_FALSE(face->text(QAccessible::Description).trimmed().isEmpty()) << control->objectName().toStdString();
+    }
+    // At least the two card boxes, the seven study controls, and the panel's two boxes and
+    // four buttons.
+    EXPECT_GE(controls, 15);
+}
 
 TEST(ScreenReader, CaptionsThatChangeAreReadAsTheyAre)
 {
     WindowHarness harness;
     harness.openSet("set.dfc", records({{"A1", "B1"}}));
     harness.click("Check2");
-    EXPECT_EQ(accessible(harness.control("Check2"), QAccessible::Name), "Shuffle On");
+    EXPECT_EQ(harness.text("Check2"), "&Shuffle On");
+    EXPECT_EQ(accessible(harness.control("Check2"), QAccessible::Name), "Shuffle");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(harness.control("Check2"))->state().checked);
     EXPECT_EQ(accessible(harness.control("lblFileName"), QAccessible::Name), "set.dfc");
+}
+
+// The number is read with its caption, as the eye takes it in, at every step; the description
+// never names a number, so it cannot lag behind.
+TEST(ScreenReader, TheCardNumberIsReadWithItsMeaning)
+{
+    WindowHarness harness;
+    QWidget *number = harness.control("Label4");
+    const QString description = accessible(number, QAccessible::Description);
+    const auto expectRead = [&](const char *label, const char *name) {
+        EXPECT_EQ(harness.text("Label4"), label);
+        EXPECT_EQ(accessible(number, QAccessible::Name), name);
+        EXPECT_EQ(accessible(number, QAccessible::Description), description);
+    };
+    expectRead("0", "Flashcard 0");
+    harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}));
+    expectRead("1", "Flashcard 1");
+    harness.click("cmdNextSideB");
+    harness.click("cmdNextSideA");
+    expectRead("2", "Flashcard 2");
+    harness.setText("txtJump", "3");
+    harness.click("cmdJump");
+    expectRead("3", "Flashcard 3");
+    // The tooltip keeps its own texts.
+    EXPECT_EQ(number->toolTip(), "Flashcard Number 3");
+
+    // The caption beside the number is its label.
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(number);
+    const auto labels = face->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), harness.control("Label1"));
+}
+
+TEST(ScreenReader, TheEntryBoxesAreLabelledByTheirCaptions)
+{
+    WindowHarness harness;
+    for (const auto &[box, caption] :
+         {std::pair{"txtAddSideA", "lblAddSideA"}, std::pair{"txtAddSideB", "lblAddSideB"}}) {
+        const auto labels = QAccessible::queryAccessibleInterface(harness.control(box))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << box;
+        EXPECT_EQ(labels.front().first->object(), harness.control(caption)) << box;
+    }
 }
 
 TEST(Keyboard, TabFollowsTheStudyColumnAndSkipsWhatCannotBeUsed)

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShownLength,
                          ::testing::Values(ShownCase{"AFewThousand", 4000, true}, ShownCase{"AtTheLimit", Limit, true},
                                            ShownCase{"OneOver", Limit + 1, false},
                                            ShownCase{"OneMegabyte", 1 << 20, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(EditingTest, ALineBreakAtTheCutIsNotCutInTwo)
 {
@@ -149,7 +149,7 @@ TEST_P(LongSideEdit, IsRefusedWithAMessageAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LongSideEdit, ::testing::Values(true, false),
-                         [](const auto &info) { return info.param ? "SideA" : "SideB"; });
+                         [](const auto &paramInfo) { return paramInfo.param ? "SideA" : "SideB"; });
 
 TEST_F(EditingTest, ASideAtTheLimitIsEditedWhole)
 {
