@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +90,12 @@ public:
         settle();
     }
 
+    void jumpTo(int card)
+    {
+        window_->findChild<QLineEdit *>(QStringLiteral("txtJump"))->setText(QString::number(card));
+        window_->findChild<QPushButton *>(QStringLiteral("cmdJump"))->click();
+    }
+
     QString text(const char *label) const { return window_->findChild<QLabel *>(QLatin1String(label))->text(); }
 
 private:
@@ -145,15 +153,20 @@ void CopyFlushAndReadTwoMillionRecords(benchmark::State &state)
 }
 BENCHMARK(CopyFlushAndReadTwoMillionRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Delete Flashcard on the card on display, answered Yes, up to the painted window: each
-// round deletes one more card of the set.
+// Delete Flashcard on card 1, answered Yes, up to the painted window: each round deletes one
+// more card of the set. After a deletion the last card read is on display, past the slots in
+// a set this large, so each round first jumps back to card 1 (untimed).
 void DeleteCardThroughTheWindow(benchmark::State &state)
 {
     BenchWindow window(copyInScratch(setFileOf(TwoMillionRecords), "delete-2000000.dfc"));
     window.show();
-    window.choose("mnuOpenGame");
+    window.openOnceBefore();
     int expected = TwoMillionRecords;
     for (auto _ : state) {
+        state.PauseTiming();
+        window.jumpTo(1);
+        window.settle();
+        state.ResumeTiming();
         window.choose("mnuFlashcard");
         window.settle();
         if (window.text("lblTotalRecords") != QString::number(--expected))

@@ -22,13 +22,16 @@ def plain_name(name):
 
 times = {}
 counters = {}
-for b in results["benchmarks"]:
-    name = plain_name(b["name"])
-    times[name] = b["real_time"]
-    counters[name] = b
-
 failed = False
 missing = []
+for b in results["benchmarks"]:
+    name = plain_name(b["name"])
+    if b.get("error_occurred"):
+        print(f"{name:44s} did not run to its end: {b.get('error_message', '?')}: MISSED")
+        failed = True
+        continue
+    times[name] = b["real_time"]
+    counters[name] = b
 
 
 def verdict(ok):

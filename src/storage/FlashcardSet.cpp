@@ -7,41 +7,78 @@ bool FlashcardSet::isSlot(CardCount slot)
     return slot >= 1 && slot <= SlotCount;
 }
 
+std::string_view FlashcardSet::textOf(const Slot &side)
+{
+    return side ? std::string_view(*side) : std::string_view();
+}
+
+SharedSide FlashcardSet::shared(const Slot &side)
+{
+    static const SharedSide empty = std::make_shared<const std::string>();
+    return side ? SharedSide(side) : empty;
+}
+
+std::string &FlashcardSet::writable(Slot &side)
+{
+    if (!side || side.use_count() > 1)
+        side = std::make_shared<std::string>();
+    return *side;
+}
+
 std::optional<std::string_view> FlashcardSet::SideA(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
-    return sideA_[static_cast<std::size_t>(slot - 1)];
+    return textOf(sideA_[static_cast<std::size_t>(slot - 1)]);
 }
 
 std::optional<std::string_view> FlashcardSet::SideB(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
-    return sideB_[static_cast<std::size_t>(slot - 1)];
+    return textOf(sideB_[static_cast<std::size_t>(slot - 1)]);
+}
+
+SharedSide FlashcardSet::sharedSideA(CardCount slot) const
+{
+    if (!isSlot(slot))
+        return nullptr;
+    return shared(sideA_[static_cast<std::size_t>(slot - 1)]);
+}
+
+SharedSide FlashcardSet::sharedSideB(CardCount slot) const
+{
+    if (!isSlot(slot))
+        return nullptr;
+    return shared(sideB_[static_cast<std::size_t>(slot - 1)]);
 }
 
 void FlashcardSet::store(CardCount slot, std::string_view sideA, std::string_view sideB)
 {
     if (!isSlot(slot))
         return;
-    sideA_[static_cast<std::size_t>(slot - 1)] = sideA;
-    sideB_[static_cast<std::size_t>(slot - 1)] = sideB;
+    writable(sideA_[static_cast<std::size_t>(slot - 1)]) = sideA;
+    writable(sideB_[static_cast<std::size_t>(slot - 1)]) = sideB;
 }
 
 FlashcardSet::SlotTexts FlashcardSet::slotTexts(CardCount slot)
 {
     if (!isSlot(slot))
         return {};
-    return {&sideA_[static_cast<std::size_t>(slot - 1)], &sideB_[static_cast<std::size_t>(slot - 1)]};
+    return {&writable(sideA_[static_cast<std::size_t>(slot - 1)]),
+            &writable(sideB_[static_cast<std::size_t>(slot - 1)])};
 }
 
 void FlashcardSet::clearSlots()
 {
-    for (std::string &side : sideA_)
-        side.clear();
-    for (std::string &side : sideB_)
-        side.clear();
+    for (auto *sides : {&sideA_, &sideB_}) {
+        for (Slot &side : *sides) {
+            if (side && side.use_count() == 1)
+                side->clear();
+            else
+                side.reset();
+        }
+    }
 }
 
 } // namespace storage

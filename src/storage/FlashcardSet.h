@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ namespace storage {
 // records; a 64-bit count cannot overflow on any file a disk holds.
 using CardCount = std::int64_t;
 
+// A side's bytes as read into a slot, shared with whoever keeps them (the card on display):
+// a side may be megabytes long, and showing it copies nothing. The slots never change bytes
+// someone else holds; they take new storage instead.
+using SharedSide = std::shared_ptr<const std::string>;
+
 // The set in use, as the window holds it. Side texts are bytes in the set file's code page.
 class FlashcardSet {
 public:
@@ -19,13 +25,15 @@ public:
 
     // Slots are numbered 1 to 1000. Reading outside them gives nothing to show, so the
     // control that would have shown it keeps what it shows; storing outside them does nothing.
-    // A side read is a view of the slot, valid until the slots next change: sides may be
-    // megabytes long, and nobody needs a copy to show a part of one.
+    // A side read is a view of the slot, valid until the slots next change.
     std::optional<std::string_view> SideA(CardCount slot) const;
     std::optional<std::string_view> SideB(CardCount slot) const;
+    // The same sides to keep: nullptr outside the slots.
+    SharedSide sharedSideA(CardCount slot) const;
+    SharedSide sharedSideB(CardCount slot) const;
     void store(CardCount slot, std::string_view sideA, std::string_view sideB);
-    // Empties every slot. A slot keeps its storage for the next reading, which is mostly of
-    // the same set again, after a change.
+    // Empties every slot. A slot nobody else holds keeps its storage for the next reading,
+    // which is mostly of the same set again, after a change.
     void clearSlots();
 
     // The storage of a slot's two sides, for reading a record straight into it; nullptr for
@@ -44,10 +52,17 @@ public:
     std::string SetFileName;
 
 private:
-    static bool isSlot(CardCount slot);
+    // A slot that was never filled holds nothing, which reads as the empty text.
+    using Slot = std::shared_ptr<std::string>;
 
-    std::array<std::string, SlotCount> sideA_;
-    std::array<std::string, SlotCount> sideB_;
+    static bool isSlot(CardCount slot);
+    static std::string_view textOf(const Slot &side);
+    static SharedSide shared(const Slot &side);
+    // The slot's own storage to change, taken anew when someone else holds its bytes.
+    static std::string &writable(Slot &side);
+
+    std::array<Slot, SlotCount> sideA_;
+    std::array<Slot, SlotCount> sideB_;
 };
 
 } // namespace storage

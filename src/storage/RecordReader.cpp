@@ -313,7 +313,8 @@ void RecordReader::skipSpaces()
 void RecordReader::reserveForLongField(std::string &text) const
 {
     const std::uint64_t restOfFile = restOfFile_ > blockEnd_ ? restOfFile_ - blockEnd_ : 0;
-    const std::uint64_t most = text.size() + (len_ - pos_) + restOfFile;
+    // A block more than that: the last read asks for a whole block, past the end of the file.
+    const std::uint64_t most = text.size() + (len_ - pos_) + restOfFile + BlockSize;
     if (most > text.capacity() && most <= text.max_size())
         text.reserve(static_cast<std::size_t>(most));
 }
@@ -322,7 +323,6 @@ void RecordReader::readQuotedText(std::string &text)
 {
     // Whole runs up to the closing quote are copied at once: sides may hold commas and
     // line breaks, and a side of megabytes must not cost a call per byte.
-    bool reserved = false;
     while (peek() != EndOfFile) {
         const char *start = block_.data() + pos_;
         const std::size_t available = len_ - pos_;
@@ -331,21 +331,65 @@ void RecordReader::readQuotedText(std::string &text)
             const auto length = static_cast<std::size_t>(quote - start);
             text.append(start, length);
             pos_ += length + 1;
-            break;
-        }
-        // A field that has filled a whole block is a long one: room for the rest of the file
-        // is taken once, instead of copying it again at every doubling.
-        if (!reserved && text.size() >= BlockSize) {
-            reserveForLongField(text);
-            reserved = true;
+            return;
         }
         text.append(start, available);
         pos_ = len_;
+        if (text.size() >= BlockSize) {
+            readRestOfLongField(text);
+            return;
+        }
+    }
+}
+
+void RecordReader::readRestOfLongField(std::string &text)
+{
+    // A field that has filled a whole block is a long one: the rest of it is read from the file
+    // straight into its text, into room taken once for the rest of the file, rather than
+    // through the block and copied again at every doubling.
+    reserveForLongField(text);
+    for (;;) {
+        const std::size_t before = text.size();
+        const std::size_t got = appendFromFile(text, BlockSize);
+        blockEnd_ += got;
+        const char *read = text.data() + before;
+        if (const auto *quote = static_cast<const char *>(std::memchr(read, '"', got))) {
+            // What follows the closing quote is the block the reader goes on with.
+            len_ = static_cast<std::size_t>(read + got - quote - 1);
+            pos_ = 0;
+            std::memcpy(block_.data(), quote + 1, len_);
+            text.resize(static_cast<std::size_t>(quote - text.data()));
+            break;
+        }
+        if (got < BlockSize) {
+            if (std::ferror(file_))
+                failed_ = true;
+            len_ = pos_ = 0;
+            break;
+        }
     }
     // Room for the rest of the file was more than the field needed: the storage is reused for
     // later fields, but not kept at many times the size of the longest.
-    if (reserved && text.capacity() > 2 * text.size() + BlockSize)
+    if (text.capacity() > 2 * text.size() + BlockSize)
         text.shrink_to_fit();
+}
+
+std::size_t RecordReader::appendFromFile(std::string &text, std::size_t most)
+{
+    const std::size_t before = text.size();
+    std::size_t got = 0;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    // The file is read into the text's own storage, which is not filled with zeros first.
+    text.resize_and_overwrite(before + most, [&](char *data, std::size_t) {
+        got = std::fread(data + before, 1, most, file_);
+        return before + got;
+    });
+#else
+    text.resize(before + most);
+    got = std::fread(text.data() + before, 1, most, file_);
+    text.resize(before + got);
+#endif
+    return got;
 }
 
 void RecordReader::readUnquotedText(std::string &text)

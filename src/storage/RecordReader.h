@@ -86,6 +86,9 @@ private:
     [[gnu::noinline]] bool readIrregularField(std::string &text);
     void skipSpaces();
     void readQuotedText(std::string &text);
+    void readRestOfLongField(std::string &text);
+    // Reads up to `most` bytes of the file onto the end of the text; gives how many it read.
+    std::size_t appendFromFile(std::string &text, std::size_t most);
     void readUnquotedText(std::string &text);
     void skipToDelimiter();
     void consumeDelimiter();

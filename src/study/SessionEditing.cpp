@@ -65,7 +65,7 @@ std::optional<CardOutcome> StudySession::beginEdit()
 CardResult StudySession::saveEdit(const std::string &sideA, const std::string &sideB)
 {
     // A question changed only in case would find the card's own record.
-    const bool questionChanged = !sameQuestion(sideA, editedCard_.sideA);
+    const bool questionChanged = !sameQuestion(sideA, editedCard_.sideA());
     if (!sideA.empty() && !sideB.empty() && questionChanged) {
         const std::optional<bool> taken = holdsQuestion(sideA);
         if (!taken)
@@ -75,14 +75,14 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
     }
     if (sideA.empty() || sideB.empty())
         return {CardOutcome::EmptySide, std::nullopt};
-    if (sideA == editedCard_.sideA && sideB == editedCard_.sideB)
+    if (sideA == editedCard_.sideA() && sideB == editedCard_.sideB())
         return {CardOutcome::Unchanged, std::nullopt};
     const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
     // Both old sides single the old record out: another card may share its question or its
     // answer, and the new record differs from it in at least one side.
-    const storage::RecordKey oldRecord{editedCard_.sideA, editedCard_.sideB};
+    const storage::RecordKey oldRecord{editedCard_.sideA(), editedCard_.sideB()};
     const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, oldRecord);
     if (!removed.removedAny())
         return {CardOutcome::OldVersionKept, removed.error, appended.hiddenBehindBlankLine};
@@ -94,10 +94,10 @@ void StudySession::showSetAfterEdit()
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
     const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;
-    if (const std::optional<std::string_view> side = set_.SideA(count))
-        display_.sideA = *side;
-    if (const std::optional<std::string_view> side = set_.SideB(count))
-        display_.sideB = *side;
+    if (storage::SharedSide side = set_.sharedSideA(count))
+        display_.setSideA(std::move(side));
+    if (storage::SharedSide side = set_.sharedSideB(count))
+        display_.setSideB(std::move(side));
     cardShown_ = count > 0;
 }
 
@@ -105,7 +105,7 @@ CardResult StudySession::deleteShownCard()
 {
     if (const std::optional<CardOutcome> refusal = refusalForShownCard())
         return {*refusal, std::nullopt};
-    const storage::RecordKey shownQuestion{display_.sideA, std::nullopt};
+    const storage::RecordKey shownQuestion{display_.sideA(), std::nullopt};
     const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, shownQuestion);
     if (removed.notFound())
         return {CardOutcome::NotFound, std::nullopt};
@@ -118,8 +118,8 @@ CardResult StudySession::deleteShownCard()
     if (count > 0) {
         // Each card read shows itself: what stays is the last card read that has a slot.
         const storage::CardCount lastShown = std::min(count, storage::FlashcardSet::SlotCount);
-        display_.sideA = *set_.SideA(lastShown);
-        display_.sideB = *set_.SideB(lastShown);
+        display_.setSideA(set_.sharedSideA(lastShown));
+        display_.setSideB(set_.sharedSideB(lastShown));
         cardShown_ = true;
     } else {
         phase_ = Phase::None;
@@ -162,9 +162,9 @@ ReloadOutcome StudySession::reloadAfterEdit()
 
 void StudySession::showLastCardQuestion()
 {
-    if (const std::optional<std::string_view> side = set_.SideA(set_.CardNumber))
-        display_.sideA = *side;
-    display_.sideB.clear();
+    if (storage::SharedSide side = set_.sharedSideA(set_.CardNumber))
+        display_.setSideA(std::move(side));
+    display_.setSideB(nullptr);
     cardShown_ = true;
     phase_ = Phase::Question;
 }

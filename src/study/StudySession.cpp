@@ -67,9 +67,9 @@ OpenOutcome StudySession::open(const std::string &fileName)
 void StudySession::showQuestion(storage::CardCount number)
 {
     set_.CardNumber = number;
-    if (const std::optional<std::string_view> side = set_.SideA(number))
-        display_.sideA = *side;
-    display_.sideB.clear();
+    if (storage::SharedSide side = set_.sharedSideA(number))
+        display_.setSideA(std::move(side));
+    display_.setSideB(nullptr);
     cardShown_ = true;
     phase_ = Phase::Question;
 }
@@ -99,8 +99,8 @@ storage::CardCount StudySession::randomCard()
 
 void StudySession::revealAnswer()
 {
-    if (const std::optional<std::string_view> side = set_.SideB(set_.CardNumber))
-        display_.sideB = *side;
+    if (storage::SharedSide side = set_.sharedSideB(set_.CardNumber))
+        display_.setSideB(std::move(side));
     phase_ = Phase::Answer;
 }
 
@@ -134,10 +134,10 @@ void StudySession::strobeAdvance()
 
 void StudySession::takePhaseFromDisplay()
 {
-    if (display_.sideA.empty())
+    if (display_.sideA().empty())
         phase_ = Phase::None;
     else
-        phase_ = display_.sideB.empty() ? Phase::Question : Phase::Answer;
+        phase_ = display_.sideB().empty() ? Phase::Question : Phase::Answer;
 }
 
 } // namespace study

@@ -2,6 +2,7 @@
 
 #include "storage/FlashcardSet.h"
 #include "storage/SetReading.h"
+#include "study/CardDisplay.h"
 #include "study/CardOutcome.h"
 #include "study/Phase.h"
 
@@ -12,12 +13,6 @@
 namespace study {
 
 class RandomSource;
-
-// The card area as the user sees it: the bytes each card box shows, exactly as stored.
-struct CardDisplay {
-    std::string sideA;
-    std::string sideB;
-};
 
 struct JumpResult {
     bool notANumber = false; // the entry was no number: the card on display is shown again

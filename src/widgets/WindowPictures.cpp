@@ -1,5 +1,7 @@
 #include "widgets/WindowPictures.h"
 
+#include "widgets/PaintedIconEngine.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,10 +96,7 @@ QImage iconImage(int pixels)
 
 QIcon icon()
 {
-    QIcon result;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        result.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return result;
+    return QIcon(new PaintedIconEngine(&iconImage, {16, 24, 32, 48, 64, 128, 256}));
 }
 
 } // namespace WindowPictures

@@ -24,8 +24,8 @@ void MainWindow::onEditCard()
     }
     if (refusedForShownCard(session_.beginEdit()))
         return;
-    sideAEntry->setPlainText(textFromSetFile(session_.editedCard().sideA));
-    sideBEntry->setPlainText(textFromSetFile(session_.editedCard().sideB));
+    sideAEntry->setPlainText(textFromSetFile(session_.editedCard().sideA()));
+    sideBEntry->setPlainText(textFromSetFile(session_.editedCard().sideB()));
     untickStudyBoxes();
     jumpEntry->clear();
     state_.screen = Screen::Edit;
@@ -143,5 +143,5 @@ bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &re
 bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card)
 {
     const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
-    return card.sideA.size() <= whole && card.sideB.size() <= whole;
+    return card.sideA().size() <= whole && card.sideB().size() <= whole;
 }

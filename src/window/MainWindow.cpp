@@ -54,12 +54,12 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::editOldSideA() const
 {
-    return textFromSetFile(session_.editedCard().sideA);
+    return textFromSetFile(session_.editedCard().sideA());
 }
 
 QString MainWindow::editOldSideB() const
 {
-    return textFromSetFile(session_.editedCard().sideB);
+    return textFromSetFile(session_.editedCard().sideB());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

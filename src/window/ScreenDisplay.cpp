@@ -127,8 +127,8 @@ QPushButton *MainWindow::nextStepButton() const
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->showSide(shownSideOf(session_.display().sideA));
-    answerBox->showSide(shownSideOf(session_.display().sideB));
+    questionBox->showSide(shownSideOf(session_.display().sideA()));
+    answerBox->showSide(shownSideOf(session_.display().sideB()));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)

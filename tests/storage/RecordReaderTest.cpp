@@ -303,3 +303,36 @@ TEST(RecordReader, LongSideIsReadIntoStorageOfItsOwnSize)
 }
 
 } // namespace
+
+namespace {
+
+// A long side is read from the file straight into its text: wherever its closing quote falls,
+// on a read's last byte or its first, and when there is none, the fields read are those of
+// the file.
+class LongField : public ::testing::TestWithParam<std::size_t> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(LongField, IsReadWholeAndTheReadingGoesOnAfterIt)
+{
+    std::string side(GetParam(), 'w');
+    for (std::size_t i = 0; i < side.size(); i += 4099)
+        side[i] = ','; // commas and line breaks belong to the side
+    side[side.size() / 2] = '\n';
+    writeBytes("set.dfc", "\"" + side + "\",\"b\"\r\n\"next\",\"card\"\r\n\"open to the end\",\"" + side);
+    const Expected found = readAll("set.dfc");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].first, side);
+    EXPECT_EQ(found[0].second, "b");
+    EXPECT_EQ(found[1], (std::pair<std::optional<std::string>, std::optional<std::string>>{"next", "card"}));
+    EXPECT_EQ(found[2].first, "open to the end");
+    EXPECT_EQ(found[2].second, side);
+}
+
+constexpr std::size_t Block = 256 * 1024;
+INSTANTIATE_TEST_SUITE_P(Lengths, LongField,
+                         ::testing::Values(Block - 2, Block - 1, Block, Block + 1, 2 * Block - 2, 2 * Block - 1,
+                                           2 * Block, 3 * Block + 7, 5 * Block - 3));
+
+} // namespace

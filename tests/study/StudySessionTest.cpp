@@ -53,8 +53,8 @@ TEST_F(Session, OpeningShowsCardOneInTheQuestionPhase)
     open(numberedRecords(3));
     EXPECT_EQ(session.cardNumber(), 1);
     EXPECT_EQ(session.phase(), Phase::Question);
-    EXPECT_EQ(session.display().sideA, "A1");
-    EXPECT_EQ(session.display().sideB, "");
+    EXPECT_EQ(session.display().sideA(), "A1");
+    EXPECT_EQ(session.display().sideB(), "");
     EXPECT_TRUE(session.cardShown());
     EXPECT_EQ(session.set().TotalCards, 3);
 }
@@ -117,7 +117,7 @@ TEST_P(NextQuestion, FollowsTheOrderOrTheDraw)
     draws.draws = {GetParam().draw};
     session.nextQuestion();
     EXPECT_EQ(session.cardNumber(), GetParam().expected);
-    EXPECT_EQ(session.display().sideA, "A" + std::to_string(GetParam().expected));
+    EXPECT_EQ(session.display().sideA(), "A" + std::to_string(GetParam().expected));
     EXPECT_EQ(session.phase(), Phase::Question);
 }
 
@@ -152,7 +152,7 @@ TEST_P(Jump, ShowsTheCardOrSaysWhy)
     EXPECT_EQ(result.notANumber, GetParam().notANumber);
     EXPECT_EQ(result.outOfRange, GetParam().outOfRange);
     EXPECT_EQ(session.cardNumber(), GetParam().shown);
-    EXPECT_EQ(session.display().sideA, "A" + std::to_string(GetParam().shown));
+    EXPECT_EQ(session.display().sideA(), "A" + std::to_string(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,7 +307,7 @@ TEST_F(Session, PastTheSlotsTheCardIsNotLoaded)
     session.nextQuestion();
     ASSERT_EQ(session.cardNumber(), 1002);
     // The boxes still show card 1000.
-    EXPECT_EQ(session.display().sideA, "A1000");
+    EXPECT_EQ(session.display().sideA(), "A1000");
     EXPECT_EQ(session.beginEdit(), CardOutcome::CardNotLoaded);
     EXPECT_EQ(session.deleteShownCard().outcome, CardOutcome::CardNotLoaded);
     EXPECT_EQ(readBytes("set.dfc"), numberedRecords(1002));
