@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoken{"cmdEditSave", "Save Edit",
                "Writes the changed flashcard into the set file, where it becomes the last flashcard"},
         Spoken{"cmdEditExit", "Exit", "Leaves the edit screen without saving and shows the last flashcard of the set"}),
-    [](const auto &info) { return std::string(info.param.control); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.control); });
 
 // Every control the Tab key or a screen reader can reach says what it is and what it does,
 // in words and not by an object name.

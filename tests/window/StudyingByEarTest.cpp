@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StudyStep,
                                                 [](WindowHarness &harness) { harness.click("cmdNextSideB"); }},
                                            Step{"Jump", "cmdJump", "txtSideA", "A2",
                                                 [](WindowHarness &harness) { harness.setText("txtJump", "2"); }}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(OnScreen, AStepTakenThroughTheScreenReaderReadsOutTheNewText)
 {
@@ -231,6 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             QStringList{"txtAddSideB", "cmdEditSave", "cmdEditExit", "txtAddSideA"},
                             [](WindowHarness &harness) { harness.click("cmdEditExit"); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
