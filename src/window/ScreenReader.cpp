@@ -51,7 +51,7 @@ void MainWindow::describeForScreenReaders()
     // that cannot go stale.
     cardCaptionLabel->setBuddy(cardNumberLabel);
     cardNumberLabel->setAccessibleDescription(
-        QStringLiteral("The number of the flashcard on display, 0 when none is shown"));
+        QStringLiteral("The number of the flashcard on display, 0 or nothing when none is shown"));
     setCardNumberText(cardNumberLabel->text());
     // The bar's caption is painted in the bar's own colour: it is never meant to be read.
     foldLine->setAccessibleName(QStringLiteral("Fold line"));
