@@ -8,7 +8,8 @@ seconds="${1:-60}"
 
 ./scripts/install-deps.sh
 
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# MNEMORIA_WERROR=ON in the environment (./test.sh sets it) makes every warning an error.
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMNEMORIA_WERROR="${MNEMORIA_WERROR:-OFF}" \
   -DCMAKE_CXX_COMPILER=clang++ -DMNEMORIA_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DMNEMORIA_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake --build build/fuzz --target set_file_fuzzer

@@ -13,10 +13,13 @@ echo "== Source layout (clang-format)"
 ./scripts/check-format.sh
 
 jobs=$(nproc)
+# Every build below treats a compiler warning in our own code as an error (fuzz.sh reads it
+# from the environment).
+export MNEMORIA_WERROR=ON
 
 echo "== Tests, sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMNEMORIA_WERROR=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build build/sanitized -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -25,7 +28,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzing the set file reader for 60 seconds"
 ./fuzz.sh 60
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMNEMORIA_WERROR=ON
 cmake --build build/test -j "$jobs"
 
 echo "== Package: the .deb and cmake --install lay out every file"

@@ -55,7 +55,8 @@ void OpenSetThroughTheWindow(benchmark::State &state)
     IdleTimers timers;
     NoPrinter printer;
     study::SeededRandomSource random;
-    Services services{&dialogs, &timers, &printer, &random, QString()};
+    // No trash: the benchmark deletes no set.
+    Services services{&dialogs, &timers, &printer, &random, QString(), {}};
     MainWindow window(services);
     auto *open = window.findChild<QAction *>(QStringLiteral("mnuOpenGame"));
     auto *total = window.findChild<QLabel *>(QStringLiteral("lblTotalRecords"));

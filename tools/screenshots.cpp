@@ -63,8 +63,10 @@ int main(int argc, char *argv[])
     SampleDialogs dialogs;
     QtTimerFactory timers;
     QtPrinter printer;
-    Services services{&dialogs, &timers, &printer, &study::SeededRandomSource::processWide(),
-                      QCoreApplication::applicationDirPath()};
+    // No trash: the pictures delete no set.
+    Services services{
+        &dialogs, &timers, &printer, &study::SeededRandomSource::processWide(), QCoreApplication::applicationDirPath(),
+        {}};
     MainWindow window(services);
     window.show();
 

@@ -290,7 +290,7 @@ void MainWindow::createEntryPanel()
     for (CardTextBox *box : {sideAEntry, sideBEntry})
         box->setFont(sansSerifFace(8.25));
 
-    auto makePanelButton = [this](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
+    auto makePanelButton = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
         auto *button = new QPushButton(caption, parent);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(geometry);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Items, FontMenuItem,
                                            FontChoice{"mnuRed", QColor(128, 0, 0)},
                                            FontChoice{"mnuGreen", QColor(0, 128, 0)},
                                            FontChoice{"mnuBlack", QColor(0, 0, 0)}),
-                         [](const auto &info) { return std::string(info.param.item); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.item); });
 
 TEST(FontMenus, SizeKeepsEachBoxsFaceAndWeight)
 {

@@ -143,7 +143,7 @@ TEST_P(PrintedSheet, ShowsTheQuestionTheFoldLineAndTheInstructionsButNoStudyCont
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PrintedSheet, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "OnScreen" : "NotShown"; });
+                         [](const auto &paramInfo) { return paramInfo.param ? "OnScreen" : "NotShown"; });
 
 TEST_F(Printing, AnswerHalfIsBlankUntilTheAnswerIsRevealed)
 {
@@ -199,7 +199,7 @@ TEST_P(DressedBack, StudyControlsReturnPaperOnlyLabelsGoAndFormPictureIsTheBackg
 }
 
 INSTANTIATE_TEST_SUITE_P(Print, DressedBack, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "PrintFails" : "PrintSucceeds"; });
+                         [](const auto &paramInfo) { return paramInfo.param ? "PrintFails" : "PrintSucceeds"; });
 
 TEST_F(Printing, WithTheBuildsOwnFormPictureTheWindowLooksAsBeforeThePrint)
 {
@@ -284,6 +284,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                       MissingForm{"Unreadable",
                                   [](const std::filesystem::path &form) { writeBytes(form, "not a picture"); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

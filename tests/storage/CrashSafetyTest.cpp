@@ -78,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,
                                            Cut{"HalfwayThroughTheCopy", FileStep::WriteTemp, 3},
                                            Cut{"BeforeTheFlush", FileStep::FlushTemp, 1},
                                            Cut{"BeforeTheReplace", FileStep::ReplaceSetFile, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{std::string("a\0b\x80\x9f\xff", 6), "c"}}},
         ReaderCase{"OnlyCommas", ",,,,,", {{none, none}, {none, none}, {none, none}}},
         ReaderCase{"OnlySpaces", "     ", {{none, none}}}, ReaderCase{"LoneQuote", "\"", {{"", none}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RecordReader, MissingFileIsNotOpenAndAtItsEnd)
 {

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveCase{"OnlyCardLeavesZeroBytes", records({{"A1", "B1"}}), sideA("A1"), "", 1},
                       RemoveCase{"LineBreaksInSidesAreCopied", records({{"a\r\nb", "c, d"}, {"x", "y"}}), sideA("x"),
                                  records({{"a\r\nb", "c, d"}}), 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
 {

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StopRuleTest,
                                            StopCase{"SideAWithNoValue", {{"", false}, {"b", true}}, true, true},
                                            StopCase{"BothQuotedEmpty", {{"", true}, {"", true}}, true, true},
                                            StopCase{"EmptySideB", {{"a", true}, {"", true}}, false, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(LoadSetTest, ReadingWithoutStopReadsPastBlankRecords)
 {
@@ -158,7 +158,7 @@ std::string mixedRecords(int count, int emptySideAAt)
         else if (i % 11 == 0)
             bytes += "unquoted " + n + ",plain\n";
         else if (i % 13 == 0)
-            bytes += "\"" + std::string(100 + i % 50, 'l') + "\",\"long\"\r\n";
+            bytes += "\"" + std::string(static_cast<std::size_t>(100 + i % 50), 'l') + "\",\"long\"\r\n";
         else if (i % 17 == 0)
             bytes += "\"a " + n + "\",\"\"\r\n";
         else
@@ -211,6 +211,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, SkimmedRecords,
                                                     ReadBack::Outcome::Stopped, 4320},
                                            SkimCase{"BlankRecordRuleReadsPastIt", StopRule::BlankRecord, 4321,
                                                     ReadBack::Outcome::Completed, 6000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -47,6 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameQuestion,
                                            MatchCase{"ApostrophesAsStored", "say ''hi''", "SAY ''HI''", true},
                                            MatchCase{"QuoteIsNoApostrophes", "say \"hi\"", "say ''hi''", false},
                                            MatchCase{"Empty", "", "", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Files, Opening,
                                            OpenCase{"NoCards", "", study::OpenOutcome::Empty},
                                            OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2),
                                                     study::OpenOutcome::StoppedEarly}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, AMissingFileIsNamedButNotRead)
 {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, NextQuestion,
                                            StepCase{"ShuffledDraw", 5, 1, true, 0.99, 5},
                                            StepCase{"ShuffledLastToFirst", 5, 5, true, 0.5, 1},
                                            StepCase{"ShuffledSameCardAgain", 5, 2, true, 0.2, 2}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct JumpCase {
     const char *name;
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JumpCase{"Whole", 3.0, false, false, 3}, JumpCase{"Fraction", 3.7, false, false, 3},
                       JumpCase{"Zero", 0.0, false, true, 2}, JumpCase{"PastTheEnd", 5.0, false, true, 2},
                       JumpCase{"Huge", 1e300, false, true, 2}, JumpCase{"NoNumber", std::nullopt, true, false, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Deleting and editing key on the bytes of the card on display as stored.
 
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CrLf", records({{"line\r\nbreak", "B1"}, {"line\nbreak", "B2"}}), 1, records({{"line\nbreak", "B2"}})},
         KeyCase{"NoBreakSpace", records({{"keep", "1"}, {"100\xa0km", "far"}}), 2, records({{"keep", "1"}})},
         KeyCase{"EveryTwin", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}), 3, records({{"A2", "B2"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct EditCase {
     const char *name;
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                CardOutcome::Duplicate, records({{"A1", "B1"}, {"A2", "B2"}})},
                       EditCase{"EmptyAnswer", records({{"A1", "B1"}}), 1, "A1", "", CardOutcome::EmptySide,
                                records({{"A1", "B1"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct AddCase {
     const char *name;
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Add,
                                                    "e",
                                                    CardOutcome::Added},
                                            AddCase{"EmptyFile", "", "A1", CardOutcome::Added}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Edit and delete are refused where the boxes show no card of the set, and change nothing.
 
@@ -337,8 +337,9 @@ TEST_P(CreateSet, MakesAnEmptyFileOrSaysWhyNot)
 {
     writeBytes("taken.dfc", numberedRecords(1));
     EXPECT_EQ(session.createSet(GetParam().typed), GetParam().outcome);
-    if (GetParam().outcome == study::CreateOutcome::Created)
+    if (GetParam().outcome == study::CreateOutcome::Created) {
         EXPECT_EQ(readBytes(GetParam().typed + ".dfc"), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CreateSet,
                                            NameCase{"Backslash", "a\\b", study::CreateOutcome::NameRefused},
                                            NameCase{"Dot", ".", study::CreateOutcome::NameRefused},
                                            NameCase{"DotDot", "..", study::CreateOutcome::NameRefused}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, DeletingASetForgetsIt)
 {

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SetFileNames,
                          ::testing::Values(NamedSet{"verbs", "verbs.dfc"}, NamedSet{"verbs.dfc", "verbs.dfc.dfc"},
                                            NamedSet{" verbs", " verbs.dfc"}, NamedSet{"verbs ", "verbs .dfc"},
                                            NamedSet{"*", "*.dfc"}),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(CreateSet, CancelLeavesTheShownSetInUse)
 {
@@ -150,7 +150,7 @@ TEST_P(RefusedSetNames, ThatLeaveTheWorkingFolderAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedSetNames, ::testing::Values("sub/verbs", "sub\\verbs", "../verbs", ".", ".."),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(CreateSet, ASetFileThatCannotBeCreatedIsReportedAndNoInputScreenComes)
 {

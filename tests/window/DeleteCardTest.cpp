@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"TheAnswerPlaysNoPart", records({{"Q", "B"}, {"B", "Q"}}), records({{"B", "Q"}})},
                       KeyCase{"LineBreaksAndApostrophesAsStored", records({{"say\r\n''yes''", "B"}, {"A2", "B2"}}),
                               records({{"A2", "B2"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DeleteCard, NoChangesNothing)
 {
@@ -201,7 +201,7 @@ TEST_P(FailedRewrites, SayTheCardWasNotDeletedAndLeaveItShown)
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewrites,
                          ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
                                            FileStep::FlushTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)
 {
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, DeleteByStoredSide,
                                            StoredSideCase{"BareCarriageReturn",
                                                           records({{"two\rlines", "B1"}, {"A2", "B2"}}), 1,
                                                           records({{"A2", "B2"}})}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there is nothing to change or delete.");
 
@@ -318,6 +318,6 @@ TEST_P(PastTheSlots, EditAndDeleteAreRefusedAndChangeNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PastTheSlots, ::testing::Values("mnuFlashcard", "mnuEditFlashcard"),
-                         [](const auto &info) { return std::string(info.param); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param); });
 
 } // namespace

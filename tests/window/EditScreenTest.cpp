@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Both old sides single the old record out: the twin with the same question stays.
         EditCase{"OneOfTwoCardsWithTheSameQuestion", records({{"say ''hi''", "1"}, {"say ''hi''", "2"}}), 1, "hello",
                  "1", records({{"say ''hi''", "2"}, {"hello", "1"}})}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct UnchangedCase {
     const char *name;
@@ -183,7 +183,7 @@ TEST_P(UnchangedEdits, WriteNothingAndShowTheLastCard)
 INSTANTIATE_TEST_SUITE_P(Cases, UnchangedEdits,
                          ::testing::Values(UnchangedCase{"AsItWas", "say ''yes''", "B2"},
                                            UnchangedCase{"AQuoteWhereTheCardHoldsTwoApostrophes", "say \"yes\"", "B2"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(EditScreen, AQuestionOfAnotherCardInAnotherCaseIsRefused)
 {
@@ -216,7 +216,7 @@ TEST_P(EmptySides, AreRefusedAndTheEditScreenStays)
 INSTANTIATE_TEST_SUITE_P(Sides, EmptySides,
                          ::testing::Values(std::pair{"", "B2"}, std::pair{"A2", ""}, std::pair{"A1", ""},
                                            std::pair{"", ""}),
-                         [](const auto &info) { return "Case" + std::to_string(info.index); });
+                         [](const auto &paramInfo) { return "Case" + std::to_string(paramInfo.index); });
 
 TEST_F(EditScreen, ExitShowsTheLastCardsQuestionAndEmptiesTheEntryBoxes)
 {
@@ -287,7 +287,7 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
                          ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
 
@@ -309,7 +309,7 @@ TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
                          ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::ReplaceSetFile),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {

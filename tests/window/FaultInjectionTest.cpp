@@ -149,6 +149,6 @@ TEST_P(FaultInjection, EachFailedStepLeavesTheOldSetOrTheNewOneAndTellsTheUser)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FaultInjection, ::testing::ValuesIn(Commands),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

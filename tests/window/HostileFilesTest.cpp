@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFiles,
                                            HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
                                            HostileFile{"OnlyCommas", &onlyCommas, "", ""},
                                            HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(HostileFiles, BinaryNoiseOpensWithinTheTimeBoundAndLeavesAUsableWindow)
 {

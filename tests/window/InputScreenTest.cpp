@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         DuplicateCase{"AccentedCapitals", records({{"caf\xe9", "B"}}), QString::fromUtf8("CAF\u00c9"), "B", true},
         DuplicateCase{"TypedApostrophesMatchStoredOnes", records({{"say ''yes''", "B"}}), "SAY ''YES''", "B", true},
         DuplicateCase{"LineBreaksCompareAsTyped", records({{"two\r\nlines", "B"}}), "TWO\nLINES", "B", true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(InputScreen, DoubleQuotesAreStoredAsTwoApostrophes)
 {
@@ -348,7 +348,7 @@ TEST_P(FailedAppends, AreReportedAndTheCardStaysTyped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppends, ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
-                         [](const auto &info) { return stepName(info.param); });
+                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(InputScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {

@@ -186,8 +186,9 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
 
     // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
     // it, and the key moves between the two.
-    if (!pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")))
+    if (!pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA"))) {
         ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA")));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(harness.text("txtSideA"), "A3");
     EXPECT_EQ(harness.text("txtSideB"), "");

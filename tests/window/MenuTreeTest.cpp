@@ -71,8 +71,9 @@ TEST(MenuTree, MenusItemsSeparatorsInOrderWithTheirStateAtStart)
             QAction *item = items[static_cast<qsizetype>(i)];
             EXPECT_EQ(item->objectName(), entry.name);
             EXPECT_EQ(item->isSeparator(), std::string(entry.caption).empty()) << entry.name;
-            if (!item->isSeparator())
+            if (!item->isSeparator()) {
                 EXPECT_EQ(item->text(), entry.caption) << entry.name;
+            }
             EXPECT_EQ(item->isEnabled(), entry.enabledAtStart) << entry.name;
         }
     }

@@ -1,3 +1,4 @@
+#include "storage/FlashcardSet.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
@@ -87,12 +88,12 @@ TEST(Navigation, ShuffleBoxShowsItsState)
     EXPECT_EQ(harness.back("Check2"), QColor(255, 0, 0));
 }
 
-std::vector<int> shuffledSequence(int steps)
+std::vector<storage::CardCount> shuffledSequence(int steps)
 {
     WindowHarness harness;
     harness.openSet("set.dfc", numberedRecords(50));
     harness.click("Check2");
-    std::vector<int> cards;
+    std::vector<storage::CardCount> cards;
     for (int i = 0; i < steps; ++i) {
         harness.click("cmdNextSideB");
         harness.click("cmdNextSideA");
@@ -103,19 +104,20 @@ std::vector<int> shuffledSequence(int steps)
 
 TEST(Navigation, ShuffledOrderIsTheSameInEveryFreshWindowAndDrawsFromOneSource)
 {
-    const std::vector<int> first = shuffledSequence(30);
+    const std::vector<storage::CardCount> first = shuffledSequence(30);
     EXPECT_EQ(shuffledSequence(30), first);
 
     // Each pick is floor(r * total) + 1 with the next draw of a source in its starting state,
     // except after the last card, which wraps to card 1 without a draw.
     study::SeededRandomSource source;
-    int previous = 1;
-    for (const int card : first) {
-        const int expected = previous == 50 ? 1 : static_cast<int>(std::floor(source.next() * 50.0)) + 1;
+    storage::CardCount previous = 1;
+    for (const storage::CardCount card : first) {
+        const storage::CardCount expected =
+            previous == 50 ? 1 : static_cast<storage::CardCount>(std::floor(source.next() * 50.0)) + 1;
         EXPECT_EQ(card, expected);
         previous = card;
     }
-    EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 10u);
+    EXPECT_GT(std::set<storage::CardCount>(first.begin(), first.end()).size(), 10u);
 }
 
 struct JumpCase {
@@ -176,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, Jump,
                                            JumpCase{"Huge", "1e300", 2, OutOfRange, ""},
                                            JumpCase{"LettersHideTheAnswerAgain", "abc", 2, MustEnter, ""},
                                            JumpCase{"EmptyHidesTheAnswerAgain", "", 2, MustEnter, ""}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Navigation, AfterAnOutOfRangeJumpTheRevealedAnswerBelongsToTheCardShown)
 {

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, BareName,
                                            ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", false},
                                            ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", false},
                                            ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(OpenSet, EmptySetAnsweredNoShowsNoSet)
 {

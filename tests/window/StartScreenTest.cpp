@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{"lblASpeed", false}, Shown{"lblleftgreen", false}, Shown{"lblrightGreen", false},
                       Shown{"lblbottom", false}, Shown{"txtSideA", true}, Shown{"txtSideB", true},
                       Shown{"Shape1", true}, Shown{"Shape2", true}, Shown{"Label1", true}, Shown{"Label4", true}),
-    [](const auto &info) { return std::string(info.param.control); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.control); });
 
 TEST(StartScreen, CaptionsTooltipsAndStates)
 {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"cmdJump", {400, 136, 45, 33}}, Placed{"txtJump", {448, 136, 53, 33}},
                       Placed{"Check2", {400, 224, 101, 17}}, Placed{"picCreateForm", {0, 0, 513, 295}},
                       Placed{"txtAddSideA", {80, 40, 425, 73}}, Placed{"cmdEditExit", {80, 232, 89, 33}}),
-    [](const auto &info) { return std::string(info.param.control); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.control); });
 
 TEST(StartScreen, PanelStaysDockedAtFullHeight)
 {

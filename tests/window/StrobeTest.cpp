@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, StrobeSchedule,
                                            Schedule{"SlowAfterFast", Slow, true, 12000},
                                            Schedule{"FastFresh", Fast, false, 12000},
                                            Schedule{"FastAfterFast", Fast, true, 4000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(StrobeSchedule, CardNumberTooltipIsRenewedAtEveryRevealAndAdvance)
 {
@@ -219,7 +219,7 @@ TEST_P(StrobeSwitchOn, LocksTheStudyCommandsAndGreysTheAnswerArea)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StrobeSwitchOn, ::testing::Values(Slow, Fast),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct StartCard {
     const char *name;
@@ -247,7 +247,7 @@ TEST_P(StrobeStartCard, SwitchingOnShowsTheNextCardInOrder)
 INSTANTIATE_TEST_SUITE_P(Cards, StrobeStartCard,
                          ::testing::Values(StartCard{"FirstCard", 1, 2}, StartCard{"MiddleCard", 2, 3},
                                            StartCard{"LastCardWrapsToFirst", 3, 1}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(StrobeStartCard, SwitchingOnWhileAnAnswerIsShownGoesToTheNextQuestion)
 {
@@ -336,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(ModesAndPhases, StrobeStop,
                          ::testing::Values(StopCase{Slow, Phase::Starting}, StopCase{Slow, Phase::Answer},
                                            StopCase{Slow, Phase::NextQuestion}, StopCase{Fast, Phase::Starting},
                                            StopCase{Fast, Phase::Answer}, StopCase{Fast, Phase::NextQuestion}),
-                         [](const auto &info) {
-                             return std::string(info.param.mode.name) + phaseName(info.param.phase);
+                         [](const auto &paramInfo) {
+                             return std::string(paramInfo.param.mode.name) + phaseName(paramInfo.param.phase);
                          });
 
 TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
@@ -389,15 +389,17 @@ INSTANTIATE_TEST_SUITE_P(Menu, StrobeStopColour,
                                            MarkedColour{"mnuRed", QColor(128, 0, 0)},
                                            MarkedColour{"mnuBlue", QColor(0, 0, 128)},
                                            MarkedColour{"mnuBlack", QColor(0, 0, 0)}),
-                         [](const auto &info) {
-                             return std::string(info.param.item ? info.param.item : "NoColourChosen");
+                         [](const auto &paramInfo) {
+                             return std::string(paramInfo.param.item ? paramInfo.param.item : "NoColourChosen");
                          });
 
 // --- Shuffle ---------------------------------------------------------------------------------
 
 int drawnCard(study::RandomSource &source, int totalCards)
 {
-    return static_cast<int>(std::floor(source.next() * totalCards)) + 1;
+    // In double, as the window draws: a float product can round up to the next card.
+    const double draw = source.next();
+    return static_cast<int>(std::floor(draw * totalCards)) + 1;
 }
 
 TEST(StrobeShuffle, SwitchingOnKeepsTheOrderAndEveryAdvanceDrawsFromTheRandomSource)
@@ -537,6 +539,6 @@ TEST_P(StrobeOtherCommands, AfterAClickWithNoCardShownTheNextStrobeRunsNormally)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StrobeOtherCommands, ::testing::Values(Slow, Fast),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
