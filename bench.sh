@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) and runs them, then prints each measured time against its
-# limit, measured in the same run on this machine.
+# Builds the benchmarks (Release) and runs them, then prints each measured figure against its
+# limit, measured in the same run on this machine, and fails when one is over. Arguments go to
+# the benchmark program (e.g. --benchmark_filter=Delete).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMNEMORIA_BENCH=ON
-cmake --build build/bench --target mnemoria_bench
+cmake --build build/bench --target mnemoria_bench mnemoria mnemoria_bench_empty_window
 
 results=build/bench/results.json
+startup=build/bench/startup.json
 ./build/bench/bench/mnemoria_bench --benchmark_out="$results" --benchmark_out_format=json "$@"
-python3 scripts/bench-ratios.py "$results"
+python3 scripts/bench-startup.py build/bench/src/app/mnemoria build/bench/bench/mnemoria_bench_empty_window "$startup"
+python3 scripts/bench-ratios.py "$results" "$startup"

@@ -41,6 +41,27 @@ fs::path setFileOf(int records)
     return file;
 }
 
+fs::path longLineSetFile(std::size_t sideABytes)
+{
+    static std::map<std::size_t, fs::path> made;
+    if (auto found = made.find(sideABytes); found != made.end())
+        return found->second;
+    const fs::path file = scratchFolder() / ("long-line-" + std::to_string(sideABytes) + ".dfc");
+    std::FILE *out = std::fopen(file.c_str(), "wb");
+    const std::string line(sideABytes, 'w');
+    std::fprintf(out, "\"%s\",\"short answer\"\r\n", line.c_str());
+    std::fclose(out);
+    made[sideABytes] = file;
+    return file;
+}
+
+fs::path copyInScratch(const fs::path &file, const std::string &name)
+{
+    const fs::path copy = scratchFolder() / name;
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    return copy;
+}
+
 std::size_t readInBlocks(const fs::path &file)
 {
     std::vector<char> block(64 * 1024);

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 // Set files of a given number of records, made once per run in a scratch folder that is also
 // the working directory of the benchmarks.
 std::filesystem::path setFileOf(int records);
+
+// A set of one card whose side A is one line of the given number of bytes without a space.
+std::filesystem::path longLineSetFile(std::size_t sideABytes);
+
+// A copy of a file under another name in the scratch folder, for benchmarks that change it.
+std::filesystem::path copyInScratch(const std::filesystem::path &file, const std::string &name);
 
 // Reads a file in 64 KiB blocks, the least any reader must do; returns the bytes read.
 std::size_t readInBlocks(const std::filesystem::path &file);

@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 constexpr int MillionRecords = 1000000;
@@ -39,13 +42,25 @@ void CopyFile(benchmark::State &state)
 }
 BENCHMARK(CopyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// A rewrite that finds nothing to drop leaves the file as it is, so each one measured drops
+// one extra card, put back at the end beforehand: every other record is copied.
+const storage::RecordKey ExtraCard{std::string("extra card"), std::nullopt};
+
+void putBackExtraCard(const std::filesystem::path &file)
+{
+    std::FILE *out = std::fopen(file.c_str(), "ab");
+    std::fputs("\"extra card\",\"dropped by the rewrite\"\r\n", out);
+    std::fclose(out);
+}
+
 void RemoveRecords(benchmark::State &state)
 {
     const auto file = setFileOf(MillionRecords);
-    // A key that matches nothing: every record is copied and the file stays the same.
-    const storage::RecordKey key{std::string("no such question"), std::nullopt};
     for (auto _ : state) {
-        if (storage::removeRecords(file, key).error)
+        state.PauseTiming();
+        putBackExtraCard(file);
+        state.ResumeTiming();
+        if (storage::removeRecords(file, ExtraCard).removed != 1)
             state.SkipWithError("rewrite failed");
     }
 }
@@ -55,11 +70,11 @@ BENCHMARK(RemoveRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void RemoveRecordsPeakMemory(benchmark::State &state)
 {
     const auto file = setFileOf(static_cast<int>(state.range(0)));
-    const storage::RecordKey key{std::string("no such question"), std::nullopt};
     std::size_t peakBytes = 0;
     for (auto _ : state) {
+        putBackExtraCard(file);
         HeapPeak::reset();
-        if (storage::removeRecords(file, key).error)
+        if (storage::removeRecords(file, ExtraCard).removed != 1)
             state.SkipWithError("rewrite failed");
         peakBytes = HeapPeak::sinceReset();
     }

@@ -1,4 +1,5 @@
 #include "BenchFixture.h"
+#include "PeakResident.h"
 #include "platform/Dialogs.h"
 #include "platform/IntervalTimer.h"
 #include "platform/Printer.h"
@@ -8,23 +9,29 @@
 #include "window/MainWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
-// Answers the open dialog with one file and nothing else.
-class OpenOnly : public Dialogs {
+constexpr int MillionRecords = 1000000;
+constexpr int TwoMillionRecords = 2000000;
+
+// Answers the open dialog with one file, every question with Yes and every notice with OK.
+class AgreeingDialogs : public Dialogs {
 public:
     QString file;
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return file; }
 
 protected:
-    MessageAnswer showMessage(const QString &, MessageButtons, MessageIcon, const QString &) override
+    MessageAnswer showMessage(const QString &, MessageButtons buttons, MessageIcon, const QString &) override
     {
-        return MessageAnswer::No;
+        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
     }
 };
 
@@ -47,25 +54,171 @@ public:
     PrintOutcome print(const QImage &) override { return PrintOutcome::NoPrinter; }
 };
 
+// The window on services that never wait for a user, opening the given set file.
+class BenchWindow {
+public:
+    explicit BenchWindow(const std::filesystem::path &setFile)
+    {
+        dialogs_.file = QString::fromStdString(setFile.string());
+        window_ = std::make_unique<MainWindow>(Services{&dialogs_, &timers_, &printer_, &random_, QString(), {}});
+    }
+
+    // Shown on the (offscreen) screen, so that what is opened is also laid out and painted.
+    void show()
+    {
+        window_->show();
+        QCoreApplication::processEvents();
+    }
+
+    void choose(const char *item) { window_->findChild<QAction *>(QLatin1String(item))->trigger(); }
+
+    // Everything the window does before the user sees the result: the events posted, among
+    // them the painting of what changed.
+    void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // The set is read again after every change: timed are the readings after the first, as the
+    // program reads the set in use, not the first allocation of its memory.
+    void openOnceBefore()
+    {
+        choose("mnuOpenGame");
+        settle();
+    }
+
+    QString text(const char *label) const { return window_->findChild<QLabel *>(QLatin1String(label))->text(); }
+
+private:
+    AgreeingDialogs dialogs_;
+    IdleTimers timers_;
+    NoPrinter printer_;
+    study::SeededRandomSource random_;
+    std::unique_ptr<MainWindow> window_;
+};
+
 void OpenSetThroughTheWindow(benchmark::State &state)
 {
-    const auto file = setFileOf(1000000);
-    OpenOnly dialogs;
-    dialogs.file = QString::fromStdString(file.string());
-    IdleTimers timers;
-    NoPrinter printer;
-    study::SeededRandomSource random;
-    // No trash: the benchmark deletes no set.
-    Services services{&dialogs, &timers, &printer, &random, QString(), {}};
-    MainWindow window(services);
-    auto *open = window.findChild<QAction *>(QStringLiteral("mnuOpenGame"));
-    auto *total = window.findChild<QLabel *>(QStringLiteral("lblTotalRecords"));
+    BenchWindow window(setFileOf(MillionRecords));
     for (auto _ : state) {
-        open->trigger();
-        if (total->text() != QLatin1String("1000000"))
+        window.choose("mnuOpenGame");
+        if (window.text("lblTotalRecords") != QLatin1String("1000000"))
             state.SkipWithError("wrong count shown");
     }
 }
 BENCHMARK(OpenSetThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void ReadTwoMillionRecords(benchmark::State &state)
+{
+    const auto file = setFileOf(TwoMillionRecords);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readInBlocks(file));
+}
+BENCHMARK(ReadTwoMillionRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Opening as the user does, up to the painted window showing card 1.
+void OpenTwoMillionRecordsThroughTheWindow(benchmark::State &state)
+{
+    BenchWindow window(setFileOf(TwoMillionRecords));
+    window.show();
+    window.openOnceBefore();
+    for (auto _ : state) {
+        window.choose("mnuOpenGame");
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("2000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenTwoMillionRecordsThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// What deleting a card must do at the least: write the set again, flush it to the disk and
+// read it back.
+void CopyFlushAndReadTwoMillionRecords(benchmark::State &state)
+{
+    const auto file = setFileOf(TwoMillionRecords);
+    const auto copy = file.parent_path() / "copy-2000000.dfc";
+    for (auto _ : state) {
+        copyInBlocks(file, copy);
+        benchmark::DoNotOptimize(readInBlocks(copy));
+    }
+}
+BENCHMARK(CopyFlushAndReadTwoMillionRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Delete Flashcard on the card on display, answered Yes, up to the painted window: each
+// round deletes one more card of the set.
+void DeleteCardThroughTheWindow(benchmark::State &state)
+{
+    BenchWindow window(copyInScratch(setFileOf(TwoMillionRecords), "delete-2000000.dfc"));
+    window.show();
+    window.choose("mnuOpenGame");
+    int expected = TwoMillionRecords;
+    for (auto _ : state) {
+        window.choose("mnuFlashcard");
+        window.settle();
+        if (window.text("lblTotalRecords") != QString::number(--expected))
+            state.SkipWithError("no card deleted");
+    }
+}
+BENCHMARK(DeleteCardThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void ReadLongLine(benchmark::State &state)
+{
+    const auto file = longLineSetFile(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readInBlocks(file));
+}
+BENCHMARK(ReadLongLine)->Arg(50 << 20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A set whose first question is one long line without a space, opened and painted.
+void OpenLongLineThroughTheWindow(benchmark::State &state)
+{
+    BenchWindow window(longLineSetFile(static_cast<std::size_t>(state.range(0))));
+    window.show();
+    window.openOnceBefore();
+    for (auto _ : state) {
+        window.choose("mnuOpenGame");
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("1"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenLongLineThroughTheWindow)
+    ->Arg(128 << 10)
+    ->Arg(1 << 20)
+    ->Arg(50 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// The most memory the process holds while a set is opened and painted, beyond what it held
+// before, against the size of the file.
+void reportPeakOfOpening(benchmark::State &state, const std::filesystem::path &file)
+{
+    BenchWindow window(file);
+    window.show();
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        window.settle();
+        const std::size_t before = PeakResident::currentKiB();
+        PeakResident::reset();
+        window.choose("mnuOpenGame");
+        window.settle();
+        peak = PeakResident::peakKiB() - before;
+    }
+    state.counters["peak_kb"] = static_cast<double>(peak);
+    state.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+}
+
+void OpenLongLinePeakMemory(benchmark::State &state)
+{
+    reportPeakOfOpening(state, longLineSetFile(static_cast<std::size_t>(state.range(0))));
+}
+BENCHMARK(OpenLongLinePeakMemory)->Arg(50 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpenSetPeakMemory(benchmark::State &state)
+{
+    reportPeakOfOpening(state, setFileOf(static_cast<int>(state.range(0))));
+}
+BENCHMARK(OpenSetPeakMemory)->Arg(10000)->Arg(TwoMillionRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,17 +1,20 @@
-// Feeds arbitrary bytes to the set file reader, to opening a set and to a rewrite, and checks
-// that none of them crashes, hangs or leaks, that every record counted was read, and that a
-// rewrite keeps every record it does not drop.
+// Feeds arbitrary bytes to the set file reader, to opening a set, to an append and to a
+// rewrite, and checks that none of them crashes, hangs or leaks, that every record counted was
+// read, that an appended card is read back as a card of its own after the records as they
+// were, and that a rewrite keeps every record it does not drop.
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +49,41 @@ std::vector<storage::Record> readAll(const fs::path &file)
     return found;
 }
 
+// The texts of the records, without the records at the end whose sides are both empty: what
+// blank lines at the end of a file read as, which an append drops.
+std::vector<std::pair<std::string, std::string>> textsOf(const std::vector<storage::Record> &records)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const storage::Record &record : records)
+        texts.emplace_back(record.sideA.text, record.sideB.text);
+    while (!texts.empty() && texts.back().first.empty() && texts.back().second.empty())
+        texts.pop_back();
+    return texts;
+}
+
+// Appends a card to a file of the same bytes: the card is read back as the last record, the
+// records before it read as they did, and the card is reported hidden exactly when a record
+// before it has an empty question.
+void checkAppend(const uint8_t *data, size_t size, const std::vector<storage::Record> &before)
+{
+    const fs::path file = scratchFolder() / "append.dfc";
+    writeFile(file, data, size);
+    const storage::AppendOutcome outcome = storage::appendRecord(file, "fz", "q");
+    if (!outcome.written())
+        std::abort();
+    std::vector<storage::Record> after = readAll(file);
+    if (after.empty() || after.back().sideA.text != "fz" || after.back().sideB.text != "q")
+        std::abort();
+    after.pop_back();
+    if (textsOf(after) != textsOf(before))
+        std::abort();
+    const bool hidden = std::any_of(after.begin(), after.end(),
+                                    [](const storage::Record &record) { return record.sideA.text.empty(); });
+    if (hidden != outcome.hiddenBehindBlankLine)
+        std::abort();
+    fs::remove(file);
+}
+
 // A rewrite leaves nothing but the set file behind.
 bool leftBesideTheSet()
 {
@@ -63,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     writeFile(set, data, size);
 
     const std::vector<storage::Record> before = readAll(set);
+    checkAppend(data, size, before);
 
     storage::FlashcardSet flashcards;
     flashcards.SetFileName = set.string();

@@ -1,38 +1,101 @@
 #!/usr/bin/env python3
-"""Prints each benchmark against its limit from a Google Benchmark JSON file."""
+"""Prints each benchmark against its limit, from the Google Benchmark JSON file and the
+start-up timings that ./bench.sh measured in the same run; exits non-zero when one is over.
+
+usage: bench-ratios.py RESULTS.json [STARTUP.json]
+"""
 import json
 import sys
 
 with open(sys.argv[1]) as f:
     results = json.load(f)
+startup = None
+if len(sys.argv) > 2:
+    with open(sys.argv[2]) as f:
+        startup = json.load(f)
+
+
+def plain_name(name):
+    """The benchmark's name and arguments, without Google Benchmark's run settings."""
+    return "/".join(part for part in name.split("/") if ":" not in part)
+
 
 times = {}
-memory = {}
+counters = {}
 for b in results["benchmarks"]:
-    name = b["name"].split("/min_time")[0]
-    if name.startswith("RemoveRecordsPeakMemory"):
-        memory[name.split("/")[1]] = b["peak_heap_kb"]
-    else:
-        times[name] = b["real_time"]
+    name = plain_name(b["name"])
+    times[name] = b["real_time"]
+    counters[name] = b
 
 failed = False
+missing = []
 
-def check(what, value, baseline_name, limit):
+
+def verdict(ok):
     global failed
-    if what not in times or baseline_name not in times:
-        return
-    ratio = times[what] / times[baseline_name]
-    verdict = "ok" if ratio <= limit else "MISSED"
-    failed |= ratio > limit
-    print(f"{what:28s} {times[what]:9.1f} ms = {ratio:5.2f} x {baseline_name} ({times[baseline_name]:.1f} ms), limit {limit} x: {verdict}")
+    failed |= not ok
+    return "ok" if ok else "MISSED"
 
-print(f"machine: {results['context'].get('host_name', '?')}, {results['context'].get('num_cpus', '?')} cpus, {results['context'].get('date', '')}")
-check("LoadSet", None, "ReadFileInBlocks", 3.0)
-check("RemoveRecords", None, "CopyFile", 2.0)
-check("OpenSetThroughTheWindow", None, "LoadSet", 1.5)
-if len(memory) == 2:
-    small, large = memory["10000"], memory["1000000"]
-    verdict = "ok" if large <= small * 1.1 + 64 else "MISSED"
-    failed |= verdict != "ok"
-    print(f"RemoveRecords peak heap: {small:.0f} KiB for 10,000 records, {large:.0f} KiB for 1,000,000: {verdict}")
+
+def ratio(what, baseline, limit, strict=False):
+    if what not in times or baseline not in times:
+        missing.append(what)
+        return
+    r = times[what] / times[baseline]
+    ok = r < limit if strict else r <= limit
+    sign = "<" if strict else "<="
+    print(f"{what:44s} {times[what]:9.1f} ms = {r:5.2f} x {baseline} ({times[baseline]:.1f} ms), "
+          f"limit {sign} {limit} x: {verdict(ok)}")
+
+
+def absolute(what, limit_ms):
+    if what not in times:
+        missing.append(what)
+        return
+    print(f"{what:44s} {times[what]:9.1f} ms, limit < {limit_ms} ms: {verdict(times[what] < limit_ms)}")
+
+
+def flat(what, small, large, counter, slack_kib):
+    a, b = f"{what}/{small}", f"{what}/{large}"
+    if a not in counters or b not in counters:
+        missing.append(what)
+        return
+    x, y = counters[a][counter], counters[b][counter]
+    print(f"{what:44s} {x:9.0f} KiB for {small} records, {y:.0f} KiB for {large}, "
+          f"limit: does not grow: {verdict(y <= x * 1.1 + slack_kib)}")
+
+
+print(f"machine: {results['context'].get('host_name', '?')}, {results['context'].get('num_cpus', '?')} cpus, "
+      f"load {results['context'].get('load_avg', '?')}, {results['context'].get('date', '')}")
+
+ratio("LoadSet", "ReadFileInBlocks", 3.0)
+ratio("RemoveRecords", "CopyFile", 2.0)
+ratio("OpenSetThroughTheWindow", "LoadSet", 1.5)
+ratio("OpenTwoMillionRecordsThroughTheWindow", "ReadTwoMillionRecords", 2.0)
+ratio("DeleteCardThroughTheWindow", "CopyFlushAndReadTwoMillionRecords", 1.5)
+absolute("OpenLongLineThroughTheWindow/131072", 100)
+absolute("OpenLongLineThroughTheWindow/1048576", 200)
+ratio("OpenLongLineThroughTheWindow/52428800", "ReadLongLine/52428800", 2.0, strict=True)
+
+peak = counters.get("OpenLongLinePeakMemory/52428800")
+if peak:
+    r = peak["peak_kb"] / peak["file_kb"]
+    print(f"{'OpenLongLinePeakMemory/52428800':44s} {peak['peak_kb']:9.0f} KiB = {r:5.2f} x the file "
+          f"({peak['file_kb']:.0f} KiB), limit < 3 x: {verdict(r < 3.0)}")
+else:
+    missing.append("OpenLongLinePeakMemory")
+
+flat("RemoveRecordsPeakMemory", 10000, 1000000, "peak_heap_kb", 64)
+flat("OpenSetPeakMemory", 10000, 2000000, "peak_kb", 1024)
+
+if startup:
+    r = startup["program_ms"] / startup["baseline_ms"]
+    print(f"{'Start-up until the window is painted':44s} {startup['program_ms']:9.1f} ms = {r:5.2f} x an empty "
+          f"main window ({startup['baseline_ms']:.1f} ms), median of {startup['runs']}, limit <= 1.3 x: "
+          f"{verdict(r <= 1.3)}")
+else:
+    missing.append("start-up")
+
+if missing and len(sys.argv) <= 3:
+    print("not measured in this run: " + ", ".join(missing))
 sys.exit(1 if failed else 0)

@@ -1,14 +1,38 @@
+#include "QuitWhenShown.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
+    QApplication::setApplicationVersion(QStringLiteral(MNEMORIA_VERSION));
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Study sets of question and answer flashcards."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("file"),
+                                    QStringLiteral("A set file to open. Its folder becomes the working folder."),
+                                    QStringLiteral("[file]"));
+    arguments.process(app);
+    const QStringList sets = arguments.positionalArguments();
+    if (sets.size() > 1) {
+        std::fputs("mnemoria: one set file at a time\n", stderr);
+        return 2;
+    }
+
     MainWindow window;
+    quitWhenShownIfAsked(&window);
     window.show();
+    // A double-click on a set in the file manager, or its path on the command line.
+    if (!sets.isEmpty())
+        window.openSetFromPath(sets.constFirst());
     return QApplication::exec();
 }

@@ -18,9 +18,9 @@ struct Services {
     TimerFactory *timers = nullptr;
     Printer *printer = nullptr;
     study::RandomSource *random = nullptr;
-    // The folder that holds the program: the open dialog starts there and FORM.JPG lies there.
+    // The folder that holds the program, with FORM.JPG.
     QString applicationFolder;
-    // Moves a file of the working directory to the desktop's trash; false where there is no
-    // trash or the move failed. Empty: no trash at all, files are deleted.
+    // Moves a file of the working directory to the desktop's trash; false where the trash did
+    // not take it. Empty: no trash at all, files are deleted.
     std::function<bool(const QString &fileName)> moveToTrash;
 };

@@ -8,11 +8,19 @@ namespace {
 constexpr const char *CodePage = "windows-1252";
 }
 
-QString textFromSetFile(const std::string &bytes)
+QString textFromSetFile(std::string_view bytes)
 {
     QStringDecoder decoder(CodePage);
     QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // CR LF becomes one line break in place, in one pass: a side may be megabytes long.
+    QChar *to = text.data();
+    const QChar *end = text.constData() + text.size();
+    for (const QChar *from = text.constData(); from != end; ++from) {
+        if (*from == u'\r' && from + 1 != end && from[1] == u'\n')
+            continue;
+        *to++ = *from;
+    }
+    text.truncate(to - text.constData());
     return text;
 }
 

@@ -3,10 +3,11 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // The one place where set file bytes (Windows-1252, CR LF inside sides) and the window's
 // texts (QString, '\n') meet.
-QString textFromSetFile(const std::string &bytes);
+QString textFromSetFile(std::string_view bytes);
 std::string textForSetFile(const QString &text);
 
 // The characters of the text that Windows-1252 cannot store, each once, in order.

@@ -1,4 +1,5 @@
 #include "platform/Printer.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/PictureArea.h"
 #include "window/MainWindow.h"
 
@@ -19,6 +20,7 @@ void MainWindow::onPrint()
     // The picture lies beside the program, never in the working directory with the sets.
     const QString formPicture = QDir(services_.applicationFolder).filePath(QStringLiteral("FORM.JPG"));
     clientArea->clearPicture();
+    focusFrame_->setPaused(true);
     const QList<QWidget *> hiddenForPaper = hideStudyControlsForPaper();
     foldLine->setVisible(true);
     foldingInstructions->setVisible(true);
@@ -35,6 +37,7 @@ void MainWindow::onPrint()
         control->setVisible(true);
     foldLine->setVisible(false);
     foldingInstructions->setVisible(false);
+    focusFrame_->setPaused(false);
 
     if (printed == PrintOutcome::NoPrinter)
         report(QStringLiteral("The flashcard was not printed: there is no default printer."),

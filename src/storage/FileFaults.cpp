@@ -23,4 +23,9 @@ bool faultInjected(FileStep step)
     return hook && hook(step);
 }
 
+FileError injectedFault()
+{
+    return FileError{Failure::Io, {}};
+}
+
 } // namespace storage

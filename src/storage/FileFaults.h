@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/FileError.h"
+
 #include <functional>
 
 namespace storage {
@@ -9,10 +11,12 @@ namespace storage {
 enum class FileStep {
     OpenForReading,
     OpenForAppend,
+    LockSetFile,
     WriteRecord,
     CreateEmpty,
     CreateTemp,
     WriteTemp,
+    CopyPermissions,
     FlushTemp,
     ReplaceSetFile,
     DeleteFile,
@@ -26,5 +30,8 @@ void setFaultHook(FaultHook hook);
 
 // Asked by the file operations before each step.
 bool faultInjected(FileStep step);
+
+// What a step made to fail reports: an I/O error the system has no words for.
+FileError injectedFault();
 
 } // namespace storage

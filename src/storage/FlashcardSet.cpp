@@ -7,14 +7,14 @@ bool FlashcardSet::isSlot(CardCount slot)
     return slot >= 1 && slot <= SlotCount;
 }
 
-std::optional<std::string> FlashcardSet::SideA(CardCount slot) const
+std::optional<std::string_view> FlashcardSet::SideA(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
     return sideA_[static_cast<std::size_t>(slot - 1)];
 }
 
-std::optional<std::string> FlashcardSet::SideB(CardCount slot) const
+std::optional<std::string_view> FlashcardSet::SideB(CardCount slot) const
 {
     if (!isSlot(slot))
         return std::nullopt;
@@ -27,6 +27,13 @@ void FlashcardSet::store(CardCount slot, std::string_view sideA, std::string_vie
         return;
     sideA_[static_cast<std::size_t>(slot - 1)] = sideA;
     sideB_[static_cast<std::size_t>(slot - 1)] = sideB;
+}
+
+FlashcardSet::SlotTexts FlashcardSet::slotTexts(CardCount slot)
+{
+    if (!isSlot(slot))
+        return {};
+    return {&sideA_[static_cast<std::size_t>(slot - 1)], &sideB_[static_cast<std::size_t>(slot - 1)]};
 }
 
 void FlashcardSet::clearSlots()

@@ -19,10 +19,22 @@ public:
 
     // Slots are numbered 1 to 1000. Reading outside them gives nothing to show, so the
     // control that would have shown it keeps what it shows; storing outside them does nothing.
-    std::optional<std::string> SideA(CardCount slot) const;
-    std::optional<std::string> SideB(CardCount slot) const;
+    // A side read is a view of the slot, valid until the slots next change: sides may be
+    // megabytes long, and nobody needs a copy to show a part of one.
+    std::optional<std::string_view> SideA(CardCount slot) const;
+    std::optional<std::string_view> SideB(CardCount slot) const;
     void store(CardCount slot, std::string_view sideA, std::string_view sideB);
+    // Empties every slot. A slot keeps its storage for the next reading, which is mostly of
+    // the same set again, after a change.
     void clearSlots();
+
+    // The storage of a slot's two sides, for reading a record straight into it; nullptr for
+    // both outside the slots.
+    struct SlotTexts {
+        std::string *sideA = nullptr;
+        std::string *sideB = nullptr;
+    };
+    SlotTexts slotTexts(CardCount slot);
 
     // Number of records read by the last reading that read at least one.
     CardCount TotalCards = 0;

@@ -3,10 +3,12 @@
 #include "storage/FileFaults.h"
 #include "storage/OrdinaryFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 #if defined(__SSE2__)
@@ -16,7 +18,9 @@
 namespace storage {
 
 namespace {
-constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t BlockSize = 256 * 1024;
+// Spare bytes past the block, so that 64 bytes can be looked at from anywhere inside it.
+constexpr std::size_t BlockSlack = 64;
 
 // The next double quote in [from, end), or nullptr. Sides are short, so a library call per
 // field costs more than the search: sixteen bytes are compared at a time where the processor
@@ -38,13 +42,80 @@ bool isLineEnd(int c)
 {
     return c == '\r' || c == '\n';
 }
+
+bool endsUnquotedField(char c)
+{
+    return c == ',' || isLineEnd(c);
+}
+
+// A bit for each double quote among the 64 bytes from `at`, none at or past `end`. The block
+// has room for 64 bytes from any place before its end.
+inline std::uint64_t quotesAt(const char *block, std::size_t at, std::size_t end)
+{
+    std::uint64_t quotes = 0;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + at + 16 * part));
+        quotes |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
+                  << (16 * part);
+    }
+#else
+    for (std::size_t i = 0; i < 64; ++i)
+        quotes |= static_cast<std::uint64_t>(block[at + i] == '"') << i;
+#endif
+    const std::size_t left = end - at;
+    return left >= 64 ? quotes : quotes & ((std::uint64_t{1} << left) - 1);
+}
+
+// Passes the plain records "A","B" CR LF (side A not empty) lying whole in block[pos, end),
+// while onRecord(sideA, sideB) says to go on; gives the place after the last one passed.
+// The records are found through the positions of their quotes, 64 bytes at a time: each
+// record is four quotes in a row, side A's (not next to each other), a comma and side B's,
+// then CR LF; a quote anywhere else makes the record one for the long way.
+template <class OnRecord>
+inline std::size_t passPlain(const char *block, std::size_t end, std::size_t pos, OnRecord &&onRecord)
+{
+    constexpr std::size_t None = std::string_view::npos;
+    std::size_t base = pos;
+    std::uint64_t quotes = quotesAt(block, base, end);
+    const auto nextQuote = [&]() -> std::size_t {
+        while (quotes == 0) {
+            base += 64;
+            if (base >= end)
+                return None;
+            quotes = quotesAt(block, base, end);
+        }
+        const std::size_t at = base + static_cast<std::size_t>(__builtin_ctzll(quotes));
+        quotes &= quotes - 1;
+        return at;
+    };
+    for (;;) {
+        const std::size_t openA = nextQuote();
+        if (openA != pos)
+            return pos;
+        const std::size_t closeA = nextQuote();
+        if (closeA >= end || closeA == openA + 1 || end - closeA < 2 || block[closeA + 1] != ',')
+            return pos;
+        const std::size_t openB = nextQuote();
+        if (openB != closeA + 2)
+            return pos;
+        const std::size_t closeB = nextQuote();
+        if (closeB >= end || end - closeB < 3 || block[closeB + 1] != '\r' || block[closeB + 2] != '\n')
+            return pos;
+        if (!onRecord(std::string_view(block + openA + 1, closeA - openA - 1),
+                      std::string_view(block + openB + 1, closeB - openB - 1)))
+            return pos;
+        pos = closeB + 3;
+    }
+}
 } // namespace
 
 RecordReader::RecordReader(const std::filesystem::path &file)
-    : block_(BlockSize)
+    : block_(BlockSize + BlockSlack)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     OrdinaryFile opened = OrdinaryFile::open(file, O_RDONLY);
@@ -56,10 +127,10 @@ RecordReader::RecordReader(const std::filesystem::path &file)
 }
 
 RecordReader::RecordReader(int descriptor)
-    : block_(BlockSize)
+    : block_(BlockSize + BlockSlack)
 {
     if (faultInjected(FileStep::OpenForReading)) {
-        openError_ = FileError{Failure::Io, "injected fault"};
+        openError_ = injectedFault();
         return;
     }
     readFrom(descriptor);
@@ -76,7 +147,13 @@ void RecordReader::readFrom(int descriptor)
     if (!file_) {
         openError_ = errorFromErrno(errno);
         ::close(copy);
+        return;
     }
+    // What is left to read bounds the room a long field may need.
+    struct stat status {};
+    const off_t offset = ::lseek(copy, 0, SEEK_CUR);
+    if (::fstat(copy, &status) == 0 && S_ISREG(status.st_mode) && offset >= 0 && status.st_size > offset)
+        restOfFile_ = static_cast<std::uint64_t>(status.st_size - offset);
 }
 
 RecordReader::~RecordReader()
@@ -99,8 +176,9 @@ bool RecordReader::refill()
 {
     if (!file_)
         return false;
-    len_ = std::fread(block_.data(), 1, block_.size(), file_);
+    len_ = std::fread(block_.data(), 1, BlockSize, file_);
     pos_ = 0;
+    blockEnd_ += len_;
     if (len_ == 0 && std::ferror(file_))
         failed_ = true;
     return len_ > 0;
@@ -128,33 +206,36 @@ Field RecordReader::readField()
 
 void RecordReader::readField(Field &field)
 {
-    field.hasValue = true;
-    if (!readWellFormedField(field.text))
-        readIrregularField(field);
+    field.hasValue = readField(field.text);
 }
 
-void RecordReader::readIrregularField(Field &field)
+bool RecordReader::readField(std::string &text)
 {
-    field.hasValue = true;
+    return readWellFormedField(text) || readIrregularField(text);
+}
+
+bool RecordReader::readIrregularField(std::string &text)
+{
     skipSpaces();
-    field.text.clear();
+    text.clear();
     const int c = peek();
-    if (c == EndOfFile) {
-        field.hasValue = false;
-    } else if (c == '"') {
+    if (c == EndOfFile)
+        return false;
+    if (c == '"') {
         get();
-        readQuotedText(field.text);
+        readQuotedText(text);
         skipToDelimiter();
         consumeDelimiter();
-    } else if (isLineEnd(c)) {
-        // A blank line where a field should begin is one field with no value.
-        field.hasValue = false;
-        consumeDelimiter();
-    } else {
-        readUnquotedText(field.text);
-        field.hasValue = !field.text.empty();
-        consumeDelimiter();
+        return true;
     }
+    if (isLineEnd(c)) {
+        // A blank line where a field should begin is one field with no value.
+        consumeDelimiter();
+        return false;
+    }
+    readUnquotedText(text);
+    consumeDelimiter();
+    return !text.empty();
 }
 
 bool RecordReader::passWellFormedField(std::size_t &length)
@@ -192,7 +273,7 @@ bool RecordReader::readWellFormedField(std::string &text)
     return true;
 }
 
-RecordShape RecordReader::skimIrregularRecord()
+RecordShape RecordReader::skimRecord()
 {
     RecordShape shape;
     std::tie(shape.sideAHasValue, shape.sideAEmpty) = skimField();
@@ -200,48 +281,27 @@ RecordShape RecordReader::skimIrregularRecord()
     return shape;
 }
 
-int RecordReader::skimWellFormedRecord()
-{
-#if defined(__SSE2__)
-    // A whole record as writers leave it, "A","B" and CR LF, within the next 64 bytes: one
-    // mask of its quote positions gives all four quotes at once, without a branch per field.
-    const char *start = block_.data() + pos_;
-    if (len_ - pos_ < 64 || *start != '"')
-        return -1;
-    const __m128i quote = _mm_set1_epi8('"');
-    std::uint64_t quotes = 0;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(start + 16 * part));
-        quotes |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
-                  << (16 * part);
-    }
-    quotes &= quotes - 1; // the opening quote of side A
-    if (quotes == 0)
-        return -1;
-    const int closeA = __builtin_ctzll(quotes);
-    quotes &= quotes - 1;
-    if (closeA > 60 || start[closeA + 1] != ',' || quotes == 0 || __builtin_ctzll(quotes) != closeA + 2)
-        return -1;
-    quotes &= quotes - 1; // the opening quote of side B
-    if (quotes == 0)
-        return -1;
-    const int closeB = __builtin_ctzll(quotes);
-    if (closeB > 61 || start[closeB + 1] != '\r' || start[closeB + 2] != '\n')
-        return -1;
-    pos_ += static_cast<std::size_t>(closeB + 3);
-    return (closeA == 1 ? SideAEmpty : 0) | (closeB == closeA + 3 ? SideBEmpty : 0);
-#else
-    return -1;
-#endif
-}
-
 std::pair<bool, bool> RecordReader::skimField()
 {
     std::size_t length = 0;
     if (passWellFormedField(length))
         return {true, length == 0};
-    readIrregularField(scratch_);
+    scratch_.hasValue = readIrregularField(scratch_.text);
     return {scratch_.hasValue, scratch_.text.empty()};
+}
+
+std::size_t RecordReader::skimPlainRecords(std::size_t most)
+{
+    std::size_t passed = 0;
+    pos_ = passPlain(block_.data(), len_, pos_, [&](std::string_view, std::string_view) { return passed++ < most; });
+    return std::min(passed, most);
+}
+
+std::string_view RecordReader::passPlainRecords(const std::function<bool(std::string_view, std::string_view)> &keep)
+{
+    const std::size_t start = pos_;
+    pos_ = passPlain(block_.data(), len_, pos_, keep);
+    return {block_.data() + start, pos_ - start};
 }
 
 void RecordReader::skipSpaces()
@@ -250,37 +310,67 @@ void RecordReader::skipSpaces()
         get();
 }
 
+void RecordReader::reserveForLongField(std::string &text) const
+{
+    const std::uint64_t restOfFile = restOfFile_ > blockEnd_ ? restOfFile_ - blockEnd_ : 0;
+    const std::uint64_t most = text.size() + (len_ - pos_) + restOfFile;
+    if (most > text.capacity() && most <= text.max_size())
+        text.reserve(static_cast<std::size_t>(most));
+}
+
 void RecordReader::readQuotedText(std::string &text)
 {
     // Whole runs up to the closing quote are copied at once: sides may hold commas and
     // line breaks, and a side of megabytes must not cost a call per byte.
+    bool reserved = false;
     while (peek() != EndOfFile) {
         const char *start = block_.data() + pos_;
         const std::size_t available = len_ - pos_;
-        const void *quote = std::memchr(start, '"', available);
-        if (quote) {
-            const auto length = static_cast<std::size_t>(static_cast<const char *>(quote) - start);
+        // memchr, not findQuote: here the runs are long.
+        if (const auto *quote = static_cast<const char *>(std::memchr(start, '"', available))) {
+            const auto length = static_cast<std::size_t>(quote - start);
             text.append(start, length);
             pos_ += length + 1;
-            return;
+            break;
+        }
+        // A field that has filled a whole block is a long one: room for the rest of the file
+        // is taken once, instead of copying it again at every doubling.
+        if (!reserved && text.size() >= BlockSize) {
+            reserveForLongField(text);
+            reserved = true;
         }
         text.append(start, available);
         pos_ = len_;
     }
+    // Room for the rest of the file was more than the field needed: the storage is reused for
+    // later fields, but not kept at many times the size of the longest.
+    if (reserved && text.capacity() > 2 * text.size() + BlockSize)
+        text.shrink_to_fit();
 }
 
 void RecordReader::readUnquotedText(std::string &text)
 {
-    for (int c = peek(); c != EndOfFile && c != ',' && !isLineEnd(c); c = peek())
-        text.push_back(static_cast<char>(get()));
+    while (peek() != EndOfFile) {
+        const char *start = block_.data() + pos_;
+        const char *end = std::find_if(start, static_cast<const char *>(block_.data() + len_), endsUnquotedField);
+        text.append(start, end);
+        pos_ = static_cast<std::size_t>(end - block_.data());
+        if (pos_ < len_)
+            return;
+    }
 }
 
 void RecordReader::skipToDelimiter()
 {
     // Bytes between a closing quote and the next delimiter come only from other writers;
     // they are dropped.
-    for (int c = peek(); c != EndOfFile && c != ',' && !isLineEnd(c); c = peek())
-        get();
+    while (peek() != EndOfFile) {
+        const char *end = std::find_if(static_cast<const char *>(block_.data() + pos_),
+                                       static_cast<const char *>(block_.data() + len_), endsUnquotedField);
+        pos_ = static_cast<std::size_t>(end - block_.data());
+        if (pos_ < len_)
+            return;
+    }
 }
 
 void RecordReader::consumeDelimiter()

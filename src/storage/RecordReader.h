@@ -3,9 +3,13 @@
 #include "storage/FileError.h"
 #include "storage/Record.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,7 +17,7 @@ namespace storage {
 
 // Streams the fields of a set file one after another and pairs them into records. It does
 // not tie records to lines, reads every byte sequence without looping, and holds only a
-// 64 KiB block and the field being read in memory.
+// block of 256 KiB and the field being read in memory.
 class RecordReader {
 public:
     // Opens the file only when it is an ordinary file (never a FIFO, socket, device or folder).
@@ -36,14 +40,22 @@ public:
     void readRecord(Record &record);
     Field readField();
     void readField(Field &field);
+    // Reads a field's text into the given storage; false when the field has no value.
+    bool readField(std::string &text);
     // Reads the next record for its shape alone, copying no text: for records whose texts
-    // nobody keeps. Inline, so the shape stays in registers for a million records.
-    RecordShape skimRecord()
-    {
-        if (const int empties = skimWellFormedRecord(); empties >= 0)
-            return {true, (empties & SideAEmpty) != 0, (empties & SideBEmpty) != 0};
-        return skimIrregularRecord();
-    }
+    // nobody keeps.
+    RecordShape skimRecord();
+
+    // Records as every writer of set files leaves them, "A","B" and CR LF with side A not
+    // empty, are read the same by every rule and stop no reading: these pass many at a time.
+    //
+    // Passes such records lying whole in the block, at most `most` of them, and gives how many
+    // it passed; stops before any other record, which is then read one of the ways above.
+    std::size_t skimPlainRecords(std::size_t most);
+    // Passes such records lying whole in the block while keep(sideA, sideB) is true for them,
+    // and gives their bytes, valid until the next read: the records exactly as stored.
+    std::string_view passPlainRecords(const std::function<bool(std::string_view, std::string_view)> &keep);
+
     // True when reading stopped on an I/O error rather than at the real end of the file.
     bool failed() const;
 
@@ -68,21 +80,17 @@ private:
     bool readWellFormedField(std::string &text);
     // Passes the quoted, delimited field lying whole in the block; gives its text's length.
     bool passWellFormedField(std::size_t &length);
-    // A well-formed record within the next 64 bytes, passed at once: which of its sides are
-    // empty (the flags below), or -1 when the record must be read field by field.
-    static constexpr int SideAEmpty = 1;
-    static constexpr int SideBEmpty = 2;
-    int skimWellFormedRecord();
-    RecordShape skimIrregularRecord();
     // Skims one field: whether it has a value, and whether it is empty.
     std::pair<bool, bool> skimField();
     // Kept out of line so the well-formed path stays small.
-    [[gnu::noinline]] void readIrregularField(Field &field);
+    [[gnu::noinline]] bool readIrregularField(std::string &text);
     void skipSpaces();
     void readQuotedText(std::string &text);
     void readUnquotedText(std::string &text);
     void skipToDelimiter();
     void consumeDelimiter();
+    // Room for a long field: the rest of the file at most.
+    void reserveForLongField(std::string &text) const;
 
     void readFrom(int descriptor);
 
@@ -91,6 +99,8 @@ private:
     std::vector<char> block_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    std::uint64_t restOfFile_ = 0; // what was left to read when the reader began
+    std::uint64_t blockEnd_ = 0;   // how much has been read, up to the end of the block
     bool failed_ = false;
     Field scratch_; // an irregular field being skimmed
 };

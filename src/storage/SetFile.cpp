@@ -1,14 +1,16 @@
 #include "storage/SetFile.h"
 
+#include "storage/AppendPoint.h"
 #include "storage/FileFaults.h"
 #include "storage/OrdinaryFile.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
+#include "storage/SetFileLock.h"
+#include "storage/TempFile.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,37 +20,65 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE *file) const
-    {
-        if (file)
-            std::fclose(file);
+// A set file that may not be changed: refused before anything is opened. The permission bits
+// are read as they are, because a process running as root may write any file, and a set
+// that its owner made read-only must stay as it is all the same.
+std::optional<FileError> writeRefusal(const fs::path &file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt; // missing or not a set file: opening it says why
+    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)))
+        return FileError{Failure::ReadOnly, {}};
+    return std::nullopt;
+}
+
+bool writeAllAt(int descriptor, std::string_view bytes, off_t offset)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
     }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
-
-bool flushToDisk(std::FILE *file)
-{
-    return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    return true;
 }
 
-// A rename is only durable once the folder that holds both names is on the disk too.
-void flushFolderOf(const fs::path &file)
+std::string readAt(int descriptor, std::size_t length, off_t offset)
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
+    std::string bytes(length, '\0');
+    const ssize_t got = ::pread(descriptor, bytes.data(), length, offset);
+    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return bytes;
+}
+
+// Writes the record where the append point says, cutting off the blank lines after it. On
+// failure the bytes it covered and the old length come back: the file is as it was.
+std::optional<FileError> writeAtAppendPoint(int descriptor, const AppendPoint &point, std::string_view bytes,
+                                            off_t sizeBefore)
+{
+    const auto at = static_cast<off_t>(point.offset);
+    const auto end = static_cast<off_t>(at + static_cast<off_t>(bytes.size()));
+    const std::string covered = readAt(descriptor, static_cast<std::size_t>(std::min(end, sizeBefore) - at), at);
+    if (faultInjected(FileStep::WriteRecord))
+        return injectedFault();
+    int error = 0;
+    if (!writeAllAt(descriptor, bytes, at) || (end < sizeBefore && ::ftruncate(descriptor, end) != 0)
+        || ::fsync(descriptor) != 0) {
+        error = errno;
     }
+    if (error == 0)
+        return std::nullopt;
+    // Half a record would swallow the next card appended after it.
+    writeAllAt(descriptor, covered, at);
+    [[maybe_unused]] const int ignored = ::ftruncate(descriptor, sizeBefore);
+    return errorFromErrno(error);
 }
-
-bool closeChecked(FileHandle &file)
-{
-    return std::fclose(file.release()) == 0;
-}
-
-constexpr std::size_t WriteBlockSize = 64 * 1024;
 
 // Sides read from files of other writers may hold a double quote (inside an unquoted
 // field); written as they are, it would end the field early and split the card.
@@ -61,6 +91,8 @@ void appendStoredRecord(std::string &out, const Record &record)
     else
         appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
 }
+
+constexpr std::size_t WriteBlockSize = 64 * 1024;
 
 } // namespace
 
@@ -75,6 +107,21 @@ Presence lookUp(const fs::path &file)
     return S_ISREG(status.st_mode) ? Presence::Present : Presence::NotOrdinaryFile;
 }
 
+std::optional<FileError> failureOf(Presence presence)
+{
+    switch (presence) {
+    case Presence::NotOrdinaryFile:
+        return FileError{Failure::NotOrdinaryFile, {}};
+    case Presence::NameTooLong:
+        return FileError{Failure::NameTooLong, {}};
+    case Presence::Present:
+    case Presence::Absent:
+    case Presence::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool exists(const fs::path &file)
 {
     return lookUp(file) == Presence::Present;
@@ -82,32 +129,29 @@ bool exists(const fs::path &file)
 
 AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB)
 {
+    if (std::optional<FileError> refusal = writeRefusal(file))
+        return {refusal};
     if (faultInjected(FileStep::OpenForAppend))
-        return {FileError{Failure::Io, "injected fault"}};
-    FileHandle out(std::fopen(file.c_str(), "ab"));
-    if (!out)
-        return {errorFromErrno(errno)};
-    std::fseek(out.get(), 0, SEEK_END);
-    const long sizeBefore = std::ftell(out.get());
-    const std::string record = formatRecord(sideA, sideB);
-    const bool written = !faultInjected(FileStep::WriteRecord)
-                         && std::fwrite(record.data(), 1, record.size(), out.get()) == record.size()
-                         && flushToDisk(out.get());
-    if (!written && sizeBefore >= 0) {
-        // Half a record would swallow the next card appended after it.
-        std::fflush(out.get());
-        [[maybe_unused]] const int ignored = ::ftruncate(::fileno(out.get()), sizeBefore);
-    }
-    if (!(closeChecked(out) && written))
-        return {FileError{Failure::Io, "the record could not be written"}};
-    return {};
+        return {injectedFault()};
+    const SetFileLock set = SetFileLock::lock(file, O_RDWR | O_CREAT);
+    if (!set.isLocked())
+        return {set.error()};
+
+    const AppendPoint point = findAppendPoint(set.descriptor());
+    if (point.error)
+        return {point.error};
+    const std::string bytes = point.repair + formatRecord(sideA, sideB);
+    if (std::optional<FileError> error = writeAtAppendPoint(set.descriptor(), point, bytes, set.status().st_size))
+        return {error};
+    return {std::nullopt, point.hiddenBehindBlankLine};
 }
 
 FileOutcome createEmpty(const fs::path &file)
 {
     if (faultInjected(FileStep::CreateEmpty))
-        return {FileError{Failure::Io, "injected fault"}};
-    OrdinaryFile created = OrdinaryFile::open(file, O_RDWR | O_CREAT);
+        return {injectedFault()};
+    // Read access is enough to create a missing file and to leave an existing one alone.
+    OrdinaryFile created = OrdinaryFile::open(file, O_RDONLY | O_CREAT);
     if (!created.isOpen())
         return {created.error()};
     if (!created.close())
@@ -117,48 +161,73 @@ FileOutcome createEmpty(const fs::path &file)
 
 DeleteOutcome deleteFile(const fs::path &file)
 {
-    if (lookUp(file) == Presence::Absent)
+    const Presence presence = lookUp(file);
+    if (presence == Presence::Absent)
         return DeleteOutcome::AlreadyGone;
-    if (faultInjected(FileStep::DeleteFile))
+    // A folder or a device of the set's name is not the set: it stays.
+    if (presence != Presence::Present || faultInjected(FileStep::DeleteFile))
         return DeleteOutcome::Failed;
-    std::error_code error;
-    // remove() takes the name literally: a '*' in it is just a character.
-    return fs::remove(file, error) && !error ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
+    // unlink takes the name literally (a '*' in it is just a character), and removes a link
+    // to a set, never the file it points to.
+    return ::unlink(file.c_str()) == 0 ? DeleteOutcome::Deleted : DeleteOutcome::Failed;
 }
 
 bool RecordKey::matches(const Record &record) const
 {
+    return matches(record.sideA.text, record.sideB.text);
+}
+
+bool RecordKey::matches(std::string_view recordSideA, std::string_view recordSideB) const
+{
     if (!sideA && !sideB)
         return false;
-    return (!sideA || record.sideA.text == *sideA) && (!sideB || record.sideB.text == *sideB);
+    return (!sideA || recordSideA == *sideA) && (!sideB || recordSideB == *sideB);
 }
 
 RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
 {
-    RecordReader reader(file);
+    if (std::optional<FileError> refusal = writeRefusal(file))
+        return {refusal};
+    // A set that is a link to a file elsewhere: the file it points to is rewritten, in its
+    // own folder, and the link stays as it is.
+    std::error_code resolving;
+    const fs::path target = fs::canonical(file, resolving);
+    if (resolving)
+        return {errorFromErrno(resolving.value())};
+    const SetFileLock set = SetFileLock::lock(target, O_RDONLY);
+    if (!set.isLocked())
+        return {set.error()};
+    RecordReader reader(set.descriptor());
     if (!reader.isOpen())
         return {reader.openError()};
 
-    const fs::path temp = file.has_parent_path() ? file.parent_path() / "Temp" : fs::path("Temp");
-    FileHandle out(faultInjected(FileStep::CreateTemp) ? nullptr : std::fopen(temp.c_str(), "wb"));
-    if (!out)
-        return {FileError{Failure::Io, "the temporary file could not be created"}};
+    TempFile temp = TempFile::createIn(target.parent_path());
+    if (!temp.isOpen())
+        return {temp.error()};
 
     // Records are gathered into blocks of about 64 KiB: one write call per block, not per
     // record, and never more than a block and one record in memory.
     std::string block;
     block.reserve(2 * WriteBlockSize);
+    std::optional<FileError> error;
     const auto writeBlock = [&] {
-        const bool written = !faultInjected(FileStep::WriteTemp)
-                             && std::fwrite(block.data(), 1, block.size(), out.get()) == block.size();
+        error = temp.write(block);
         block.clear();
-        return written;
     };
-
     std::uint64_t removed = 0;
-    bool complete = true;
     Record record;
-    while (complete && !reader.atEnd()) {
+    while (!error && !reader.atEnd()) {
+        // Records that stay and lie whole in the reader's block as every writer leaves them
+        // are written from there as they are, a run at a time.
+        const std::string_view kept = reader.passPlainRecords(
+            [&](std::string_view sideA, std::string_view sideB) { return !key.matches(sideA, sideB); });
+        if (!kept.empty()) {
+            if (!block.empty())
+                writeBlock();
+            if (!error)
+                error = temp.write(kept);
+            continue;
+        }
         reader.readRecord(record);
         if (key.matches(record)) {
             ++removed;
@@ -166,26 +235,26 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
         }
         appendStoredRecord(block, record);
         if (block.size() >= WriteBlockSize)
-            complete = writeBlock();
+            writeBlock();
     }
-    complete = complete && (block.empty() || writeBlock()) && !reader.failed();
-    complete = complete && !faultInjected(FileStep::FlushTemp) && flushToDisk(out.get());
-    complete = closeChecked(out) && complete;
-
-    std::error_code error;
-    if (complete && removed == 0) {
-        fs::remove(temp, error);
+    if (!error && reader.failed())
+        error = FileError{Failure::Io, {}};
+    if (error)
+        return {error};
+    // Nothing to take out: the set file stays exactly as it is.
+    if (removed == 0)
         return {std::nullopt, 0};
-    }
-    if (complete && !faultInjected(FileStep::ReplaceSetFile)) {
-        fs::rename(temp, file, error);
-        if (!error) {
-            flushFolderOf(file);
-            return {std::nullopt, removed};
-        }
-    }
-    fs::remove(temp, error);
-    return {FileError{Failure::Io, "the set file could not be rewritten"}};
+    if (!block.empty())
+        error = temp.write(block);
+    if (!error)
+        error = temp.takePermissionsOf(set.status());
+    if (!error)
+        error = temp.flushToDisk();
+    if (!error)
+        error = temp.replace(target);
+    if (error)
+        return {error};
+    return {std::nullopt, removed};
 }
 
 bool isRewriteTemp(const fs::path &file)

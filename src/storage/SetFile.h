@@ -23,6 +23,9 @@ enum class Presence {
 };
 
 Presence lookUp(const std::filesystem::path &file);
+// The failure a look-up stands for: a name taken by something that is not a set file, or one
+// too long for a file; nothing for the rest.
+std::optional<FileError> failureOf(Presence presence);
 // True only for an ordinary file.
 bool exists(const std::filesystem::path &file);
 
@@ -83,6 +86,7 @@ struct RecordKey {
     std::optional<std::string> sideB;
 
     bool matches(const Record &record) const;
+    bool matches(std::string_view recordSideA, std::string_view recordSideB) const;
 };
 
 struct RemoveOutcome {

@@ -2,6 +2,8 @@
 
 #include "storage/RecordReader.h"
 
+#include <limits>
+
 namespace storage {
 
 bool stopsAt(StopRule rule, const RecordShape &record)
@@ -34,27 +36,36 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             error = reader.openError();
             return Outcome::Unreadable;
         }
-        Record record;
         while (!reader.atEnd()) {
-            // Past the slots nobody keeps the texts: those records are only counted, and
-            // skimmed for the stop rule without copying a byte.
-            const bool kept = set.CardNumber < FlashcardSet::SlotCount;
-            RecordShape shape;
-            if (kept) {
-                reader.readRecord(record);
-                shape = shapeOf(record);
-            } else {
-                shape = reader.skimRecord();
+            // The first thousand records are read straight into their slots, whose storage is
+            // reused from the reading before.
+            if (set.CardNumber < FlashcardSet::SlotCount) {
+                const FlashcardSet::SlotTexts slot = set.slotTexts(set.CardNumber + 1);
+                const bool sideAHasValue = reader.readField(*slot.sideA);
+                reader.readField(*slot.sideB);
+                if (stopsAt(rule, RecordShape{sideAHasValue, slot.sideA->empty(), slot.sideB->empty()})) {
+                    slot.sideA->clear();
+                    slot.sideB->clear();
+                    return Outcome::Stopped;
+                }
+                set.TotalCards = ++set.CardNumber;
+                continue;
             }
-            if (stopsAt(rule, shape))
+            // Past the slots nobody keeps the texts: those records are only counted, and
+            // skimmed for the stop rule without copying a byte. Plain records, side A not empty,
+            // stop no rule: they are counted a block at a time.
+            const auto countable = static_cast<std::size_t>(std::numeric_limits<CardCount>::max() - set.CardNumber);
+            if (const std::size_t passed = reader.skimPlainRecords(countable); passed > 0) {
+                set.CardNumber += static_cast<CardCount>(passed);
+                set.TotalCards = set.CardNumber;
+                continue;
+            }
+            if (stopsAt(rule, reader.skimRecord()))
                 return Outcome::Stopped;
-            ++set.CardNumber;
-            if (kept)
-                set.store(set.CardNumber, record.sideA.text, record.sideB.text);
-            set.TotalCards = set.CardNumber;
+            set.TotalCards = ++set.CardNumber;
         }
         if (reader.failed()) {
-            error = FileError{Failure::Io, "the file could not be read to its end"};
+            error = FileError{Failure::Io, {}};
             return Outcome::Unreadable;
         }
         return Outcome::Completed;

@@ -44,7 +44,11 @@ enum class CreateOutcome {
     Created,
 };
 
-enum class DeleteSetOutcome { Deleted, Failed };
+enum class DeleteSetOutcome {
+    Deleted,    // the set file is gone (to the trash where one was given); no set is in use
+    NotTrashed, // the trash did not take the set file: it is as it was, the set stays open
+    Failed,     // the set file could not be deleted: it is as it was, the set stays open
+};
 
 // A reading of the set back after the input or edit screen.
 enum class ReloadOutcome {

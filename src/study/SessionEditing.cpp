@@ -87,9 +87,9 @@ void StudySession::showSetAfterEdit()
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
     const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;
-    if (const std::optional<std::string> side = set_.SideA(count))
+    if (const std::optional<std::string_view> side = set_.SideA(count))
         display_.sideA = *side;
-    if (const std::optional<std::string> side = set_.SideB(count))
+    if (const std::optional<std::string_view> side = set_.SideB(count))
         display_.sideB = *side;
     cardShown_ = count > 0;
 }
@@ -111,7 +111,8 @@ CardResult StudySession::deleteShownCard()
     if (count > 0) {
         // Each card read shows itself: what stays is the last card read that has a slot.
         const storage::CardCount lastShown = std::min(count, storage::FlashcardSet::SlotCount);
-        display_ = {*set_.SideA(lastShown), *set_.SideB(lastShown)};
+        display_.sideA = *set_.SideA(lastShown);
+        display_.sideB = *set_.SideB(lastShown);
         cardShown_ = true;
     } else {
         phase_ = Phase::None;
@@ -154,7 +155,7 @@ ReloadOutcome StudySession::reloadAfterEdit()
 
 void StudySession::showLastCardQuestion()
 {
-    if (const std::optional<std::string> side = set_.SideA(set_.CardNumber))
+    if (const std::optional<std::string_view> side = set_.SideA(set_.CardNumber))
         display_.sideA = *side;
     display_.sideB.clear();
     cardShown_ = true;

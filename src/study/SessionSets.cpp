@@ -41,13 +41,22 @@ void StudySession::startInput(const std::string &fileName)
 DeleteSetOutcome StudySession::deleteSet(const std::function<bool(const std::string &)> &moveToTrash)
 {
     const std::string &file = set_.SetFileName;
-    // A set deleted by mistake can still be taken back out of the desktop's trash; where there
-    // is none, the file is deleted. A file that is already gone leaves nothing to keep open.
-    bool gone = storage::lookUp(file) == storage::Presence::Absent;
-    if (!gone && moveToTrash && moveToTrash(file) && !storage::exists(file))
-        gone = true;
-    if (!gone && storage::deleteFile(file) == storage::DeleteOutcome::Failed)
+    // A set deleted by mistake can still be taken back out of the desktop's trash. A file that
+    // is already gone leaves nothing to keep open.
+    const storage::Presence presence = storage::lookUp(file);
+    // A folder or a special file that took the set's name is not the set: it stays.
+    if (presence == storage::Presence::NotOrdinaryFile)
         return DeleteSetOutcome::Failed;
+    if (presence != storage::Presence::Absent) {
+        if (moveToTrash) {
+            // A file the trash did not take stays as it is: whether to delete it for good is
+            // the user's decision.
+            if (!moveToTrash(file) || storage::exists(file))
+                return DeleteSetOutcome::NotTrashed;
+        } else if (storage::deleteFile(file) == storage::DeleteOutcome::Failed) {
+            return DeleteSetOutcome::Failed;
+        }
+    }
     set_.CardNumber = 0;
     set_.clearSlots();
     set_.SetFileName.clear();

@@ -67,7 +67,7 @@ OpenOutcome StudySession::open(const std::string &fileName)
 void StudySession::showQuestion(storage::CardCount number)
 {
     set_.CardNumber = number;
-    if (const std::optional<std::string> side = set_.SideA(number))
+    if (const std::optional<std::string_view> side = set_.SideA(number))
         display_.sideA = *side;
     display_.sideB.clear();
     cardShown_ = true;
@@ -99,7 +99,7 @@ storage::CardCount StudySession::randomCard()
 
 void StudySession::revealAnswer()
 {
-    if (const std::optional<std::string> side = set_.SideB(set_.CardNumber))
+    if (const std::optional<std::string_view> side = set_.SideB(set_.CardNumber))
         display_.sideB = *side;
     phase_ = Phase::Answer;
 }

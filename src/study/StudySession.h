@@ -68,6 +68,8 @@ public:
     void clearDisplay();
     // No card on display and no step to take.
     void dropCard();
+    // Moves the set file to the trash, or with no trash given deletes it for good; then no set
+    // is in use.
     DeleteSetOutcome deleteSet(const std::function<bool(const std::string &)> &moveToTrash);
 
     // Adding, editing and deleting cards. Sides are given in their stored form.

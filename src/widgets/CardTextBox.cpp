@@ -1,14 +1,49 @@
 #include "widgets/CardTextBox.h"
 
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 
 CardTextBox::CardTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
+    , wholeSideWrap_(wordWrapMode())
 {
     setTabChangesFocus(true);
+    // Any change of the text but showSide's own ends the showing of a part.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!partShown_)
+            return;
+        partShown_.reset();
+        setWordWrapMode(wholeSideWrap_);
+    });
+}
+
+void CardTextBox::showSide(const ShownSide &side)
+{
+    partShown_.reset();
+    if (side.length <= WholeSideLimit) {
+        setWordWrapMode(wholeSideWrap_);
+        setPlainText(side.beginning);
+        return;
+    }
+    // A long side is mostly one long word: broken anywhere, its lines are laid out in linear
+    // time, where breaking at word boundaries takes time in the square of the word's length.
+    setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(QStringLiteral("This side holds %1 characters; only its beginning is shown.\n%2\u2026")
+                     .arg(QLocale().toString(side.length), side.beginning));
+    partShown_ = side;
+}
+
+bool CardTextBox::showsWholeSide() const
+{
+    return !partShown_;
+}
+
+bool CardTextBox::showsPartOf(const ShownSide &side) const
+{
+    return partShown_ == side;
 }
 
 QString CardTextBox::cardText() const

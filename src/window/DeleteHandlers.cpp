@@ -1,9 +1,12 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
+#include "window/FailureReason.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 // Deleting the card on display, and deleting the whole set.
 
@@ -17,11 +20,19 @@ void MainWindow::onDeleteCard()
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
+    if (result.outcome == study::CardOutcome::WriteFailed) {
+        report(withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
+                              .arg(setFileName()),
+                          result.error, setFileName()),
+               QStringLiteral("Not Deleted"));
+        return;
+    }
     // A card no record holds any more was not deleted either: the set file changed meanwhile.
-    if (result.outcome == study::CardOutcome::WriteFailed || result.outcome == study::CardOutcome::NotFound) {
-        report(
-            QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
-            QStringLiteral("Not Deleted"));
+    if (result.outcome == study::CardOutcome::NotFound) {
+        report(QStringLiteral("The flashcard was not deleted: the set file %1 holds no flashcard with this question "
+                              "any more. It was changed by another program.")
+                   .arg(setFileName()),
+               QStringLiteral("Not Deleted"));
         return;
     }
     if (refusedForShownCard(result.outcome))
@@ -81,11 +92,17 @@ void MainWindow::onDeleteSet()
         return;
 
     const QString deletedName = setFileName();
-    const auto moveToTrash = [this](const std::string &file) {
-        return services_.moveToTrash && services_.moveToTrash(fileNameFromDisk(file));
-    };
+    std::function<bool(const std::string &)> moveToTrash;
+    if (services_.moveToTrash)
+        moveToTrash = [this](const std::string &file) { return services_.moveToTrash(fileNameFromDisk(file)); };
     // Deleted before anything is emptied, so a file that stays keeps its set open.
-    if (session_.deleteSet(moveToTrash) == study::DeleteSetOutcome::Failed) {
+    study::DeleteSetOutcome outcome = session_.deleteSet(moveToTrash);
+    if (outcome == study::DeleteSetOutcome::NotTrashed) {
+        if (!confirmDeletingForGood(deletedName))
+            return;
+        outcome = session_.deleteSet(nullptr);
+    }
+    if (outcome == study::DeleteSetOutcome::Failed) {
         report(QStringLiteral("The set file %1 could not be deleted, so the set stays open.").arg(deletedName),
                QStringLiteral("Not Deleted"));
         return;
@@ -95,6 +112,17 @@ void MainWindow::onDeleteSet()
     setNameLabel->clear();
     services_.dialogs->messageBox(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
     emptyWindowOfDeletedSet();
+}
+
+// A set that the trash did not take (there is none, or the set lies on another device) could
+// not be restored once deleted: the user decides.
+bool MainWindow::confirmDeletingForGood(const QString &setName)
+{
+    return services_.dialogs->messageBox(
+               QStringLiteral("The set file %1 cannot be moved to the trash. Do you want to delete it for good?")
+                   .arg(setName),
+               MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"))
+           == MessageAnswer::Yes;
 }
 
 void MainWindow::emptyWindowOfDeletedSet()

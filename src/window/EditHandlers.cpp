@@ -1,15 +1,27 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
 #include "widgets/CardTextBox.h"
+#include "window/FailureReason.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 
 // The edit screen: the card on display changed and written back as the set's last card.
 
 void MainWindow::onEditCard()
 {
+    // The entry boxes would have to hold the whole side, and a side cut to fit them would be
+    // saved cut: such a card is not edited at all.
+    if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display())) {
+        services_.dialogs->messageBox(
+            QStringLiteral("This flashcard is too long to edit: a side of more than %1 characters cannot be shown "
+                           "whole in the edit boxes. The flashcard stays as it is.")
+                .arg(QLocale().toString(CardTextBox::WholeSideLimit)),
+            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Too Long To Edit"));
+        return;
+    }
     if (refusedForShownCard(session_.beginEdit()))
         return;
     sideAEntry->setPlainText(textFromSetFile(session_.editedCard().sideA));
@@ -48,23 +60,44 @@ void MainWindow::onSaveEdit()
                                        .arg(setFileName()));
         return;
     case study::CardOutcome::Edited:
-        clearEntryBoxes();
-        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Edited Successfully In Flashard Set ")
-                                          + setFileName(),
-                                      MessageButtons::Ok, MessageIcon::None);
-        break;
     case study::CardOutcome::OldVersionKept:
         clearEntryBoxes();
-        services_.dialogs->messageBox(
-            QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the set file "
-                           "%1 now holds both versions.")
-                .arg(setFileName()),
-            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
+        reportEdit(result);
         break;
     default:
         break;
     }
     showSetAfterEdit();
+}
+
+// The edited card is in the file; what became of its old version is told as it is.
+void MainWindow::reportEdit(const study::CardResult &result)
+{
+    if (result.outcome == study::CardOutcome::OldVersionKept && result.error) {
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the "
+                                      "set file %1 now holds both versions.")
+                           .arg(setFileName()),
+                       result.error, setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
+    } else if (result.outcome == study::CardOutcome::OldVersionKept) {
+        // No record held the old version any more: another program changed the file.
+        services_.dialogs->messageBox(
+            QStringLiteral("Your edited flashcard was saved, but its old version was no longer in the set file %1: "
+                           "another program changed the file.")
+                .arg(setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Not Found"));
+    } else if (result.hiddenBehindBlankLine) {
+        services_.dialogs->messageBox(
+            QStringLiteral("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
+                           "question before it, so the edited card will not be shown when the set is opened.")
+                .arg(setFileName()),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+    } else {
+        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Edited Successfully In Flashard Set ")
+                                          + setFileName(),
+                                      MessageButtons::Ok, MessageIcon::None);
+    }
 }
 
 // Every record is read back, and the last one, the edited card after a change, is shown with
@@ -105,4 +138,10 @@ bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &re
         return true;
     }
     return false;
+}
+
+bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card)
+{
+    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
+    return card.sideA.size() <= whole && card.sideB.size() <= whole;
 }

@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
 #include "storage/RecordWriter.h"
+#include "storage/SetFile.h"
 #include "widgets/CardTextBox.h"
+#include "window/FailureReason.h"
 #include "window/MainWindow.h"
 
 #include <QLabel>
@@ -57,7 +59,10 @@ void MainWindow::onCreateSet()
             enterInputScreen(setFile);
         return;
     case study::CreateOutcome::CreateFailed:
-        report(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)), NotCreatedTitle);
+        // A name taken by a folder or a special file, or one too long for a file, is said so.
+        report(withReason(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)),
+                          storage::failureOf(storage::lookUp(setFile)), fileNameFromDisk(setFile)),
+               NotCreatedTitle);
         return;
     case study::CreateOutcome::Created:
         enterInputScreen(setFile);
@@ -101,9 +106,12 @@ void MainWindow::onSaveCard()
     switch (result.outcome) {
     case study::CardOutcome::Added:
         clearEntryBoxes();
-        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
-                                          + setFileName(),
-                                      MessageButtons::Ok, MessageIcon::None);
+        if (result.hiddenBehindBlankLine)
+            warnOfHiddenCard();
+        else
+            services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
+                                              + setFileName(),
+                                          MessageButtons::Ok, MessageIcon::None);
         sideAEntry->setFocus();
         break;
     case study::CardOutcome::WriteFailed:
@@ -118,6 +126,17 @@ void MainWindow::onSaveCard()
     }
 }
 
+// The card is in the file, but whoever reads the set stops at an empty question before it.
+void MainWindow::warnOfHiddenCard()
+{
+    services_.dialogs->messageBox(
+        QStringLiteral(
+            "Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
+            "without a question earlier in the file ends the set there.")
+            .arg(setFileName()),
+        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+}
+
 // The messages shared by saving a new card and saving an edit.
 void MainWindow::reportWriteFailure(const study::CardResult &result, const QString &prompt)
 {
@@ -127,13 +146,15 @@ void MainWindow::reportWriteFailure(const study::CardResult &result, const QStri
                                       MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
         break;
     case study::CardOutcome::DuplicateCheckFailed:
-        report(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for the same "
-                              "question.")
-                   .arg(setFileName()),
+        report(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for "
+                                         "the same question.")
+                              .arg(setFileName()),
+                          result.error ? result.error : storage::failureOf(storage::lookUp(session_.setFileName())),
+                          setFileName()),
                NotSavedTitle);
         break;
     case study::CardOutcome::WriteFailed:
-        report(prompt, NotSavedTitle);
+        report(withReason(prompt, result.error, setFileName()), NotSavedTitle);
         break;
     default:
         break;

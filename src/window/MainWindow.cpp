@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "platform/DesktopTrash.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
@@ -8,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 
 struct RealServices {
     QtDialogs dialogs;
@@ -26,7 +26,7 @@ Services realServicesFor(RealServices &real)
     services.printer = &real.printer;
     services.random = &study::SeededRandomSource::processWide();
     services.applicationFolder = QCoreApplication::applicationDirPath();
-    services.moveToTrash = [](const QString &fileName) { return QFile::moveToTrash(fileName); };
+    services.moveToTrash = &desktopTrash::moveToTrash;
     return services;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CardTextBox;
+class FocusFrame;
 class LineShape;
 class OpenFileDialog;
 class PictureArea;
@@ -39,6 +40,11 @@ public:
     explicit MainWindow(const Services &services);
     ~MainWindow() override;
 
+    // Opens the set file at the path, as if it had been picked in the open dialog: its folder
+    // becomes the working folder. A path that leads to no readable set file is refused as
+    // not found, and the window shows no set.
+    void openSetFromPath(const QString &path);
+
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
     QString editOldSideA() const;
@@ -60,11 +66,14 @@ private:
     void createServicesControls();
     void connectActions();
     void setKeyboardOrder();
+    void createKeys();
     QPushButton *makeColourButton(const char *name, const QString &caption, const QRect &geometry);
     QCheckBox *makeStudyBox(const char *name, const QString &caption, const QRect &geometry, const QString &tooltip);
 
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
+    QPushButton *nextStepButton() const;
+    void enableStudyControls();
     void showStudyControls(bool covered);
     void showEntryControls();
     void showCardArea();
@@ -87,6 +96,9 @@ private:
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();
+    void putCardAwayBeforeOpening();
+    enum class OpenedFrom { Dialog, CommandLine };
+    void openSetAt(const QString &path, OpenedFrom from);
     void refuseMissingSet();
     void showNoSetScreen();
     void showFirstCard();
@@ -94,6 +106,7 @@ private:
     void onNextQuestion();
     void onRevealAnswer();
     void onJump();
+    void onNextStepKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
 
@@ -123,9 +136,13 @@ private:
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
+    void warnOfHiddenCard();
+    void reportEdit(const study::CardResult &result);
 
     // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
     void onEditCard();
+    // Whether both sides fit the entry boxes whole (a longer side is shown only in part).
+    static bool entryBoxesHoldWhole(const study::CardDisplay &card);
     void onSaveEdit();
     void onExitEditScreen();
     void showSetAfterEdit();
@@ -133,6 +150,7 @@ private:
     void showCardsReadBack();
     void showEmptySet();
     void onDeleteSet();
+    bool confirmDeletingForGood(const QString &setName);
     void emptyWindowOfDeletedSet();
     // Says why the card on display cannot be edited or deleted; true when it was refused.
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
@@ -201,6 +219,7 @@ private:
     QPushButton *exitEditButton = nullptr;
 
     OpenFileDialog *openDialog = nullptr;
+    FocusFrame *focusFrame_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

@@ -99,6 +99,7 @@ void MainWindow::createWindow()
     connectActions();
     describeForScreenReaders();
     setKeyboardOrder();
+    createKeys();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())

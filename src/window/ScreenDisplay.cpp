@@ -18,19 +18,8 @@ void MainWindow::showScreenState()
 {
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
-    const study::Phase phase = session_.phase();
     const bool setOffered = state_.setCommands == SetCommands::All;
 
-    // The side buttons are the next step; a running strobe takes the steps itself.
-    nextQuestionButton->setEnabled(!strobing && phase == study::Phase::Answer);
-    revealAnswerButton->setEnabled(!strobing && phase == study::Phase::Question);
-    // A deleted set leaves the jump controls in place but unusable.
-    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
-    jumpButton->setEnabled(jumpUsable);
-    jumpEntry->setEnabled(jumpUsable);
-    // While one mode runs, the other waits.
-    slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
-    fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
     for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
         strip->setVisible(strobing);
 
@@ -42,8 +31,10 @@ void MainWindow::showScreenState()
         showEntryControls();
         if (!focusOnPanel)
             sideAEntry->setFocus(Qt::OtherFocusReason);
+        enableStudyControls();
         showStudyControls(true);
     } else {
+        enableStudyControls();
         showStudyControls(false);
         if (focusOnPanel)
             questionBox->setFocus(Qt::OtherFocusReason);
@@ -58,6 +49,26 @@ void MainWindow::showScreenState()
     deleteCardAction->setEnabled(setOffered && session_.cardShown());
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);
+}
+
+void MainWindow::enableStudyControls()
+{
+    const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
+    const bool strobing = strobe_->running();
+    // The side buttons are the next step; a running strobe takes the steps itself, and the
+    // panel of the input and edit screens covers them.
+    QPushButton *step = entering ? nullptr : nextStepButton();
+    nextQuestionButton->setEnabled(step == nextQuestionButton);
+    revealAnswerButton->setEnabled(step == revealAnswerButton);
+    questionBox->setEnabled(!entering);
+    answerBox->setEnabled(!entering);
+    // A deleted set leaves the jump controls in place but unusable.
+    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
+    jumpButton->setEnabled(jumpUsable);
+    jumpEntry->setEnabled(jumpUsable);
+    // While one mode runs, the other waits.
+    slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
+    fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
 }
 
 // While the input or edit panel is up it covers the card and the study column. What it
@@ -91,11 +102,41 @@ void MainWindow::showEntryControls()
         control->setVisible(state_.screen == Screen::Edit);
 }
 
+namespace {
+// What a card box shows of a stored side: only that much is converted for the window.
+CardTextBox::ShownSide shownSideOf(std::string_view stored)
+{
+    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
+    std::size_t shown = stored.size() <= whole ? stored.size() : static_cast<std::size_t>(CardTextBox::PartShown);
+    // A line break is not cut in two.
+    if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
+        --shown;
+    return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
+}
+} // namespace
+
+// The side buttons are the next step: the answer in the question phase, the next question in
+// the answer phase. A running strobe takes the steps itself.
+QPushButton *MainWindow::nextStepButton() const
+{
+    if (strobe_->running())
+        return nullptr;
+    switch (session_.phase()) {
+    case study::Phase::Question:
+        return revealAnswerButton;
+    case study::Phase::Answer:
+        return nextQuestionButton;
+    case study::Phase::None:
+        break;
+    }
+    return nullptr;
+}
+
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->setPlainText(textFromSetFile(session_.display().sideA));
-    answerBox->setPlainText(textFromSetFile(session_.display().sideB));
+    questionBox->showSide(shownSideOf(session_.display().sideA));
+    answerBox->showSide(shownSideOf(session_.display().sideB));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
 #include "platform/SetFileText.h"
+#include "platform/WorkingFolder.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 
 #include <cmath>
 #include <optional>
@@ -45,6 +47,25 @@ std::optional<double> readNumber(const QString &entry)
 
 void MainWindow::onOpenSet()
 {
+    putCardAwayBeforeOpening();
+    openDialog->request.initialFolder = workingFolder::current();
+    openDialog->request.filter = QStringLiteral("Flashcard Set (*.dfc)|*.dfc|");
+    openDialog->request.flags = LongFileNamesFlag;
+    openDialog->request.maxFileNameLength = LongestFileName;
+    openDialog->showOpen();
+    if (openDialog->fileName.isEmpty())
+        return;
+    openSetAt(openDialog->fileName, OpenedFrom::Dialog);
+}
+
+void MainWindow::openSetFromPath(const QString &path)
+{
+    putCardAwayBeforeOpening();
+    openSetAt(path, OpenedFrom::CommandLine);
+}
+
+void MainWindow::putCardAwayBeforeOpening()
+{
     session_.putCardAway();
     showCardArea();
     // Unticking runs the boxes' handlers: a running strobe ends here, shuffle goes off.
@@ -52,20 +73,27 @@ void MainWindow::onOpenSet()
     jumpEntry->clear();
     state_.editOffered = false;
     showScreenState();
+}
 
-    openDialog->request.initialFolder = services_.applicationFolder;
-    openDialog->request.filter = QStringLiteral("Flashcard Set (*.dfc)|*.dfc|");
-    openDialog->request.flags = LongFileNamesFlag;
-    openDialog->request.maxFileNameLength = LongestFileName;
-    openDialog->showOpen();
-    if (openDialog->fileName.isEmpty())
+void MainWindow::openSetAt(const QString &path, OpenedFrom from)
+{
+    // A set picked in another folder opens from there, and that folder is where the sets are
+    // from now on. A folder that cannot be entered holds no set that could be opened.
+    if (!workingFolder::enterFolderOf(path)) {
+        refuseMissingSet();
         return;
-
-    const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(openDialog->fileName)));
-    const storage::CardCount records = session_.lastReadBack().records;
-    if (outcome != study::OpenOutcome::Missing && records > 0) {
+    }
+    const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(path)));
+    const storage::ReadBack &readBack = session_.lastReadBack();
+    // A set named when starting is either there to open or not: one that cannot be read is
+    // not there for the user either.
+    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly && readBack.error) {
+        refuseMissingSet();
+        return;
+    }
+    if (outcome != study::OpenOutcome::Missing && readBack.records > 0) {
         setSetLabelsShown(true);
-        showSetCaptions(records);
+        showSetCaptions(readBack.records);
         state_.setCommands = SetCommands::All;
     }
     switch (outcome) {
@@ -180,6 +208,16 @@ void MainWindow::onJump()
     showQuestion();
     showScreenState();
     leadReaderTo(questionBox);
+}
+
+// Right arrow and Page Down press the green button, whichever step it is. Only the study screen
+// has steps: on the input and edit screens the panel covers the buttons.
+void MainWindow::onNextStepKey()
+{
+    if (state_.screen != Screen::Study)
+        return;
+    if (QPushButton *step = nextStepButton())
+        step->click();
 }
 
 void MainWindow::onShuffleToggled(bool shuffled)

@@ -3,16 +3,17 @@
 #include "platform/QtIntervalTimer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VirtualClock.h"
+#include "support/WaitFor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -97,63 +98,81 @@ TEST_F(VirtualClockTimers, TicksDueTogetherComeInDueOrderThenArmingOrder)
     EXPECT_EQ(tickNames(), (std::vector<QString>{"fast", "fast", "late", "slow", "fast"}));
 }
 
-// The same rules on the real Qt wrapper, with short intervals.
+// The same rules on the real Qt wrapper. Its countdown is a QTimer, watched here through its
+// state and its timeouts, never through the time a test takes.
+class CountingQtTimer : public QtIntervalTimer {
+public:
+    int countdownsStarted = 0;
+
+protected:
+    void startCountdown(int milliseconds) override
+    {
+        ++countdownsStarted;
+        QtIntervalTimer::startCountdown(milliseconds);
+    }
+};
+
 class QtTimerTest : public ::testing::Test {
 protected:
-    QtIntervalTimer timer;
+    CountingQtTimer timer;
     int ticks = 0;
     void SetUp() override
     {
         QObject::connect(&timer, &IntervalTimer::tick, [this] { ++ticks; });
     }
+    QTimer *countdown() { return timer.findChild<QTimer *>(); }
 };
 
 TEST_F(QtTimerTest, EnablingAnEnabledTimerDoesNotRestartIt)
 {
     timer.setInterval(200);
     timer.setEnabled(true);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    // Re-enable and re-set the interval every 20 ms: a restart would keep the tick away.
-    while (ticks == 0 && elapsed.elapsed() < 4000) {
-        timer.setEnabled(true);
-        timer.setInterval(200);
-        QTest::qWait(20);
-    }
-    EXPECT_GE(ticks, 1);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    timer.setEnabled(true);
+    timer.setInterval(200);
+    EXPECT_EQ(timer.countdownsStarted, 1);
+    ASSERT_NE(countdown(), nullptr);
+    EXPECT_TRUE(countdown()->isActive());
+    EXPECT_EQ(countdown()->interval(), 200);
 }
 
-TEST_F(QtTimerTest, NewIntervalRestartsAndDisablingStops)
+TEST_F(QtTimerTest, NewIntervalRestartsTicksRepeatAndDisablingStops)
 {
-    timer.setInterval(5000);
+    timer.setInterval(60000);
     timer.setEnabled(true);
-    QTest::qWait(50);
-    timer.setInterval(50);
+    timer.setInterval(5);
     EXPECT_TRUE(timer.isEnabled());
-    // Without a restart the next tick would be seconds away.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ticks >= 2; }, 3000));
+    EXPECT_EQ(timer.countdownsStarted, 2);
+    EXPECT_EQ(countdown()->interval(), 5);
+    waitFor([this] { return ticks >= 2; });
     timer.setEnabled(false);
+    EXPECT_FALSE(countdown()->isActive());
     const int stoppedAt = ticks;
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
     EXPECT_EQ(ticks, stoppedAt);
 }
 
 TEST_F(QtTimerTest, ChangingTheIntervalOfADisabledTimerDoesNotStartIt)
 {
     timer.setInterval(30);
-    QTest::qWait(150);
     EXPECT_FALSE(timer.isEnabled());
-    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(countdown()->isActive());
+    EXPECT_EQ(timer.countdownsStarted, 0);
 }
 
-// Closes the real modal box on screen after a while, as a user would.
-void answerModalBoxAfter(int milliseconds, QMessageBox::StandardButton button)
+// Answers the real modal box on screen once the given condition holds, as a user would.
+void answerModalBoxWhen(const std::function<bool()> &condition, QMessageBox::StandardButton button)
 {
-    QTimer::singleShot(milliseconds, [button] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(button)->click();
+    auto *poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, condition, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !condition())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        box->button(button)->click();
     });
+    poll->start();
 }
 
 TEST(HeldTicks, TickDueWhileARealBoxIsOpenComesAfterTheHandlerEnds)
@@ -166,18 +185,21 @@ TEST(HeldTicks, TickDueWhileARealBoxIsOpenComesAfterTheHandlerEnds)
         events.push_back("tick");
         timer.setEnabled(false);
     });
+    // The countdown running out while the box is open is what the box waits for.
+    int countdownsRunOut = 0;
+    QObject::connect(timer.findChild<QTimer *>(), &QTimer::timeout, [&] { ++countdownsRunOut; });
 
     // A handler that asks a question and goes on after the answer.
     auto handler = [&] {
         events.push_back("handler starts");
         timer.setEnabled(true);
-        answerModalBoxAfter(200, QMessageBox::Yes);
+        answerModalBoxWhen([&] { return countdownsRunOut > 0; }, QMessageBox::Yes);
         const MessageAnswer answer = dialogs.messageBox("Go on?", MessageButtons::YesNo, MessageIcon::Question);
         EXPECT_EQ(answer, MessageAnswer::Yes);
         events.push_back("handler ends");
     };
     QTimer::singleShot(0, handler);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events.size() >= 3; }, 5000));
+    waitFor([&] { return events.size() >= 3; });
     EXPECT_EQ(events, (std::vector<std::string>{"handler starts", "handler ends", "tick"}));
 }
 

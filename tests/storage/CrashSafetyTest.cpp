@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace storage;
 
@@ -67,15 +69,21 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
     ASSERT_TRUE(exists("set.dfc"));
     const std::string left = readBytes("set.dfc");
     EXPECT_TRUE(left == before || left == after) << "set file of " << left.size() << " bytes is neither";
-    // The next rewrite overwrites whatever "Temp" was left and completes.
+    // What the crash left beside the set is a temporary file, never a set, and it does not
+    // stand in the way of the next rewrite, which leaves it as it is.
+    const std::vector<std::string> leftBehind = namesIn(".");
+    for (const std::string &name : leftBehind)
+        EXPECT_TRUE(name == "set.dfc" || (isRewriteTemp(name) && !name.ends_with(".dfc"))) << name;
     EXPECT_EQ(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}).removed, 1u);
-    EXPECT_FALSE(std::filesystem::exists("Temp"));
+    EXPECT_EQ(namesIn("."), leftBehind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,
-                         ::testing::Values(Cut{"BeforeTempIsCreated", FileStep::CreateTemp, 1},
+                         ::testing::Values(Cut{"WhileTakingTheLock", FileStep::LockSetFile, 1},
+                                           Cut{"BeforeTempIsCreated", FileStep::CreateTemp, 1},
                                            Cut{"AfterTheFirstBlock", FileStep::WriteTemp, 2},
                                            Cut{"HalfwayThroughTheCopy", FileStep::WriteTemp, 3},
+                                           Cut{"BeforeThePermissionsAreCopied", FileStep::CopyPermissions, 1},
                                            Cut{"BeforeTheFlush", FileStep::FlushTemp, 1},
                                            Cut{"BeforeTheReplace", FileStep::ReplaceSetFile, 1}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });

@@ -140,3 +140,166 @@ TEST(RecordReader, FieldsSpanningBlockBoundariesAreJoined)
 }
 
 } // namespace
+
+namespace {
+
+// Plain records ("A","B" CR LF, side A not empty) are passed a block at a time by skimming
+// and rewriting: what they pass must be exactly what reading every record in full finds,
+// wherever the quotes fall in the 64-byte steps and the 64 KiB blocks.
+struct PlainCase {
+    const char *name;
+    std::string (*make)();
+};
+
+void PrintTo(const PlainCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string plainRecordOf(const std::string &sideA, const std::string &sideB)
+{
+    return "\"" + sideA + "\",\"" + sideB + "\"\r\n";
+}
+
+// Sides of every length up to 130 bytes, so records start and end on every byte of a step.
+std::string everyLength()
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < 6000; ++i)
+        bytes += plainRecordOf(std::string(1 + i % 130, 'a'), std::string(i * 7 % 97, 'b'));
+    return bytes;
+}
+
+// Plain records among every irregular form, each also lying across block boundaries.
+std::string plainAmongIrregular()
+{
+    const std::string irregular[] = {
+        "\"\",\"empty question\"\r\n",
+        "  \"spaced\" , \"b\"\r\n",
+        "unquoted,plain\r\n",
+        "\"lf only\",\"b\"\n",
+        "\"cr only\",\"b\"\r",
+        "\"x\"junk,\"b\"\r\n",
+        "\r\n",
+        "\"a\",\"b\",\"c\"\r\n",
+        "\"q\",unquoted \"quote\"\r\n",
+        "\"cr\",\"b\"\r\r\n",
+        ",\"comma first\"\r\n",
+    };
+    std::string bytes;
+    for (std::size_t i = 0; i < 9000; ++i) {
+        if (i % 5 == 0)
+            bytes += irregular[i / 5 % std::size(irregular)];
+        else
+            bytes += plainRecordOf("Q" + std::to_string(i) + std::string(i % 61, ','), "A" + std::to_string(i));
+    }
+    return bytes;
+}
+
+std::string oneLongSide()
+{
+    return plainRecordOf(std::string(200000, 'w'), "b") + plainRecordOf("after", "it");
+}
+
+std::string endsWithoutLineEnd()
+{
+    return everyLength() + "\"last\",\"b\"";
+}
+
+class PlainRecords : public ::testing::TestWithParam<PlainCase> {
+protected:
+    void SetUp() override
+    {
+        writeBytes("set.dfc", GetParam().make());
+        RecordReader reader("set.dfc");
+        while (!reader.atEnd())
+            inFull.push_back(reader.readRecord());
+    }
+
+    void expectSame(const Record &found, std::size_t at) const
+    {
+        ASSERT_LT(at, inFull.size());
+        EXPECT_EQ(asExpected(found.sideA), asExpected(inFull[at].sideA)) << at;
+        EXPECT_EQ(asExpected(found.sideB), asExpected(inFull[at].sideB)) << at;
+    }
+
+    void expectPlain(std::string_view sideA, std::string_view sideB, std::size_t at) const
+    {
+        ASSERT_LT(at, inFull.size());
+        EXPECT_FALSE(sideA.empty()) << at;
+        EXPECT_EQ(sideA, inFull[at].sideA.text) << at;
+        EXPECT_EQ(sideB, inFull[at].sideB.text) << at;
+    }
+
+    ScopedWorkingDirectory folder;
+    std::vector<Record> inFull;
+};
+
+TEST_P(PlainRecords, SkimmingCountsWhatReadingInFullFinds)
+{
+    RecordReader reader("set.dfc");
+    std::size_t at = 0;
+    std::size_t skimmed = 0;
+    while (!reader.atEnd()) {
+        if (const std::size_t passed = reader.skimPlainRecords(1000); passed > 0) {
+            EXPECT_LE(passed, 1000u);
+            for (std::size_t i = at; i < at + passed; ++i) {
+                ASSERT_LT(i, inFull.size());
+                EXPECT_FALSE(inFull[i].sideA.text.empty()) << i;
+            }
+            at += passed;
+            skimmed += passed;
+            continue;
+        }
+        expectSame(reader.readRecord(), at++);
+    }
+    EXPECT_EQ(at, inFull.size());
+    EXPECT_GT(skimmed, 0u);
+}
+
+TEST_P(PlainRecords, PassingGivesTheStoredBytesOfWhatReadingInFullFinds)
+{
+    RecordReader reader("set.dfc");
+    std::size_t at = 0;
+    std::string passedBytes;
+    std::string expectedBytes;
+    while (!reader.atEnd()) {
+        // Every third plain record is refused, as a rewrite refuses the records it drops.
+        std::size_t offered = 0;
+        const std::string_view passed = reader.passPlainRecords([&](std::string_view sideA, std::string_view sideB) {
+            expectPlain(sideA, sideB, at + offered);
+            return ++offered % 3 != 0;
+        });
+        const std::size_t kept = offered > 0 && offered % 3 == 0 ? offered - 1 : offered;
+        for (std::size_t i = at; i < at + kept && i < inFull.size(); ++i)
+            expectedBytes += plainRecordOf(inFull[i].sideA.text, inFull[i].sideB.text);
+        passedBytes += passed;
+        at += kept;
+        if (passed.empty() && !reader.atEnd())
+            expectSame(reader.readRecord(), at++);
+    }
+    EXPECT_EQ(at, inFull.size());
+    EXPECT_EQ(passedBytes, expectedBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlainRecords,
+                         ::testing::Values(PlainCase{"EveryLength", &everyLength},
+                                           PlainCase{"AmongIrregular", &plainAmongIrregular},
+                                           PlainCase{"OneLongSide", &oneLongSide},
+                                           PlainCase{"EndsWithoutLineEnd", &endsWithoutLineEnd}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(RecordReader, LongSideIsReadIntoStorageOfItsOwnSize)
+{
+    ScopedWorkingDirectory folder;
+    // Room for the rest of the file is taken at once, and given back when the side is short
+    // beside the rest of the file.
+    writeBytes("set.dfc", plainRecordOf(std::string(300000, 'w'), "b") + std::string(3000000, '\n'));
+    RecordReader reader("set.dfc");
+    std::string side;
+    EXPECT_TRUE(reader.readField(side));
+    EXPECT_EQ(side, std::string(300000, 'w'));
+    EXPECT_LT(side.capacity(), 2 * side.size() + 64 * 1024);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "storage/FileFaults.h"
+#include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -45,7 +46,7 @@ TEST_P(RemoveRecordsTest, KeepsEveryOtherRecordInOrder)
     EXPECT_FALSE(outcome.error);
     EXPECT_EQ(outcome.removed, GetParam().removed);
     EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,24 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  records({{"a\r\nb", "c, d"}}), 1}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
-TEST(RemoveRecords, OverwritesATempLeftBehindEarlier)
-{
-    ScopedWorkingDirectory folder;
-    writeBytes("Temp", "left over from an earlier rewrite, much longer than the set");
-    writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}));
-    EXPECT_EQ(removeRecords("set.dfc", sideA("A1")).removed, 1u);
-    EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}));
-    EXPECT_FALSE(fs::exists("Temp"));
-}
-
 TEST(RemoveRecords, MissingSetFileIsNotMadeOutOfNothing)
 {
     ScopedWorkingDirectory folder;
     const RemoveOutcome outcome = removeRecords("gone.dfc", sideA("A1"));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->reason, Failure::Missing);
-    EXPECT_FALSE(fs::exists("gone.dfc"));
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_TRUE(namesIn(".").empty());
 }
 
 class RemoveRecordsFault : public ::testing::TestWithParam<FileStep> {
@@ -106,22 +96,13 @@ TEST_P(RemoveRecordsFault, FailedStepLeavesTheSetFileByteForByte)
 
     EXPECT_TRUE(removeRecords("set.dfc", sideA("A2")).error);
     EXPECT_EQ(readBytes("set.dfc"), before);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, RemoveRecordsFault,
-                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile));
-
-TEST(RemoveRecords, TempThatCannotBeCreatedLeavesTheSetFile)
-{
-    ScopedWorkingDirectory folder;
-    const std::string before = records({{"A1", "B1"}});
-    writeBytes("set.dfc", before);
-    fs::create_directory("Temp"); // a folder in the way: "Temp" cannot be opened for writing
-    EXPECT_TRUE(removeRecords("set.dfc", sideA("A1")).error);
-    EXPECT_EQ(readBytes("set.dfc"), before);
-}
+                         ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
+                                           FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
+                                           FileStep::ReplaceSetFile));
 
 } // namespace
 
@@ -133,6 +114,38 @@ TEST(RemoveRecords, QuoteInsideAnUnquotedFieldDoesNotSplitTheCardOnRewrite)
     writeBytes("set.dfc", "say \"hi\" there,plain\r\n\"drop\",\"me\"\r\n");
     EXPECT_EQ(removeRecords("set.dfc", sideA("drop")).removed, 1u);
     EXPECT_EQ(readBytes("set.dfc"), records({{"say ''hi'' there", "plain"}}));
+}
+
+} // namespace
+
+namespace {
+
+// Records that stay are copied a run at a time straight from the bytes read: the result must
+// be what rewriting record by record gives, each record written in the stored form.
+TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
+{
+    ScopedWorkingDirectory folder;
+    std::string before;
+    for (std::size_t i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i);
+        if (i % 997 == 0)
+            before += "  \"spaced " + n + "\" , \"b\"\n";
+        else if (i % 1009 == 0)
+            before += "unquoted \"" + n + "\",plain\r\n";
+        else
+            before += "\"" + (i % 3 == 0 ? std::string("drop") : "Q" + n + std::string(i % 70, ',')) + "\",\"A" + n
+                      + "\"\r\n";
+    }
+    writeBytes("set.dfc", before);
+
+    std::string expected;
+    readRecords("set.dfc", [&](const Record &record) {
+        if (record.sideA.text != "drop")
+            expected += records({{substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text)}});
+        return true;
+    });
+    ASSERT_TRUE(removeRecords("set.dfc", sideA("drop")).removedAny());
+    EXPECT_EQ(readBytes("set.dfc"), expected);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -360,6 +362,46 @@ TEST_F(Session, DeletingASetForgetsIt)
     EXPECT_EQ(session.phase(), Phase::None);
     EXPECT_FALSE(session.cardShown());
 }
+
+struct TrashCase {
+    const char *name;
+    bool moves;   // whether the trash takes the file away
+    bool answers; // what the trash says it did
+    study::DeleteSetOutcome outcome;
+};
+
+void PrintTo(const TrashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DeleteToTrash : public Session, public ::testing::WithParamInterface<TrashCase> {};
+
+TEST_P(DeleteToTrash, ASetTheTrashDidNotTakeStaysOpenWithItsFile)
+{
+    open(numberedRecords(2));
+    std::vector<std::string> offered;
+    const auto trash = [&](const std::string &file) {
+        offered.push_back(file);
+        if (GetParam().moves)
+            std::filesystem::rename(file, "trashed.dfc");
+        return GetParam().answers;
+    };
+    EXPECT_EQ(session.deleteSet(trash), GetParam().outcome);
+    EXPECT_EQ(offered, std::vector<std::string>{"set.dfc"});
+    const bool deleted = GetParam().outcome == study::DeleteSetOutcome::Deleted;
+    EXPECT_EQ(std::filesystem::exists("set.dfc"), !deleted);
+    EXPECT_EQ(session.setFileName(), deleted ? "" : "set.dfc");
+    EXPECT_EQ(session.cardShown(), !deleted);
+    EXPECT_EQ(session.set().SideA(2).value_or(""), deleted ? "" : "A2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trash, DeleteToTrash,
+                         ::testing::Values(TrashCase{"TakesIt", true, true, study::DeleteSetOutcome::Deleted},
+                                           TrashCase{"RefusesIt", false, false, study::DeleteSetOutcome::NotTrashed},
+                                           TrashCase{"SaysSoButLeavesIt", false, true,
+                                                     study::DeleteSetOutcome::NotTrashed}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, StrobeStopTakesThePhaseFromTheCardArea)
 {

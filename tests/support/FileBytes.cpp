@@ -1,5 +1,6 @@
 #include "support/FileBytes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -37,4 +38,13 @@ std::string numberedRecords(int count)
     for (int i = 1; i <= count; ++i)
         bytes += "\"A" + std::to_string(i) + "\",\"B" + std::to_string(i) + "\"\r\n";
     return bytes;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

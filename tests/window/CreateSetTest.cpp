@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/WaitFor.h"
 #include "window/EditingFixture.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ protected:
 TEST_F(CreateSet, ANewNameGetsAnEmptySetFileAndTheInputScreen)
 {
     harness.window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+    waitFor([&] { return harness.window().isActiveWindow(); });
     createSet("verbs");
 
     EXPECT_TRUE(fs::is_regular_file("verbs.dfc"));
@@ -171,7 +172,9 @@ TEST_F(CreateSet, AFolderOfTheSetFileNameCannotBecomeASet)
 {
     fs::create_directory("verbs.dfc");
     expectNameAsked("verbs");
-    expectFailure(harness.dialogs, QStringLiteral("The set file verbs.dfc could not be created."),
+    expectFailure(harness.dialogs,
+                  QStringLiteral("The set file verbs.dfc could not be created. verbs.dfc is a folder or a special "
+                                 "file, not a set file."),
                   QStringLiteral("Not Created"));
     harness.choose("mnuCreatGame");
 

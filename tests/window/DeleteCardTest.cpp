@@ -51,7 +51,7 @@ TEST_F(DeleteCard, TheThirdOfFiveLeavesTheOthersInOrderAndShowsTheLast)
     EXPECT_EQ(harness.set().TotalCards, 4);
     for (const char *item : {"mnuFlashcard", "mnuAddFlashcard", "mnuDeleteSet", "mnuPrint"})
         EXPECT_TRUE(harness.item(item)->isEnabled()) << item;
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "set.dfc"}));
 }
 
 TEST_F(DeleteCard, InTheAnswerPhaseEditingIsDisabledUntilTheNextAnswer)
@@ -195,12 +195,13 @@ TEST_P(FailedRewrites, SayTheCardWasNotDeletedAndLeaveItShown)
     EXPECT_EQ(readBytes("set.dfc"), FiveCards);
     expectCardShown("A3", "B3", 3);
     EXPECT_EQ(harness.set().TotalCards, 5);
-    EXPECT_FALSE(fs::exists("Temp"));
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "set.dfc"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewrites,
-                         ::testing::Values(FileStep::OpenForReading, FileStep::CreateTemp, FileStep::WriteTemp,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
+                         ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
+                                           FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
+                                           FileStep::ReplaceSetFile),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(DeleteCard, ASetFileThatCannotBeReadBackEndsTheReadingAtOnce)

@@ -1,12 +1,14 @@
+#include "platform/DesktopTrash.h"
 #include "platform/IntervalTimer.h"
 #include "platform/SetFileText.h"
 #include "support/FileBytes.h"
+#include "support/ScopedEnvironment.h"
 #include "window/EditingFixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 using storage::FileStep;
@@ -165,28 +167,50 @@ TEST(DeleteSetToTrash, TheSetGoesToTheTrashWhereThereIsOne)
     EXPECT_EQ(readBytes("trash/set.dfc"), records({{"A1", "B1"}}));
 }
 
-TEST(DeleteSetToTrash, WithoutATrashTheSetIsDeleted)
+class TrashRefusingTheSet : public ::testing::TestWithParam<MessageAnswer> {};
+
+TEST_P(TrashRefusingTheSet, AsksWhetherToDeleteTheSetForGood)
 {
+    // A trash that cannot take the set, as for a set on another device.
     WindowHarness harness([](const QString &) { return false; });
     harness.openSet("set.dfc", records({{"A1", "B1"}}));
-    expectDeleteSetBoxes(harness);
+    const bool forGood = GetParam() == MessageAnswer::Yes;
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
+                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage(
+        "The set file set.dfc cannot be moved to the trash. Do you want to delete it for good?", MessageButtons::YesNo,
+        MessageIcon::Warning, "Caution!", GetParam());
+    if (forGood)
+        harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
+                                      Dialogs::DefaultTitle);
     harness.choose("mnuDeleteSet");
-    EXPECT_FALSE(std::filesystem::exists("set.dfc"));
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(std::filesystem::exists("set.dfc"), !forGood);
+    EXPECT_EQ(harness.set().SetFileName, forGood ? "" : "set.dfc");
+    EXPECT_EQ(harness.text("lblFileName"), forGood ? "" : "set.dfc");
+    EXPECT_EQ(harness.item("mnuDeleteSet")->isEnabled(), !forGood);
 }
 
-TEST(DeleteSetToTrash, TheDesktopTrashTakesTheSet)
+INSTANTIATE_TEST_SUITE_P(Answers, TrashRefusingTheSet, ::testing::Values(MessageAnswer::Yes, MessageAnswer::No),
+                         [](const auto &paramInfo) { return paramInfo.param == MessageAnswer::Yes ? "Yes" : "No"; });
+
+TEST(DeleteSetToTrash, TheDesktopTrashIsMadeInTheHomeFolderNotBesideTheSet)
 {
-    // The real trash, kept inside the test's folder.
-    WindowHarness harness([](const QString &fileName) { return QFile::moveToTrash(fileName); });
-    const auto dataHome = harness.folder.path() / "data";
-    std::filesystem::create_directories(dataHome);
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.string()));
+    // A fresh account: a home folder without a data folder, and so without a trash.
+    WindowHarness harness(&desktopTrash::moveToTrash);
+    const auto home = harness.folder.path() / "home";
+    std::filesystem::create_directories(home);
+    const ScopedEnvironment homeVariable("HOME", home.string());
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", std::nullopt);
     harness.openSet("set.dfc", records({{"A1", "B1"}}));
     expectDeleteSetBoxes(harness);
     harness.choose("mnuDeleteSet");
-    qunsetenv("XDG_DATA_HOME");
+
     EXPECT_FALSE(std::filesystem::exists("set.dfc"));
-    EXPECT_EQ(readBytes(dataHome / "Trash" / "files" / "set.dfc"), records({{"A1", "B1"}}));
+    EXPECT_EQ(readBytes(home / ".local/share/Trash/files/set.dfc"), records({{"A1", "B1"}}));
+    for (const char *beside : {"files", "info", "Trash"})
+        EXPECT_FALSE(std::filesystem::exists(beside)) << beside;
 }
 
 } // namespace

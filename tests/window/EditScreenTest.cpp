@@ -286,7 +286,7 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
-                         ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
+                         ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
@@ -308,7 +308,8 @@ TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
-                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::ReplaceSetFile),
+                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::CopyPermissions,
+                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)

@@ -99,6 +99,8 @@ std::string stepName(storage::FileStep step)
         return "OpenForReading";
     case storage::FileStep::OpenForAppend:
         return "OpenForAppend";
+    case storage::FileStep::LockSetFile:
+        return "LockSetFile";
     case storage::FileStep::WriteRecord:
         return "WriteRecord";
     case storage::FileStep::CreateEmpty:
@@ -107,6 +109,8 @@ std::string stepName(storage::FileStep step)
         return "CreateTemp";
     case storage::FileStep::WriteTemp:
         return "WriteTemp";
+    case storage::FileStep::CopyPermissions:
+        return "CopyPermissions";
     case storage::FileStep::FlushTemp:
         return "FlushTemp";
     case storage::FileStep::ReplaceSetFile:

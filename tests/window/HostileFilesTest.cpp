@@ -1,16 +1,17 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
+#include "widgets/CardTextBox.h"
 
-#include <QElapsedTimer>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+// Files no writer of set files makes: each opens to the cards it holds, and the window stays
+// usable. Nothing here is timed; a file that made the window hang would run into the test's
+// time limit.
 namespace {
-
-// Generous enough for a sanitized build on a busy machine, far below what a hang would take.
-constexpr qint64 TimeBoundMs = 30000;
 
 struct HostileFile {
     const char *name;
@@ -34,9 +35,19 @@ std::string binaryNoise()
     return bytes;
 }
 
+constexpr std::size_t FiftyMegabytes = 50 * 1024 * 1024;
+
 std::string fiftyMegabyteField()
 {
-    return "\"" + std::string(50 * 1024 * 1024, 'w') + "\",\"short answer\"\r\n";
+    return "\"" + std::string(FiftyMegabytes, 'w') + "\",\"short answer\"\r\n";
+}
+
+// What the question box shows of the fifty megabyte side: its beginning, under its length.
+QString fiftyMegabytesShown()
+{
+    return QStringLiteral("This side holds %1 characters; only its beginning is shown.\n")
+               .arg(QLocale().toString(static_cast<qsizetype>(FiftyMegabytes)))
+           + QString(CardTextBox::PartShown, QLatin1Char('w')) + QChar(0x2026);
 }
 
 std::string unterminatedQuote()
@@ -68,40 +79,35 @@ std::string millionRecords()
 
 class HostileFiles : public ::testing::TestWithParam<HostileFile> {};
 
-TEST_P(HostileFiles, OpenWithinTheTimeBound)
+TEST_P(HostileFiles, OpenToTheCardsTheyHold)
 {
     WindowHarness harness;
     writeBytes("hostile.dfc", GetParam().make());
     harness.dialogs.expectOpenFile("hostile.dfc");
-    QElapsedTimer elapsed;
-    elapsed.start();
     harness.choose("mnuOpenGame");
-    EXPECT_LT(elapsed.elapsed(), TimeBoundMs);
+    // Laid out and painted, as on screen.
+    EXPECT_FALSE(harness.window().grab().isNull());
 
     EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().count);
-    if (GetParam().firstQuestion.isEmpty())
-        EXPECT_EQ(harness.text("txtSideA"), "");
-    else
-        EXPECT_TRUE(harness.text("txtSideA").startsWith(GetParam().firstQuestion));
+    EXPECT_EQ(harness.text("txtSideA"), GetParam().firstQuestion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFiles,
-                         ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, "wwwwwwwwww", "1"},
+                         ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, fiftyMegabytesShown(),
+                                                       "1"},
                                            HostileFile{"UnterminatedQuote", &unterminatedQuote, "first", "2"},
                                            HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
                                            HostileFile{"OnlyCommas", &onlyCommas, "", ""},
                                            HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
-TEST(HostileFiles, BinaryNoiseOpensWithinTheTimeBoundAndLeavesAUsableWindow)
+TEST(HostileFiles, BinaryNoiseOpensAndLeavesAUsableWindow)
 {
     WindowHarness harness;
     writeBytes("noise.dfc", binaryNoise());
     harness.dialogs.expectOpenFile("noise.dfc");
-    QElapsedTimer elapsed;
-    elapsed.start();
     harness.choose("mnuOpenGame");
-    EXPECT_LT(elapsed.elapsed(), TimeBoundMs);
+    EXPECT_FALSE(harness.window().grab().isNull());
     // Whatever the noise held, the window shows a count or nothing, and can open another set.
     harness.openSet("plain.dfc", records({{"after the noise", "fine"}}));
     EXPECT_EQ(harness.text("txtSideA"), "after the noise");

@@ -347,7 +347,8 @@ TEST_P(FailedAppends, AreReportedAndTheCardStaysTyped)
     EXPECT_EQ(readBytes("verbs.dfc"), records({{"A1", "B1"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailedAppends, ::testing::Values(FileStep::OpenForAppend, FileStep::WriteRecord),
+INSTANTIATE_TEST_SUITE_P(Steps, FailedAppends,
+                         ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(InputScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)

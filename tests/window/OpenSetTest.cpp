@@ -43,13 +43,14 @@ TEST(OpenSet, ShowsCardOneInTheQuestionPhase)
     EXPECT_EQ(harness.set().SetFileName, "verbs.dfc");
 }
 
-TEST(OpenSet, DialogStartsInTheApplicationFolderWithTheSetFilter)
+TEST(OpenSet, DialogStartsInTheWorkingFolderWithTheSetFilter)
 {
     WindowHarness harness;
     harness.dialogs.expectOpenFile("");
     harness.choose("mnuOpenGame");
     const OpenFileRequest &request = harness.dialogs.lastOpenRequest();
-    EXPECT_EQ(request.initialFolder, harness.applicationFolder);
+    // Where the sets are, not the program's own folder.
+    EXPECT_EQ(request.initialFolder.toStdString(), harness.folder.path().string());
     EXPECT_EQ(request.filter, "Flashcard Set (*.dfc)|*.dfc|");
     EXPECT_EQ(request.flags, 0x200000);
     EXPECT_EQ(request.maxFileNameLength, 3000);
@@ -104,8 +105,9 @@ TEST(OpenSet, MissingFileIsRefusedWithTheNoSetScreen)
 
 struct ChosenPath {
     const char *name;
-    std::string path; // as the dialog returns it; {dir} is the working directory
-    bool found;
+    std::string path;          // as the dialog returns it; {dir} is the working directory
+    const char *firstQuestion; // what card 1 shows; nothing when the set is not found
+    std::string workingFolder; // the working directory afterwards, under {dir}
 };
 
 void PrintTo(const ChosenPath &c, std::ostream *os)
@@ -113,40 +115,48 @@ void PrintTo(const ChosenPath &c, std::ostream *os)
     *os << c.name;
 }
 
-class BareName : public ::testing::TestWithParam<ChosenPath> {};
+class ChosenSet : public ::testing::TestWithParam<ChosenPath> {};
 
-TEST_P(BareName, OnlyTheNameAfterTheLastSeparatorIsLookedUpHere)
+TEST_P(ChosenSet, OpensFromTheFolderItWasChosenInWhichBecomesTheWorkingDirectory)
 {
     WindowHarness harness;
     writeBytes("here.dfc", records({{"from the working directory", "yes"}}));
     std::filesystem::create_directories("elsewhere");
-    writeBytes("elsewhere/here.dfc", records({{"from another folder", "no"}}));
-    writeBytes("elsewhere/only-there.dfc", records({{"A", "B"}}));
+    writeBytes("elsewhere/here.dfc", records({{"from another folder", "yes"}}));
+    writeBytes("elsewhere/only-there.dfc", records({{"only there", "yes"}}));
     std::filesystem::create_directories("folder.dfc");
 
     std::string path = GetParam().path;
     if (const auto at = path.find("{dir}"); at != std::string::npos)
         path.replace(at, 5, harness.folder.path().string());
     harness.dialogs.expectOpenFile(QString::fromStdString(path));
-    if (!GetParam().found)
+    if (!GetParam().firstQuestion)
         harness.dialogs.expectMessage(NotFound, MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuOpenGame");
 
-    if (GetParam().found)
-        EXPECT_EQ(harness.text("txtSideA"), "from the working directory");
-    else
-        EXPECT_EQ(harness.text("txtSideA"), "");
+    EXPECT_EQ(harness.text("txtSideA"), GetParam().firstQuestion ? GetParam().firstQuestion : "");
+    EXPECT_EQ(std::filesystem::current_path(),
+              std::filesystem::canonical(harness.folder.path() / GetParam().workingFolder));
+    // The set is still known by its bare name.
+    if (GetParam().firstQuestion) {
+        EXPECT_EQ(harness.text("lblFileName").toStdString(), harness.set().SetFileName);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, BareName,
-                         ::testing::Values(ChosenPath{"TypedWithoutFolder", "here.dfc", true},
-                                           ChosenPath{"InTheWorkingDirectory", "{dir}/here.dfc", true},
-                                           ChosenPath{"SameNameInAnotherFolder", "{dir}/elsewhere/here.dfc", true},
-                                           ChosenPath{"BackslashPath", "C:\\sets\\old\\here.dfc", true},
-                                           ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", false},
-                                           ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", false},
-                                           ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", false}),
-                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ChosenSet,
+    ::testing::Values(ChosenPath{"TypedWithoutFolder", "here.dfc", "from the working directory", "."},
+                      ChosenPath{"InTheWorkingDirectory", "{dir}/here.dfc", "from the working directory", "."},
+                      ChosenPath{"SameNameInAnotherFolder", "{dir}/elsewhere/here.dfc", "from another folder",
+                                 "elsewhere"},
+                      ChosenPath{"OnlyInAnotherFolder", "{dir}/elsewhere/only-there.dfc", "only there", "elsewhere"},
+                      // Backslashes separate no folders here: only the name after the last counts.
+                      ChosenPath{"BackslashPath", "C:\\sets\\old\\here.dfc", "from the working directory", "."},
+                      ChosenPath{"MissingInAnotherFolder", "{dir}/elsewhere/missing.dfc", nullptr, "elsewhere"},
+                      ChosenPath{"FolderThatIsNotThere", "{dir}/nowhere/here.dfc", nullptr, "."},
+                      ChosenPath{"AFolderIsNoSet", "{dir}/folder.dfc", nullptr, "."},
+                      ChosenPath{"EndsInASeparator", "{dir}/elsewhere/", nullptr, "elsewhere"}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(OpenSet, EmptySetAnsweredNoShowsNoSet)
 {

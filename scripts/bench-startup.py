@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Times the start of Mnemoria and of an empty main window program until each has painted its
+window, as whole processes: runs them in turn, several times, and writes the medians as JSON.
+
+usage: bench-startup.py PROGRAM BASELINE OUT.json [RUNS]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+program, baseline, out = sys.argv[1:4]
+runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
+
+env = dict(os.environ, MNEMORIA_QUIT_WHEN_SHOWN="1")
+if not env.get("DISPLAY") and not env.get("WAYLAND_DISPLAY"):
+    env["QT_QPA_PLATFORM"] = "offscreen"
+
+
+def start(path, folder):
+    began = time.perf_counter()
+    subprocess.run([path], cwd=folder, env=env, check=True, timeout=60,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return (time.perf_counter() - began) * 1000.0
+
+
+times = {program: [], baseline: []}
+with tempfile.TemporaryDirectory() as folder:
+    # The first runs load the libraries into the page cache; they are not counted.
+    for path in (program, baseline, program, baseline):
+        start(path, folder)
+    for _ in range(runs):
+        for path in (program, baseline):
+            times[path].append(start(path, folder))
+
+with open(out, "w") as f:
+    json.dump({"program_ms": statistics.median(times[program]),
+               "baseline_ms": statistics.median(times[baseline]),
+               "runs": runs}, f)

@@ -1,0 +1,40 @@
+#include "widgets/FocusFrame.h"
+#include "widgets/PictureArea.h"
+#include "widgets/StepKeyFilter.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The keys people expect beside the access keys: the desktop's standard shortcuts, one key
+// for the next study step, Return to jump, and a visible focus on every control.
+
+namespace {
+
+// The desktop's own key for the command, or the usual one where the desktop names none.
+void giveStandardKey(QAction *item, QKeySequence::StandardKey key, const QKeySequence &usual)
+{
+    item->setShortcuts(key);
+    if (item->shortcuts().isEmpty())
+        item->setShortcut(usual);
+}
+
+} // namespace
+
+void MainWindow::createKeys()
+{
+    giveStandardKey(openSetAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    giveStandardKey(createSetAction, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    giveStandardKey(printAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    giveStandardKey(exitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    auto *stepKeys = new StepKeyFilter(this);
+    stepKeys->watchControlsOf(clientArea);
+    connect(stepKeys, &StepKeyFilter::stepPressed, this, &MainWindow::onNextStepKey);
+    // A disabled jump button takes no Return either.
+    connect(jumpEntry, &QLineEdit::returnPressed, jumpButton, &QPushButton::click);
+
+    focusFrame_ = new FocusFrame(clientArea);
+}

@@ -1,0 +1,9 @@
+#include "support/WaitFor.h"
+
+#include <QTest>
+
+void waitFor(const std::function<bool()> &condition)
+{
+    while (!condition())
+        QTest::qWait(1);
+}
