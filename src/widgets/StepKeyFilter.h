@@ -15,12 +15,12 @@ public:
     // Watches every control under the container that can take the focus and takes no typing.
     void watchControlsOf(QWidget *container);
 
+    // A one-line box or an editable text box: the keys pressed there are the user's typing.
+    static bool takesTyping(const QWidget *control);
+
 signals:
     void stepPressed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    static bool takesTyping(const QWidget *control);
 };

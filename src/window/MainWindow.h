@@ -73,6 +73,7 @@ private:
     // The screen state and the card area (ScreenDisplay.cpp).
     void showScreenState();
     QPushButton *nextStepButton() const;
+    void enableStudyControls();
     void showStudyControls(bool covered);
     void showEntryControls();
     void showCardArea();

@@ -20,20 +20,6 @@ void MainWindow::showScreenState()
     const bool strobing = strobe_->running();
     const bool setOffered = state_.setCommands == SetCommands::All;
 
-    // The side buttons are the next step; a running strobe takes the steps itself, and the
-    // panel of the input and edit screens covers them.
-    QPushButton *step = entering ? nullptr : nextStepButton();
-    nextQuestionButton->setEnabled(step == nextQuestionButton);
-    revealAnswerButton->setEnabled(step == revealAnswerButton);
-    questionBox->setEnabled(!entering);
-    answerBox->setEnabled(!entering);
-    // A deleted set leaves the jump controls in place but unusable.
-    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
-    jumpButton->setEnabled(jumpUsable);
-    jumpEntry->setEnabled(jumpUsable);
-    // While one mode runs, the other waits.
-    slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
-    fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
     for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
         strip->setVisible(strobing);
 
@@ -45,8 +31,10 @@ void MainWindow::showScreenState()
         showEntryControls();
         if (!focusOnPanel)
             sideAEntry->setFocus(Qt::OtherFocusReason);
+        enableStudyControls();
         showStudyControls(true);
     } else {
+        enableStudyControls();
         showStudyControls(false);
         if (focusOnPanel)
             questionBox->setFocus(Qt::OtherFocusReason);
@@ -61,6 +49,26 @@ void MainWindow::showScreenState()
     deleteCardAction->setEnabled(setOffered && session_.cardShown());
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);
+}
+
+void MainWindow::enableStudyControls()
+{
+    const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
+    const bool strobing = strobe_->running();
+    // The side buttons are the next step; a running strobe takes the steps itself, and the
+    // panel of the input and edit screens covers them.
+    QPushButton *step = entering ? nullptr : nextStepButton();
+    nextQuestionButton->setEnabled(step == nextQuestionButton);
+    revealAnswerButton->setEnabled(step == revealAnswerButton);
+    questionBox->setEnabled(!entering);
+    answerBox->setEnabled(!entering);
+    // A deleted set leaves the jump controls in place but unusable.
+    const bool jumpUsable = !strobing && state_.screen != Screen::NoSet;
+    jumpButton->setEnabled(jumpUsable);
+    jumpEntry->setEnabled(jumpUsable);
+    // While one mode runs, the other waits.
+    slowStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Fast);
+    fastStrobeBox->setEnabled(strobe_->mode() != StrobeSchedule::Mode::Slow);
 }
 
 // While the input or edit panel is up it covers the card and the study column. What it

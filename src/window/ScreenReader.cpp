@@ -1,5 +1,6 @@
 #include "widgets/CardTextBox.h"
 #include "widgets/PictureArea.h"
+#include "widgets/StepKeyFilter.h"
 #include "window/MainWindow.h"
 
 #include <QCheckBox>
@@ -10,20 +11,6 @@
 // What a screen reader needs beyond the captions: names and descriptions that say what each
 // control is, a card number that is read with its meaning, and study steps that end where the
 // new text is read out.
-
-namespace {
-
-// A box the user types into: moving the focus out of it would take the next keys away.
-bool takesTyping(const QWidget *widget)
-{
-    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
-        return !line->isReadOnly();
-    if (const auto *box = qobject_cast<const QPlainTextEdit *>(widget))
-        return !box->isReadOnly();
-    return false;
-}
-
-} // namespace
 
 void MainWindow::describeForScreenReaders()
 {
@@ -51,7 +38,7 @@ void MainWindow::describeForScreenReaders()
     // that cannot go stale.
     cardCaptionLabel->setBuddy(cardNumberLabel);
     cardNumberLabel->setAccessibleDescription(
-        QStringLiteral("The number of the flashcard on display, 0 when none is shown"));
+        QStringLiteral("The number of the flashcard on display, 0 or nothing when none is shown"));
     setCardNumberText(cardNumberLabel->text());
     // The bar's caption is painted in the bar's own colour: it is never meant to be read.
     foldLine->setAccessibleName(QStringLiteral("Fold line"));
@@ -85,7 +72,7 @@ void MainWindow::setCardNumberText(const QString &number)
 // still reports its new text to the accessibility bus.
 void MainWindow::leadReaderTo(CardTextBox *changedBox)
 {
-    if (takesTyping(focusWidget()))
+    if (StepKeyFilter::takesTyping(focusWidget()))
         return;
     changedBox->setFocus(Qt::OtherFocusReason);
 }

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoken{"Check1", "Slow Strobe", "Hands Free Slow Strobe Mode"},
         Spoken{"Check3", "Fast Strobe", "Hands Free Fast Strobe Mode"},
         Spoken{"Check2", "Shuffle", "Shuffle Flashcards"},
-        Spoken{"Label4", "Flashcard 0", "The number of the flashcard on display, 0 when none is shown"},
+        Spoken{"Label4", "Flashcard 0", "The number of the flashcard on display, 0 or nothing when none is shown"},
         Spoken{"lblDivider", "Fold line", ""},
         Spoken{"cmdSave", "Save This Flashcard", "Adds the typed flashcard to the end of the set file"},
         Spoken{"cmdExitSave", "Exit Input Screen",

@@ -80,10 +80,12 @@ protected:
 
 struct Step {
     const char *name;
-    const char *button;
+    // The control with the focus and the key pressed there.
+    const char *focusedControl;
+    Qt::Key key;
     const char *changedBox;
     const char *newText;
-    // Brings the window to where the button is the next step.
+    // Brings the window to where the key takes the step.
     void (*prepare)(WindowHarness &);
 };
 
@@ -97,9 +99,9 @@ class StudyStep : public OnScreen, public ::testing::WithParamInterface<Step> {}
 TEST_P(StudyStep, EndsWithTheFocusOnTheNewTextAndTellsTheScreenReader)
 {
     GetParam().prepare(harness);
-    harness.control(GetParam().button)->setFocus(Qt::TabFocusReason);
+    harness.control(GetParam().focusedControl)->setFocus(Qt::TabFocusReason);
     FocusTrail trail;
-    QTest::keyClick(focused(), Qt::Key_Space);
+    QTest::keyClick(focused(), GetParam().key);
 
     QWidget *changed = harness.control(GetParam().changedBox);
     EXPECT_EQ(textReadOut(changed), GetParam().newText);
@@ -109,13 +111,23 @@ TEST_P(StudyStep, EndsWithTheFocusOnTheNewTextAndTellsTheScreenReader)
     EXPECT_EQ(trail.taken(), QList<QObject *>{changed});
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StudyStep,
-                         ::testing::Values(Step{"SideB", "cmdNextSideB", "txtSideB", "B1", [](WindowHarness &) {}},
-                                           Step{"SideA", "cmdNextSideA", "txtSideA", "A2",
-                                                [](WindowHarness &harness) { harness.click("cmdNextSideB"); }},
-                                           Step{"Jump", "cmdJump", "txtSideA", "A2",
-                                                [](WindowHarness &harness) { harness.setText("txtJump", "2"); }}),
-                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+void answerShown(WindowHarness &harness)
+{
+    harness.click("cmdNextSideB");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StudyStep,
+    ::testing::Values(Step{"SideB", "cmdNextSideB", Qt::Key_Space, "txtSideB", "B1", [](WindowHarness &) {}},
+                      Step{"SideA", "cmdNextSideA", Qt::Key_Space, "txtSideA", "A2", answerShown},
+                      Step{"Jump", "cmdJump", Qt::Key_Space, "txtSideA", "A2",
+                           [](WindowHarness &harness) { harness.setText("txtJump", "2"); }},
+                      // The next-step keys, from the card box that the step before left the focus in.
+                      Step{"RightArrowOnTheQuestion", "txtSideA", Qt::Key_Right, "txtSideB", "B1",
+                           [](WindowHarness &) {}},
+                      Step{"PageDownOnTheAnswer", "txtSideB", Qt::Key_PageDown, "txtSideA", "A2", answerShown},
+                      Step{"RightArrowOnShuffle", "Check2", Qt::Key_Right, "txtSideB", "B1", [](WindowHarness &) {}}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(OnScreen, AStepTakenThroughTheScreenReaderReadsOutTheNewText)
 {
@@ -139,6 +151,18 @@ TEST_F(OnScreen, TypingInTheJumpBoxKeepsTheFocusAndTheAnswerIsStillReported)
     // The next key still goes where the user was typing.
     QTest::keyClick(focused(), Qt::Key_2);
     EXPECT_EQ(harness.text("txtJump"), "12");
+}
+
+TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndLeavesTheFocusThere)
+{
+    harness.control("txtJump")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_2);
+    FocusTrail trail;
+    QTest::keyClick(focused(), Qt::Key_Return);
+
+    EXPECT_EQ(textReadOut(harness.control("txtSideA")), "A2");
+    EXPECT_EQ(focused(), harness.control("txtJump")) << focusedName().toStdString();
+    EXPECT_TRUE(trail.taken().isEmpty());
 }
 
 TEST_F(OnScreen, TheStrobeTurnsTheCardsWithoutTakingTheFocus)
