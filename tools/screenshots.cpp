@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -31,6 +32,16 @@ protected:
         return MessageAnswer::No;
     }
 };
+
+// The focus, and with it the ring around the focused control, shows only in the active window.
+void activate(QWidget &window)
+{
+    window.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 bool save(QWidget &window, const QString &file)
 {
@@ -69,9 +80,12 @@ int main(int argc, char *argv[])
         {}};
     MainWindow window(services);
     window.show();
+    activate(window);
 
     window.findChild<QAction *>(QStringLiteral("mnuOpenGame"))->trigger();
     window.findChild<QAbstractButton *>(QStringLiteral("cmdNextSideB"))->click();
+    // The green button, the next step, with the focus on it.
+    window.findChild<QAbstractButton *>(QStringLiteral("cmdNextSideA"))->setFocus();
     if (!save(window, study))
         return 1;
 
