@@ -33,9 +33,14 @@ fi
 own_sources="^$(printf '%s' "$root/src/" | sed 's/[].[^$*+?(){}|\\]/\\&/g')"
 
 log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+database="$(mktemp -d)"
+trap 'rm -rf "$log" "$database"' EXIT
+# The storage library is built as C++23 where the compiler offers it (GCC 12 does). Clang 14,
+# under clang-tidy, knows that standard only by its draft name, c++2b; later versions take both.
+sed 's/-std=\(gnu\|c\)++23\b/-std=\1++2b/g' "$build/compile_commands.json" >"$database/compile_commands.json"
+
 echo "check-tidy: running $("${run_tidy/run-/}" --version 2>/dev/null | grep -o 'version [0-9.]*' || true) over src/"
-if "$run_tidy" -quiet -p "$build" -j "$(nproc)" -header-filter "$own_sources" "$own_sources.*\\.cpp\$" >"$log" 2>&1; then
+if "$run_tidy" -quiet -p "$database" -j "$(nproc)" -header-filter "$own_sources" "$own_sources.*\\.cpp\$" >"$log" 2>&1; then
   echo "check-tidy: no findings."
 else
   # Only the findings and what clang-tidy says about them, not the command lines it ran.
