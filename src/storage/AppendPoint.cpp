@@ -76,7 +76,7 @@ private:
     }
 
     int descriptor_;
-    std::array<char, 64 * 1024> block_{};
+    std::array<char, std::size_t{64} * 1024> block_{};
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
     std::uint64_t offset_ = 0;

@@ -18,7 +18,7 @@
 namespace storage {
 
 namespace {
-constexpr std::size_t BlockSize = 256 * 1024;
+constexpr std::size_t BlockSize = std::size_t{256} * 1024;
 // Spare bytes past the block, so that 64 bytes can be looked at from anywhere inside it.
 constexpr std::size_t BlockSlack = 64;
 
@@ -55,7 +55,7 @@ inline std::uint64_t quotesAt(const char *block, std::size_t at, std::size_t end
     std::uint64_t quotes = 0;
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
-    for (int part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + at + 16 * part));
         quotes |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote))))
                   << (16 * part);

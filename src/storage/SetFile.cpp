@@ -92,7 +92,7 @@ void appendStoredRecord(std::string &out, const Record &record)
         appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
 }
 
-constexpr std::size_t WriteBlockSize = 64 * 1024;
+constexpr std::size_t WriteBlockSize = std::size_t{64} * 1024;
 
 } // namespace
 
