@@ -34,7 +34,7 @@ QString homeTrash()
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome))
         return {};
-    const QString trash = QDir(dataHome).filePath(QStringLiteral("Trash"));
+    QString trash = QDir(dataHome).filePath(QStringLiteral("Trash"));
     for (const QString &folder : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")})
         if (!makeFolder(folder))
             return {};

@@ -88,7 +88,7 @@ QString QtDialogs::openFile(const OpenFileRequest &request)
     ModalScope modal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString chosen = dialog.selectedFiles().constFirst();
+    QString chosen = dialog.selectedFiles().constFirst();
     // A path longer than the caller allows is not cut to a different name: it is refused.
     if (request.maxFileNameLength > 0 && chosen.size() > request.maxFileNameLength)
         return QString();

@@ -57,7 +57,7 @@ public:
 
     // Creating and deleting sets. A set's file is its name as typed with ".dfc" added.
     static std::string fileNameFor(const std::string &name) { return name + ".dfc"; }
-    CreateResult createSet(const std::string &name);
+    static CreateResult createSet(const std::string &name);
     // The set the input screen adds to; no card is on display meanwhile.
     void startInput(const std::string &fileName);
     void clearDisplay();

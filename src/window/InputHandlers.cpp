@@ -44,7 +44,7 @@ void MainWindow::onCreateSet()
         return;
     const std::string nameOnDisk = fileNameForDisk(name);
     const std::string setFile = study::StudySession::fileNameFor(nameOnDisk);
-    const study::CreateResult created = session_.createSet(nameOnDisk);
+    const study::CreateResult created = study::StudySession::createSet(nameOnDisk);
     switch (created.outcome) {
     case study::CreateOutcome::NameRefused:
         report(QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "

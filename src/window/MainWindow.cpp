@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <utility>
+
 struct RealServices {
     QtDialogs dialogs;
     QtTimerFactory timers;
@@ -42,8 +44,8 @@ MainWindow::MainWindow()
     showScreenState();
 }
 
-MainWindow::MainWindow(const Services &services)
-    : services_(services)
+MainWindow::MainWindow(Services services)
+    : services_(std::move(services))
     , session_(*services_.random)
 {
     createWindow();

@@ -37,7 +37,7 @@ public:
     // The window with the real boxes, timers and printer.
     MainWindow();
     // The window with the given services (tests).
-    explicit MainWindow(const Services &services);
+    explicit MainWindow(Services services);
     ~MainWindow() override;
 
     // Opens the set file at the path, as if it had been picked in the open dialog: its folder

@@ -58,8 +58,12 @@ void MainWindow::enableStudyControls()
     // The side buttons are the next step; a running strobe takes the steps itself, and the
     // panel of the input and edit screens covers them.
     QPushButton *step = entering ? nullptr : nextStepButton();
+    // The analyzer reads the comparison with a null step as a hint that the button itself may
+    // be null; both are built with the window and live as long as it does.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     nextQuestionButton->setEnabled(step == nextQuestionButton);
     revealAnswerButton->setEnabled(step == revealAnswerButton);
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
     questionBox->setEnabled(!entering);
     answerBox->setEnabled(!entering);
     // A deleted set leaves the jump controls in place but unusable.
