@@ -6,7 +6,7 @@
 class LineShape : public QWidget {
     Q_OBJECT
 public:
-    LineShape(int width, QWidget *parent = nullptr);
+    explicit LineShape(int width, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,7 +11,7 @@ class PictureArea : public QWidget {
 public:
     using PictureMaker = QImage (*)(QSize, qreal);
 
-    PictureArea(QColor backColour, QWidget *parent = nullptr);
+    explicit PictureArea(QColor backColour, QWidget *parent = nullptr);
 
     // A picture painted to fit, sharp at the screen's pixel density.
     void setPaintedPicture(PictureMaker maker);
