@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian 12 machine (run as root), checks that the sources are
-# formatted, builds Mnemoria with its tests and runs every test: under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a minute of fuzzing the set file reader, a check of what the Debian package and `cmake --install` lay
-# out, a check of the program through the accessibility bus (when the shared check tool is
-# beside the clone), and last the tests as built for use, ending with ctest's summary.
+# formatted, builds Mnemoria with its tests, compiler warnings as errors, and runs every test:
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of fuzzing the set file
+# reader, clang-tidy over src/ (the checks of .clang-tidy), a check of what the Debian package
+# and `cmake --install` lay out, a check of the program through the accessibility bus (when
+# the shared check tool is beside the clone), and last the tests as built for use, ending with
+# ctest's summary. Any finding of the formatter, the compiler or clang-tidy fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,8 +30,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzing the set file reader for 60 seconds"
 ./fuzz.sh 60
 
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMNEMORIA_WERROR=ON
+# The compile database lets clang-tidy see each source as the build compiles it.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMNEMORIA_WERROR=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build/test -j "$jobs"
+
+echo "== Static analysis (clang-tidy)"
+./scripts/check-tidy.sh build/test
 
 echo "== Package: the .deb and cmake --install lay out every file"
 ./scripts/check-package.sh build/test
