@@ -43,9 +43,11 @@ echo "check-tidy: running $("${run_tidy/run-/}" --version 2>/dev/null | grep -o 
 if "$run_tidy" -quiet -p "$database" -j "$(nproc)" -header-filter "$own_sources" "$own_sources.*\\.cpp\$" >"$log" 2>&1; then
   echo "check-tidy: no findings."
 else
-  # Only the findings and what clang-tidy says about them, not the command lines it ran.
-  grep -v -e '^clang-tidy-[0-9]* ' -e '^clang-tidy ' -e '^[0-9]* warnings* generated' -e '^Suppressed ' \
-    -e '^Use -header-filter' -e '^Running clang-tidy' "$log" >&2 || cat "$log" >&2
+  # Only the findings and what clang-tidy says about them, not the command lines it ran nor
+  # its counts of what it kept quiet. Without colours, which only garble a log.
+  sed 's/\x1b\[[0-9;]*m//g' "$log" \
+    | grep -v -e '^clang-tidy-[0-9]* ' -e '^clang-tidy ' -e '^[0-9]* warnings* generated' -e '^Suppressed ' \
+      -e '^Use -header-filter' -e '^Running clang-tidy' >&2 || cat "$log" >&2
   echo "check-tidy: FAILED: clang-tidy found the problems above (checks in .clang-tidy)." >&2
   exit 1
 fi
