@@ -12,7 +12,9 @@ import sys
 import tempfile
 import time
 
-program, baseline, out = sys.argv[1:4]
+# Absolute paths: each program starts in a scratch folder, where a relative one would not be found.
+program, baseline = (os.path.abspath(path) for path in sys.argv[1:3])
+out = sys.argv[3]
 runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
 
 env = dict(os.environ, MNEMORIA_QUIT_WHEN_SHOWN="1")
