@@ -9,11 +9,11 @@ usage: bench-startup.py PROGRAM BASELINE OUT.json [RUNS]
 """
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 # Absolute paths: each program starts in a scratch folder, where a relative one would not be found.
@@ -26,17 +26,24 @@ if not env.get("DISPLAY") and not env.get("WAYLAND_DISPLAY"):
     env["QT_QPA_PLATFORM"] = "offscreen"
 
 
-def processor_ms():
-    used = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (used.ru_utime + used.ru_stime) * 1000.0
-
-
 def start(path, folder):
-    """The clock time and the processor time of one start, in milliseconds."""
-    began, began_processor = time.perf_counter(), processor_ms()
-    subprocess.run([path], cwd=folder, env=env, check=True, timeout=60,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return (time.perf_counter() - began) * 1000.0, processor_ms() - began_processor
+    """The clock time and the processor time of one start, in milliseconds.
+
+    Waited for with a blocking wait: subprocess.run with a timeout polls the child with sleeps
+    of up to 50 ms, which rounded every start up to the next poll and brought both programs to
+    the same time. A timer ends a program that hangs instead.
+    """
+    began = time.perf_counter()
+    child = subprocess.Popen([path], cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    watchdog = threading.Timer(60, child.kill)
+    watchdog.start()
+    _, status, usage = os.wait4(child.pid, 0)
+    ended = time.perf_counter()
+    watchdog.cancel()
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit(f"{path} ended with {child.returncode}")
+    return (ended - began) * 1000.0, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 times = {program: [], baseline: []}
