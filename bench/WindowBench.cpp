@@ -203,8 +203,9 @@ BENCHMARK(OpenLongLineThroughTheWindow)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
-// The most memory the process holds while a set is opened and painted, beyond what it held
-// before, against the size of the file.
+// The most memory the process holds while a set is opened and painted, and opened again (the
+// card on display keeps the sides of the reading before until the new one is shown), beyond
+// what the window held with no set open, against the size of the file.
 void reportPeakOfOpening(benchmark::State &state, const std::filesystem::path &file)
 {
     BenchWindow window(file);
@@ -214,6 +215,7 @@ void reportPeakOfOpening(benchmark::State &state, const std::filesystem::path &f
         window.settle();
         const std::size_t before = PeakResident::currentKiB();
         PeakResident::reset();
+        window.openOnceBefore();
         window.choose("mnuOpenGame");
         window.settle();
         peak = PeakResident::peakKiB() - before;

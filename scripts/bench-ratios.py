@@ -24,11 +24,18 @@ times = {}
 counters = {}
 failed = False
 missing = []
+# Run with --benchmark_repetitions, a benchmark gives one entry per repetition and then its
+# mean, median, deviation...: its figure is the median of the repetitions.
+with_median = {plain_name(b["name"]) for b in results["benchmarks"] if b.get("aggregate_name") == "median"}
 for b in results["benchmarks"]:
     name = plain_name(b["name"])
     if b.get("error_occurred"):
         print(f"{name:44s} did not run to its end: {b.get('error_message', '?')}: MISSED")
         failed = True
+        continue
+    if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+        continue
+    if name in with_median and b.get("run_type") != "aggregate":
         continue
     times[name] = b["real_time"]
     counters[name] = b
@@ -96,6 +103,10 @@ if startup:
     print(f"{'Start-up until the window is painted':44s} {startup['program_ms']:9.1f} ms = {r:5.2f} x an empty "
           f"main window ({startup['baseline_ms']:.1f} ms), median of {startup['runs']}, limit <= 1.3 x: "
           f"{verdict(r <= 1.3)}")
+    if "program_processor_ms" in startup:
+        p = startup["program_processor_ms"] / startup["baseline_processor_ms"]
+        print(f"{'  the same in processor time':44s} {startup['program_processor_ms']:9.1f} ms = {p:5.2f} x "
+              f"({startup['baseline_processor_ms']:.1f} ms): a clock ratio well below this one means a busy machine")
 else:
     missing.append("start-up")
 

@@ -1,8 +1,9 @@
 #include "widgets/FocusFrame.h"
 
+#include "support/WaitFor.h"
+
 #include <QApplication>
 #include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
         ring = new FocusFrame(area);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        waitFor([this] { return window.isActiveWindow(); });
     }
 
     // The ring lies around the control, a little larger on every side.

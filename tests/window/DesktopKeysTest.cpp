@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/WaitFor.h"
 #include "support/WindowHarness.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ protected:
     {
         harness.window().show();
         harness.window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+        waitFor([this] { return harness.window().isActiveWindow(); });
     }
     void TearDown() override { harness.window().close(); }
 
@@ -103,7 +104,8 @@ TEST_F(ShownWindow, ControlPPrintsTheCard)
 TEST_F(ShownWindow, ControlQEnds)
 {
     press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !harness.window().isVisible(); }, 3000));
+    // The shortcut closes the window as it is pressed.
+    EXPECT_FALSE(harness.window().isVisible());
 }
 
 TEST_F(ShownWindow, ShortcutsOfCommandsNotOfferedDoNothing)

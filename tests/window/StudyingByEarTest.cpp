@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/WaitFor.h"
 #include "support/WindowHarness.h"
 
 #include <QAbstractButton>
@@ -57,7 +58,7 @@ protected:
         harness.openSet("set.dfc", TwoCards);
         harness.window().show();
         harness.window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.window()));
+        waitFor([this] { return harness.window().isActiveWindow(); });
     }
     void TearDown() override { harness.window().close(); }
 
@@ -72,7 +73,7 @@ protected:
         ASSERT_NE(face, nullptr);
         ASSERT_NE(face->actionInterface(), nullptr);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return harness.text(changedBox) == newText; }, 5000));
+        waitFor([&] { return harness.text(changedBox) == newText; });
     }
 
     WindowHarness harness;
