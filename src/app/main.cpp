@@ -1,4 +1,5 @@
 #include "QuitWhenShown.h"
+#include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Made before the window, so that its menu bar takes the painted overflow arrow.
+    QApplication::setStyle(new PaintedIconsStyle);
     QApplication::setApplicationName(QStringLiteral("Mnemoria"));
     QApplication::setApplicationVersion(QStringLiteral(MNEMORIA_VERSION));
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.

@@ -94,6 +94,34 @@ QImage iconImage(int pixels)
     return image;
 }
 
+namespace {
+// A double chevron on a 16-unit grid, pointing right; turned a quarter for the downward one.
+QImage overflowArrow(int pixels, qreal turn)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / 16.0, pixels / 16.0);
+    painter.translate(8, 8);
+    painter.rotate(turn);
+    painter.setPen(QPen(QColor(48, 48, 48), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const qreal x : {-4.0, 0.5})
+        painter.drawPolyline(QPolygonF({QPointF(x, -4), QPointF(x + 3.5, 0), QPointF(x, 4)}));
+    return image;
+}
+} // namespace
+
+QImage overflowArrowRight(int pixels)
+{
+    return overflowArrow(pixels, 0);
+}
+
+QImage overflowArrowDown(int pixels)
+{
+    return overflowArrow(pixels, 90);
+}
+
 QIcon icon()
 {
     return QIcon(new PaintedIconEngine(&iconImage, {16, 24, 32, 48, 64, 128, 256}));

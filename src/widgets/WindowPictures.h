@@ -14,5 +14,8 @@ QImage panel(QSize logicalSize, qreal devicePixelRatio = 1.0);
 // The window icon: two stacked cards.
 QImage iconImage(int pixels);
 QIcon icon();
+// The menu bar's overflow arrows: a double chevron pointing right, or down.
+QImage overflowArrowRight(int pixels);
+QImage overflowArrowDown(int pixels);
 
 } // namespace WindowPictures
