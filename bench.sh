@@ -13,5 +13,12 @@ cmake --build build/bench --target mnemoria_bench mnemoria mnemoria_bench_empty_
 results=build/bench/results.json
 startup=build/bench/startup.json
 ./build/bench/bench/mnemoria_bench --benchmark_out="$results" --benchmark_out_format=json "$@"
-python3 scripts/bench-startup.py build/bench/src/app/mnemoria build/bench/bench/mnemoria_bench_empty_window "$startup"
+# Start-up is timed until each window is on a screen, so both programs also connect to a
+# display server: the desktop's when there is one, otherwise a virtual X server.
+startup_programs=(build/bench/src/app/mnemoria build/bench/bench/mnemoria_bench_empty_window "$startup")
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  python3 scripts/bench-startup.py "${startup_programs[@]}"
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" python3 scripts/bench-startup.py "${startup_programs[@]}"
+fi
 python3 scripts/bench-ratios.py "$results" "$startup"

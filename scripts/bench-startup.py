@@ -5,6 +5,9 @@ Beside the time on the clock it writes the processor time each took (user and sy
 busy machine stretches both programs' clock times by the time they wait for a processor, which
 brings their ratio closer to 1 than the work they do.
 
+Run it with a display (bench.sh starts a virtual X server when there is none): without one,
+Qt's offscreen platform leaves out the time both programs spend on the display.
+
 usage: bench-startup.py PROGRAM BASELINE OUT.json [RUNS]
 """
 import json

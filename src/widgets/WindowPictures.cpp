@@ -124,7 +124,10 @@ QImage overflowArrowDown(int pixels)
 
 QIcon icon()
 {
-    return QIcon(new PaintedIconEngine(&iconImage, {16, 24, 32, 48, 64, 128, 256}));
+    // The sizes offered are the ones an X11 window hands its window manager, all of them, as
+    // the window is first shown: up to 64 pixels, as title bars and task switchers use; the
+    // desktop takes larger ones from the installed icon theme. Any size asked for is painted.
+    return QIcon(new PaintedIconEngine(&iconImage, {16, 24, 32, 48, 64}));
 }
 
 } // namespace WindowPictures

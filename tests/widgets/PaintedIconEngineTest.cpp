@@ -38,8 +38,12 @@ TEST(PaintedIconEngine, TheWindowIconIsPaintedOnlyWhenShown)
 {
     const QIcon icon = WindowPictures::icon();
     EXPECT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes().size(), 7);
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     EXPECT_EQ(icon.pixmap(32).size(), QSize(32, 32));
+    // A size beyond those offered is still painted sharp at that size, not scaled up.
+    EXPECT_EQ(icon.pixmap(256).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              WindowPictures::iconImage(256).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
