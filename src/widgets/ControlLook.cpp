@@ -1,5 +1,6 @@
 #include "widgets/ControlLook.h"
 
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -15,6 +16,19 @@ int twipsToPixels(int twips)
 }
 
 namespace {
+// The families of the list that are installed, in its order; the whole list when none is.
+// Qt would skip a missing family too, but only after asking the font configuration for
+// stand-ins for it, for each size and weight: that search took a tenth of the start-up.
+QStringList installed(const QStringList &families)
+{
+    const QStringList installedFamilies = QFontDatabase::families();
+    QStringList found;
+    for (const QString &family : families)
+        if (installedFamilies.contains(family, Qt::CaseInsensitive))
+            found.append(family);
+    return found.isEmpty() ? families : found;
+}
+
 QFont face(const QStringList &families, qreal points, bool bold)
 {
     QFont font;
@@ -49,21 +63,24 @@ bool paintsOwnFace(const QWidget *widget)
 
 QFont sansSerifFace(qreal points, bool bold)
 {
-    return face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                 QStringLiteral("DejaVu Sans")},
-                points, bold);
+    // Fonts are not installed while the program runs: the list is narrowed once.
+    static const QStringList families = installed({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    return face(families, points, bold);
 }
 
 QFont serifFace(qreal points, bool bold)
 {
-    return face({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                 QStringLiteral("DejaVu Serif")},
-                points, bold);
+    static const QStringList families = installed({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                                                   QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+    return face(families, points, bold);
 }
 
 QFont verdanaFace(qreal points, bool bold)
 {
-    return face({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")}, points, bold);
+    static const QStringList families =
+        installed({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    return face(families, points, bold);
 }
 
 // The colour in every state: a disabled button keeps showing its colour.

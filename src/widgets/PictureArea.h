@@ -4,17 +4,19 @@
 #include <QImage>
 #include <QWidget>
 
-// A surface with a back colour and, over it, an optional background picture drawn at its
-// own size from the top left corner, as the window and the input panel show them.
+// A surface with a back colour and, over it, an optional background picture drawn from the
+// top left corner, as the window and the input panel show them.
 class PictureArea : public QWidget {
     Q_OBJECT
 public:
-    using PictureMaker = QImage (*)(QSize, qreal);
+    using PicturePainter = void (*)(QPainter &, QSizeF);
 
     explicit PictureArea(QColor backColour, QWidget *parent = nullptr);
 
-    // A picture painted to fit, sharp at the screen's pixel density.
-    void setPaintedPicture(PictureMaker maker);
+    // A picture painted straight onto the area at each paint, to fit and sharp at the
+    // screen's pixel density. No image of the area's size is made or kept for it, so the
+    // window's first paint does not wait for one.
+    void setPaintedPicture(PicturePainter paint);
     void setPicture(const QImage &picture);
     void clearPicture();
     bool hasPicture() const;
@@ -24,7 +26,6 @@ protected:
 
 private:
     QColor backColour_;
-    PictureMaker maker_ = nullptr;
-    QImage painted_; // the painted picture, kept for its size and pixel density
+    PicturePainter paint_ = nullptr;
     QImage picture_;
 };

@@ -29,13 +29,11 @@ void paintGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour)
 }
 } // namespace
 
-QImage background(QSize logicalSize, qreal devicePixelRatio)
+void paintBackground(QPainter &painter, QSizeF size)
 {
-    QImage image = canvas(logicalSize, devicePixelRatio);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal w = logicalSize.width();
-    const qreal h = logicalSize.height();
+    const qreal w = size.width();
+    const qreal h = size.height();
 
     QLinearGradient sky(0, 0, w * 0.3, h);
     sky.setColorAt(0.0, QColor(150, 150, 255));
@@ -52,22 +50,26 @@ QImage background(QSize logicalSize, qreal devicePixelRatio)
         const qreal offset = w * (0.15 + i * 0.16);
         painter.drawLine(QPointF(offset, h), QPointF(offset + h * 0.6, 0));
     }
-    return image;
 }
 
-QImage panel(QSize logicalSize, qreal devicePixelRatio)
+void paintPanel(QPainter &painter, QSizeF size)
 {
-    QImage image = canvas(logicalSize, devicePixelRatio);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal w = logicalSize.width();
-    const qreal h = logicalSize.height();
+    const qreal w = size.width();
+    const qreal h = size.height();
 
     QLinearGradient night(0, 0, 0, h);
     night.setColorAt(0.0, QColor(36, 44, 104));
     night.setColorAt(1.0, QColor(64, 52, 140));
     painter.fillRect(QRectF(0, 0, w, h), night);
     paintGlow(painter, QPointF(w * 0.9, h * 0.15), h * 0.6, QColor(140, 140, 255, 50));
+}
+
+QImage background(QSize logicalSize, qreal devicePixelRatio)
+{
+    QImage image = canvas(logicalSize, devicePixelRatio);
+    QPainter painter(&image);
+    paintBackground(painter, logicalSize);
     return image;
 }
 

@@ -4,13 +4,17 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // Mnemoria's own pictures, painted as vectors at whatever pixel density the screen has.
 namespace WindowPictures {
 
-// The window's background picture (also written to FORM.JPG by the build).
+// The window's background picture and the input and edit panel's, painted to fill `size`
+// from the top left corner.
+void paintBackground(QPainter &painter, QSizeF size);
+void paintPanel(QPainter &painter, QSizeF size);
+// The window's background picture as an image (written to FORM.JPG by the build).
 QImage background(QSize logicalSize, qreal devicePixelRatio = 1.0);
-// The background of the input and edit panel.
-QImage panel(QSize logicalSize, qreal devicePixelRatio = 1.0);
 // The window icon: two stacked cards.
 QImage iconImage(int pixels);
 QIcon icon();

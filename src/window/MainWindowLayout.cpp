@@ -85,7 +85,7 @@ void MainWindow::createWindow()
 
     clientArea = new PictureArea(Periwinkle, this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setPaintedPicture(&WindowPictures::background);
+    clientArea->setPaintedPicture(&WindowPictures::paintBackground);
     clientArea->installEventFilter(this);
     setCentralWidget(clientArea);
 
@@ -255,7 +255,7 @@ void MainWindow::createEntryPanel()
 {
     entryPanel = new PictureArea(palette().color(QPalette::Window), clientArea);
     entryPanel->setObjectName(QStringLiteral("picCreateForm"));
-    entryPanel->setPaintedPicture(&WindowPictures::panel);
+    entryPanel->setPaintedPicture(&WindowPictures::paintPanel);
     entryPanel->setGeometry(0, 0, twipsToPixels(PanelWidthTwips), ClientHeight);
     entryPanel->setVisible(false);
 
