@@ -12,6 +12,7 @@ usage: bench-startup.py PROGRAM BASELINE OUT.json [RUNS]
 """
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -54,8 +55,13 @@ with tempfile.TemporaryDirectory() as folder:
     # The first runs load the libraries into the page cache; they are not counted.
     for path in (program, baseline, program, baseline):
         start(path, folder)
+    # Each pair runs in a random order: a start can be slowed by what the one before it left
+    # the display server and the session bus to clean up, and a fixed order would always
+    # charge that to the same program.
+    order = [program, baseline]
     for _ in range(runs):
-        for path in (program, baseline):
+        random.shuffle(order)
+        for path in order:
             times[path].append(start(path, folder))
 
 
