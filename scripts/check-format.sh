@@ -4,7 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t files < <(git ls-files -- '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz tools -name '*.cpp' -o -name '*.h')
+# Tracked files and new ones not yet added, so that --fix also lays out a file before its
+# first commit; a tracked file deleted in the working tree is left out.
+mapfile -t listed < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || find src tests bench fuzz tools -name '*.cpp' -o -name '*.h')
+files=()
+for file in "${listed[@]}"; do
+  [ -f "$file" ] && files+=("$file")
+done
 
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
