@@ -17,6 +17,19 @@ QImage canvas(QSize logicalSize, qreal devicePixelRatio)
     return image;
 }
 
+// A transparent square of `pixels` a side, painted by `paint` on a grid of `gridUnits` a side.
+template <typename Paint>
+QImage gridPicture(int pixels, qreal gridUnits, Paint paint)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / gridUnits, pixels / gridUnits);
+    paint(painter);
+    return image;
+}
+
 void paintGlow(QPainter &painter, QPointF centre, qreal radius, QColor colour)
 {
     QRadialGradient glow(centre, radius);
@@ -75,42 +88,33 @@ QImage background(QSize logicalSize, qreal devicePixelRatio)
 
 QImage iconImage(int pixels)
 {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels / 64.0, pixels / 64.0);
-
-    const QRectF back(10, 6, 44, 32);
-    const QRectF front(6, 24, 48, 34);
-    painter.setPen(QPen(QColor(40, 40, 120), 2));
-    painter.setBrush(QColor(128, 128, 255));
-    painter.drawRoundedRect(back.translated(6, 0), 5, 5);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(front, 5, 5);
-    painter.setPen(QPen(QColor(64, 64, 64), 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(13, 35), QPointF(44, 35));
-    painter.drawLine(QPointF(13, 42), QPointF(36, 42));
-    painter.setPen(QPen(QColor(0, 170, 0), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(13, 50), QPointF(28, 50));
-    return image;
+    return gridPicture(pixels, 64, [](QPainter &painter) {
+        const QRectF back(10, 6, 44, 32);
+        const QRectF front(6, 24, 48, 34);
+        painter.setPen(QPen(QColor(40, 40, 120), 2));
+        painter.setBrush(QColor(128, 128, 255));
+        painter.drawRoundedRect(back.translated(6, 0), 5, 5);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(front, 5, 5);
+        painter.setPen(QPen(QColor(64, 64, 64), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(13, 35), QPointF(44, 35));
+        painter.drawLine(QPointF(13, 42), QPointF(36, 42));
+        painter.setPen(QPen(QColor(0, 170, 0), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(13, 50), QPointF(28, 50));
+    });
 }
 
 namespace {
 // A double chevron on a 16-unit grid, pointing right; turned a quarter for the downward one.
 QImage overflowArrow(int pixels, qreal turn)
 {
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels / 16.0, pixels / 16.0);
-    painter.translate(8, 8);
-    painter.rotate(turn);
-    painter.setPen(QPen(QColor(48, 48, 48), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const qreal x : {-4.0, 0.5})
-        painter.drawPolyline(QPolygonF({QPointF(x, -4), QPointF(x + 3.5, 0), QPointF(x, 4)}));
-    return image;
+    return gridPicture(pixels, 16, [turn](QPainter &painter) {
+        painter.translate(8, 8);
+        painter.rotate(turn);
+        painter.setPen(QPen(QColor(48, 48, 48), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const qreal x : {-4.0, 0.5})
+            painter.drawPolyline(QPolygonF({QPointF(x, -4), QPointF(x + 3.5, 0), QPointF(x, 4)}));
+    });
 }
 } // namespace
 
