@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the set file reader, to opening a set, to an append and to a
 // rewrite, and checks that none of them crashes, hangs or leaks, that every record counted was
 // read, that an appended card is read back as a card of its own after the records as they
-// were, and that a rewrite keeps every record it does not drop.
+// were, and that a rewrite keeps every record it does not take out exactly as it read.
 #include "storage/RecordReader.h"
-#include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
+#include "storage/SetRewrite.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -113,27 +113,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (static_cast<size_t>(loaded.records) != expectedCount)
         std::abort();
 
-    // Drop the records whose side A equals the first one's; every other record must come back
-    // with the same texts (a double quote only ever stored as two apostrophes).
-    storage::RecordKey key;
+    // Take card 1 out by its place and sides, as deleting it does: every other record must read
+    // back exactly as it did, fields without a value included, whatever bytes it is made of.
+    storage::RecordSelection first;
     if (!before.empty())
-        key.sideA = before.front().sideA.text;
-    const storage::RemoveOutcome removal = storage::removeRecords(set, key);
-    if (removal.error)
+        first = {storage::RecordKey{before.front().sideA.text, before.front().sideB.text}, 1};
+    const storage::RewriteOutcome removal = storage::rewriteRecords(set, first, {});
+    if (removal.error || removal.removed != (before.empty() ? 0u : 1u))
         std::abort();
-    std::vector<std::string> expected;
-    for (const storage::Record &record : before) {
-        if (key.matches(record))
-            continue;
-        expected.push_back(storage::substituteQuotes(record.sideA.text));
-        expected.push_back(storage::substituteQuotes(record.sideB.text));
+    std::vector<storage::Record> after = readAll(set);
+    if (after.size() + removal.removed != before.size())
+        std::abort();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const storage::Record &was = before[i + removal.removed];
+        const storage::Record &is = after[i];
+        if (is.sideA.text != was.sideA.text || is.sideB.text != was.sideB.text
+            || is.sideA.hasValue != was.sideA.hasValue || is.sideB.hasValue != was.sideB.hasValue)
+            std::abort();
     }
-    std::vector<std::string> after;
-    for (const storage::Record &record : readAll(set)) {
-        after.push_back(record.sideA.text);
-        after.push_back(record.sideB.text);
-    }
-    if (after != expected || leftBesideTheSet())
+    if (leftBesideTheSet())
         std::abort();
     return 0;
 }

@@ -34,9 +34,25 @@ public:
         }
         return c;
     }
-    // Passes everything up to and including the next double quote, a block at a time: sides
-    // may hold megabytes. False when the end came first. length: the bytes before the quote.
+    // Passes everything up to and including the quote that closes a quoted text, a block at a
+    // time: sides may hold megabytes. A doubled quote is one quote of the text, as the reader
+    // takes it. False when the end came first. length: the bytes of the text.
     bool passClosingQuote(std::uint64_t &length)
+    {
+        while (passQuote(length)) {
+            if (peek() != '"')
+                return true;
+            get();
+            ++length;
+        }
+        return false;
+    }
+    std::uint64_t offset() const { return offset_; }
+    const std::optional<FileError> &error() const { return error_; }
+
+private:
+    // Passes everything up to and including the next double quote.
+    bool passQuote(std::uint64_t &length)
     {
         while (peek() != EndOfFile) {
             const char *start = block_.data() + pos_;
@@ -54,10 +70,6 @@ public:
         }
         return false;
     }
-    std::uint64_t offset() const { return offset_; }
-    const std::optional<FileError> &error() const { return error_; }
-
-private:
     bool refill()
     {
         if (error_)

@@ -13,6 +13,7 @@ enum class FileStep {
     OpenForAppend,
     LockSetFile,
     WriteRecord,
+    FlushRecord, // the record appended is on the disk, or taken back out
     CreateEmpty,
     CreateTemp,
     WriteTemp,

@@ -321,8 +321,25 @@ void RecordReader::reserveForLongField(std::string &text) const
 
 void RecordReader::readQuotedText(std::string &text)
 {
-    // Whole runs up to the closing quote are copied at once: sides may hold commas and
-    // line breaks, and a side of megabytes must not cost a call per byte.
+    // A quote doubled inside a quoted side, as spreadsheets write one, is one quote of the
+    // text; any other quote ends the side.
+    for (;;) {
+        readToQuote(text);
+        if (peek() != '"')
+            break;
+        get();
+        text += '"';
+    }
+    // Room for the rest of the file was more than a long field needed: the storage is reused
+    // for later fields, but not kept at many times the size of the longest.
+    if (text.size() >= BlockSize && text.capacity() > 2 * text.size() + BlockSize)
+        text.shrink_to_fit();
+}
+
+void RecordReader::readToQuote(std::string &text)
+{
+    // Whole runs up to the quote are copied at once: sides may hold commas and line breaks,
+    // and a side of megabytes must not cost a call per byte.
     while (peek() != EndOfFile) {
         const char *start = block_.data() + pos_;
         const std::size_t available = len_ - pos_;
@@ -368,10 +385,6 @@ void RecordReader::readRestOfLongField(std::string &text)
             break;
         }
     }
-    // Room for the rest of the file was more than the field needed: the storage is reused for
-    // later fields, but not kept at many times the size of the longest.
-    if (text.capacity() > 2 * text.size() + BlockSize)
-        text.shrink_to_fit();
 }
 
 std::size_t RecordReader::appendFromFile(std::string &text, std::size_t most)

@@ -58,6 +58,10 @@ public:
 
     // True when reading stopped on an I/O error rather than at the real end of the file.
     bool failed() const;
+    // Bytes passed since the reader began: between two records, where the next one starts.
+    // Records lie end to end, each from the first byte after the one before, so a record's
+    // bytes are the file from this offset before it is read to the offset after.
+    std::uint64_t offset() const { return blockEnd_ - len_ + pos_; }
 
 private:
     static constexpr int EndOfFile = -1;
@@ -86,6 +90,8 @@ private:
     [[gnu::noinline]] bool readIrregularField(std::string &text);
     void skipSpaces();
     void readQuotedText(std::string &text);
+    // Reads up to the next double quote, which is passed, or to the end of the file.
+    void readToQuote(std::string &text);
     void readRestOfLongField(std::string &text);
     // Reads up to `most` bytes of the file onto the end of the text; gives how many it read.
     std::size_t appendFromFile(std::string &text, std::size_t most);

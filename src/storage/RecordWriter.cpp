@@ -19,6 +19,11 @@ void appendFormattedRecord(std::string &out, std::string_view sideA, std::string
     out += "\"\r\n";
 }
 
+void appendStoredRecord(std::string &out, std::string_view sideA, std::string_view sideB)
+{
+    appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
+}
+
 std::string substituteQuotes(std::string_view typed)
 {
     std::string stored;

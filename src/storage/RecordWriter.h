@@ -9,6 +9,11 @@ namespace storage {
 std::string formatRecord(std::string_view sideA, std::string_view sideB);
 void appendFormattedRecord(std::string &out, std::string_view sideA, std::string_view sideB);
 
+// A record as this program stores one: a double quote in either side would end the field
+// early and split the card, so each one becomes two apostrophes. Files this program writes
+// never hold a quote inside a side.
+void appendStoredRecord(std::string &out, std::string_view sideA, std::string_view sideB);
+
 // A side typed by the user cannot hold the field quote: every double quote becomes two
 // apostrophes, and nothing ever turns them back.
 std::string substituteQuotes(std::string_view typed);

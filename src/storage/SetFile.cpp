@@ -5,8 +5,9 @@
 #include "storage/OrdinaryFile.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
+#include "storage/SetCopy.h"
 #include "storage/SetFileLock.h"
-#include "storage/TempFile.h"
+#include "storage/SetRewrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,20 +20,6 @@ namespace storage {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A set file that may not be changed: refused before anything is opened. The permission bits
-// are read as they are, because a process running as root may write any file, and a set
-// that its owner made read-only must stay as it is all the same.
-std::optional<FileError> writeRefusal(const fs::path &file)
-{
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt; // missing or not a set file: opening it says why
-    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)))
-        return FileError{Failure::ReadOnly, {}};
-    return std::nullopt;
-}
 
 bool writeAllAt(int descriptor, std::string_view bytes, off_t offset)
 {
@@ -49,52 +36,60 @@ bool writeAllAt(int descriptor, std::string_view bytes, off_t offset)
     return true;
 }
 
-std::string readAt(int descriptor, std::size_t length, off_t offset)
+// Writes the record at the end of the file and flushes it to the disk. On failure the file
+// is cut back to its old length: only bytes past it were written, so it is byte for byte as
+// it was. Half a record would swallow the next card appended after it.
+std::optional<FileError> writeAtEnd(int descriptor, std::string_view bytes, off_t sizeBefore)
 {
-    std::string bytes(length, '\0');
-    const ssize_t got = ::pread(descriptor, bytes.data(), length, offset);
-    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return bytes;
-}
-
-// Writes the record where the append point says, cutting off the blank lines after it. On
-// failure the bytes it covered and the old length come back: the file is as it was.
-std::optional<FileError> writeAtAppendPoint(int descriptor, const AppendPoint &point, std::string_view bytes,
-                                            off_t sizeBefore)
-{
-    const auto at = static_cast<off_t>(point.offset);
-    const auto end = static_cast<off_t>(at + static_cast<off_t>(bytes.size()));
-    const std::string covered = readAt(descriptor, static_cast<std::size_t>(std::min(end, sizeBefore) - at), at);
     if (faultInjected(FileStep::WriteRecord))
         return injectedFault();
-    int error = 0;
-    if (!writeAllAt(descriptor, bytes, at) || (end < sizeBefore && ::ftruncate(descriptor, end) != 0)
-        || ::fsync(descriptor) != 0) {
-        error = errno;
-    }
-    if (error == 0)
-        return std::nullopt;
-    // Half a record would swallow the next card appended after it.
-    writeAllAt(descriptor, covered, at);
-    [[maybe_unused]] const int ignored = ::ftruncate(descriptor, sizeBefore);
-    return errorFromErrno(error);
+    std::optional<FileError> failure;
+    if (!writeAllAt(descriptor, bytes, sizeBefore))
+        failure = errorFromErrno(errno);
+    else if (faultInjected(FileStep::FlushRecord))
+        failure = injectedFault();
+    else if (::fsync(descriptor) != 0)
+        failure = errorFromErrno(errno);
+    if (failure && ::ftruncate(descriptor, sizeBefore) == 0)
+        ::fsync(descriptor);
+    return failure;
 }
 
-// Sides read from files of other writers may hold a double quote (inside an unquoted
-// field); written as they are, it would end the field early and split the card.
-void appendStoredRecord(std::string &out, const Record &record)
+// Looks for a question the caller refuses, reading the set under the lock the caller holds.
+AppendOutcome lookForRefusedQuestion(int descriptor, const QuestionRefusal &refuse)
 {
-    const std::string &sideA = record.sideA.text;
-    const std::string &sideB = record.sideB.text;
-    if (sideA.find('"') == std::string::npos && sideB.find('"') == std::string::npos)
-        appendFormattedRecord(out, sideA, sideB);
-    else
-        appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
+    RecordReader reader(descriptor);
+    if (!reader.isOpen())
+        return {reader.openError(), true};
+    const auto passes = [&refuse](std::string_view sideA, std::string_view) { return !refuse(sideA); };
+    Record record;
+    while (!reader.atEnd()) {
+        if (!reader.passPlainRecords(passes).empty())
+            continue;
+        reader.readRecord(record);
+        if (refuse(record.sideA.text))
+            return {std::nullopt, false, true};
+    }
+    if (reader.failed())
+        return {FileError{Failure::Io, {}}, true};
+    return {};
 }
-
-constexpr std::size_t WriteBlockSize = std::size_t{64} * 1024;
 
 } // namespace
+
+// A set file that may not be changed: refused before anything is opened. The permission bits
+// are read as they are, because a process running as root may write any file, and a set
+// that its owner made read-only must stay as it is all the same.
+std::optional<FileError> writeRefusal(const fs::path &file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt; // missing or not a set file: opening it says why
+    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)))
+        return FileError{Failure::ReadOnly, {}};
+    return std::nullopt;
+}
 
 Presence lookUp(const fs::path &file)
 {
@@ -127,7 +122,8 @@ bool exists(const fs::path &file)
     return lookUp(file) == Presence::Present;
 }
 
-AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB)
+AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB,
+                           const QuestionRefusal &refuse)
 {
     if (std::optional<FileError> refusal = writeRefusal(file))
         return {refusal};
@@ -136,14 +132,32 @@ AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::st
     const SetFileLock set = SetFileLock::lock(file, O_RDWR | O_CREAT);
     if (!set.isLocked())
         return {set.error()};
+    if (refuse) {
+        if (AppendOutcome found = lookForRefusedQuestion(set.descriptor(), refuse); !found.written())
+            return found;
+    }
 
     const AppendPoint point = findAppendPoint(set.descriptor());
     if (point.error)
-        return {point.error};
-    const std::string bytes = point.repair + formatRecord(sideA, sideB);
-    if (std::optional<FileError> error = writeAtAppendPoint(set.descriptor(), point, bytes, set.status().st_size))
+        return {point.error, true};
+    std::string bytes = point.repair;
+    appendStoredRecord(bytes, sideA, sideB);
+    const off_t size = set.status().st_size;
+    if (point.offset < static_cast<std::uint64_t>(size)) {
+        // Blank lines at the end give way to the record: a new file takes the set's place, so
+        // that a failure on the way cannot leave the end cut.
+        std::error_code resolving;
+        const fs::path target = fs::canonical(file, resolving);
+        if (resolving)
+            return {errorFromErrno(resolving.value())};
+        if (std::optional<FileError> error = replaceWithCopy(set, target, {{}, point.offset, bytes}))
+            return {error};
+    } else if (std::optional<FileError> error = writeAtEnd(set.descriptor(), bytes, size)) {
         return {error};
-    return {std::nullopt, point.hiddenBehindBlankLine};
+    }
+    AppendOutcome outcome;
+    outcome.hiddenBehindBlankLine = point.hiddenBehindBlankLine;
+    return outcome;
 }
 
 FileOutcome createEmpty(const fs::path &file)
@@ -186,75 +200,8 @@ bool RecordKey::matches(std::string_view recordSideA, std::string_view recordSid
 
 RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
 {
-    if (std::optional<FileError> refusal = writeRefusal(file))
-        return {refusal};
-    // A set that is a link to a file elsewhere: the file it points to is rewritten, in its
-    // own folder, and the link stays as it is.
-    std::error_code resolving;
-    const fs::path target = fs::canonical(file, resolving);
-    if (resolving)
-        return {errorFromErrno(resolving.value())};
-    const SetFileLock set = SetFileLock::lock(target, O_RDONLY);
-    if (!set.isLocked())
-        return {set.error()};
-    RecordReader reader(set.descriptor());
-    if (!reader.isOpen())
-        return {reader.openError()};
-
-    TempFile temp = TempFile::createIn(target.parent_path());
-    if (!temp.isOpen())
-        return {temp.error()};
-
-    // Records are gathered into blocks of about 64 KiB: one write call per block, not per
-    // record, and never more than a block and one record in memory.
-    std::string block;
-    block.reserve(2 * WriteBlockSize);
-    std::optional<FileError> error;
-    const auto writeBlock = [&] {
-        error = temp.write(block);
-        block.clear();
-    };
-    std::uint64_t removed = 0;
-    Record record;
-    while (!error && !reader.atEnd()) {
-        // Records that stay and lie whole in the reader's block as every writer leaves them
-        // are written from there as they are, a run at a time.
-        const std::string_view kept = reader.passPlainRecords(
-            [&](std::string_view sideA, std::string_view sideB) { return !key.matches(sideA, sideB); });
-        if (!kept.empty()) {
-            if (!block.empty())
-                writeBlock();
-            if (!error)
-                error = temp.write(kept);
-            continue;
-        }
-        reader.readRecord(record);
-        if (key.matches(record)) {
-            ++removed;
-            continue;
-        }
-        appendStoredRecord(block, record);
-        if (block.size() >= WriteBlockSize)
-            writeBlock();
-    }
-    if (!error && reader.failed())
-        error = FileError{Failure::Io, {}};
-    if (error)
-        return {error};
-    // Nothing to take out: the set file stays exactly as it is.
-    if (removed == 0)
-        return {std::nullopt, 0};
-    if (!block.empty())
-        error = temp.write(block);
-    if (!error)
-        error = temp.takePermissionsOf(set.status());
-    if (!error)
-        error = temp.flushToDisk();
-    if (!error)
-        error = temp.replace(target);
-    if (error)
-        return {error};
-    return {std::nullopt, removed};
+    const RewriteOutcome outcome = rewriteRecords(file, RecordSelection{key, std::nullopt}, {});
+    return {outcome.error, outcome.removed};
 }
 
 bool isRewriteTemp(const fs::path &file)

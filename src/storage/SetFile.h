@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The operations on a set file. Every name is one literal file name resolved against the
 // working directory, never a pattern; the program never changes the working directory.
@@ -38,17 +40,35 @@ struct FileOutcome {
 
 struct AppendOutcome {
     std::optional<FileError> error; // nothing: the whole record is on the disk
+    // The set could not be read to its end to find where the record goes or to look for its
+    // question: nothing was written. error says why.
+    bool unreadable = false;
+    // The set holds a question the caller refused: nothing was written.
+    bool refused = false;
     // Written, but an empty question before it ends the reading of the set there, so opening
     // the set will not show the new card.
     bool hiddenBehindBlankLine = false;
-    bool written() const { return !error.has_value(); }
+    bool written() const { return !error.has_value() && !refused; }
 };
 
-// Writes one record at the end, creating a missing file, under the set's lock. A file whose
-// last record has no line end gets one first, and blank lines at its very end are dropped, so
-// the new record is read back as a card of its own. A record that cannot be written
-// completely is taken back out: on failure the file is as it was.
-AppendOutcome appendRecord(const std::filesystem::path &file, std::string_view sideA, std::string_view sideB);
+// A question the set must not hold for a change to be made: true for a side A that refuses
+// it (the caller's rule for the same question).
+using QuestionRefusal = std::function<bool(std::string_view sideA)>;
+
+// Writes one record at the end, creating a missing file, under the set's lock. With a
+// refusal given, the set's questions are looked at under the same lock first, and a question
+// it refuses leaves the set as it was: no other copy of the program can add the same question
+// in between. A file whose last record has no line end gets one first, so the new record is
+// read back as a card of its own. Blank lines at the very end are dropped: then the set is
+// rewritten with the record in their place, as rewriteRecords does, rather than cut in place.
+// A double quote in a side is stored as two apostrophes. On any failure the file is byte for
+// byte as it was: a record written at the end and not flushed is cut off again.
+AppendOutcome appendRecord(const std::filesystem::path &file, std::string_view sideA, std::string_view sideB,
+                           const QuestionRefusal &refuse = {});
+
+// Why a set file may not be changed, checked before anything is opened: a file without write
+// permission (also for root), or one the system will not let the process write.
+std::optional<FileError> writeRefusal(const std::filesystem::path &file);
 
 // Creates a missing file with zero bytes and leaves an existing one untouched.
 FileOutcome createEmpty(const std::filesystem::path &file);
@@ -97,12 +117,7 @@ struct RemoveOutcome {
     bool notFound() const { return !error.has_value() && removed == 0; }
 };
 
-// Under the set's lock, streams the records that do not match the key into a new temporary
-// file beside the set (in the folder of a linked set's target), gives it the set's permission
-// bits, flushes it to the disk and only then puts it in the set file's place with one atomic
-// rename, so that the set file is at every moment either the old file or the complete new
-// one. On an error or when nothing matched, the set file is as it was and no temporary file
-// is left behind.
+// Takes every record that matches the key out of the set: rewriteRecords with nothing added.
 RemoveOutcome removeRecords(const std::filesystem::path &file, const RecordKey &key);
 
 // A temporary file of a rewrite is named so that it can never be taken for a set: it starts

@@ -9,9 +9,8 @@ namespace study {
 // What an operation on a card or a set came to; the window turns each into its message.
 enum class CardOutcome {
     Added,                // the card is at the end of the set file
-    Edited,               // the edited card is at the end, its old record is out
+    Edited,               // the edited card is at the end, its old record is out, in one step
     Unchanged,            // an edit that changed nothing: nothing was written
-    OldVersionKept,       // the edited card is written, but its old record could not be removed
     Removed,              // the card on display is out of the set file
     Duplicate,            // the set already holds that question
     DuplicateCheckFailed, // the set file could not be read to look for the question

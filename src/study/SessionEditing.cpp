@@ -1,4 +1,5 @@
 #include "storage/SetFile.h"
+#include "storage/SetRewrite.h"
 #include "study/QuestionMatch.h"
 #include "study/StudySession.h"
 
@@ -8,36 +9,28 @@
 
 namespace study {
 
-std::optional<bool> StudySession::holdsQuestion(const std::string &sideA) const
+namespace {
+
+// The rule for the same question, for the storage to apply under the set's lock.
+storage::QuestionRefusal sameQuestionAs(const std::string &question)
 {
-    const storage::ReadOutcome scan = storage::readRecords(
-        set_.SetFileName, [&sideA](const storage::Record &record) { return !sameQuestion(record.sideA.text, sideA); });
-    if (scan == storage::ReadOutcome::Stopped)
-        return true;
-    // A missing file holds no question yet (writing the card creates it); a file that is there
-    // but cannot be read could hold this question already.
-    if (scan == storage::ReadOutcome::Unreadable && storage::lookUp(set_.SetFileName) != storage::Presence::Absent)
-        return std::nullopt;
-    return false;
+    return [&question](std::string_view stored) { return sameQuestion(stored, question); };
 }
 
-// Why the set file could not be read: a folder or special file took its name, or the name is
-// too long for a file; nothing where the system gave no reason worth telling.
-std::optional<storage::FileError> StudySession::unreadableReason() const
-{
-    return storage::failureOf(storage::lookUp(set_.SetFileName));
-}
+} // namespace
 
 CardResult StudySession::addCard(const std::string &sideA, const std::string &sideB)
 {
     if (sideA.empty() || sideB.empty())
         return {CardOutcome::EmptySide, std::nullopt};
-    const std::optional<bool> taken = holdsQuestion(sideA);
-    if (!taken)
-        return {CardOutcome::DuplicateCheckFailed, unreadableReason()};
-    if (*taken)
+    // The question is looked for and the card written under one lock: two copies of the
+    // program adding the same question at once cannot both be told it was added.
+    const storage::AppendOutcome appended =
+        storage::appendRecord(set_.SetFileName, sideA, sideB, sameQuestionAs(sideA));
+    if (appended.refused)
         return {CardOutcome::Duplicate, std::nullopt};
-    const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
+    if (appended.unreadable)
+        return {CardOutcome::DuplicateCheckFailed, appended.error};
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
     return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
@@ -59,34 +52,37 @@ std::optional<CardOutcome> StudySession::beginEdit()
     if (const std::optional<CardOutcome> refusal = refusalForShownCard())
         return refusal;
     editedCard_ = display_;
+    editedNumber_ = set_.CardNumber;
     return std::nullopt;
 }
 
 CardResult StudySession::saveEdit(const std::string &sideA, const std::string &sideB)
 {
-    // A question changed only in case would find the card's own record.
-    const bool questionChanged = !sameQuestion(sideA, editedCard_.sideA());
-    if (!sideA.empty() && !sideB.empty() && questionChanged) {
-        const std::optional<bool> taken = holdsQuestion(sideA);
-        if (!taken)
-            return {CardOutcome::DuplicateCheckFailed, unreadableReason()};
-        if (*taken)
-            return {CardOutcome::Duplicate, std::nullopt};
-    }
     if (sideA.empty() || sideB.empty())
         return {CardOutcome::EmptySide, std::nullopt};
     if (sideA == editedCard_.sideA() && sideB == editedCard_.sideB())
         return {CardOutcome::Unchanged, std::nullopt};
-    const storage::AppendOutcome appended = storage::appendRecord(set_.SetFileName, sideA, sideB);
-    if (!appended.written())
-        return {CardOutcome::WriteFailed, appended.error};
-    // Both old sides single the old record out: another card may share its question or its
-    // answer, and the new record differs from it in at least one side.
-    const storage::RecordKey oldRecord{editedCard_.sideA(), editedCard_.sideB()};
-    const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, oldRecord);
-    if (!removed.removedAny())
-        return {CardOutcome::OldVersionKept, removed.error, appended.hiddenBehindBlankLine};
-    return {CardOutcome::Edited, std::nullopt, appended.hiddenBehindBlankLine};
+    // A question changed only in case would find the card's own record.
+    storage::QuestionRefusal refuse;
+    if (!sameQuestion(sideA, editedCard_.sideA()))
+        refuse = sameQuestionAs(sideA);
+    // One rewrite takes the old record out and puts the new one at the end, so the set is
+    // never without the card nor with both versions of it. The old record is the one the
+    // card was read from, found by its place and both its sides: a card that shares its
+    // question or its answer stays.
+    const storage::RecordSelection oldRecord{storage::RecordKey{editedCard_.sideA(), editedCard_.sideB()},
+                                             static_cast<std::uint64_t>(editedNumber_)};
+    const storage::RewriteOutcome rewritten =
+        storage::rewriteRecords(set_.SetFileName, oldRecord, {{sideA, sideB}}, refuse);
+    if (rewritten.refused)
+        return {CardOutcome::Duplicate, std::nullopt};
+    if (rewritten.unreadable && refuse)
+        return {CardOutcome::DuplicateCheckFailed, rewritten.error};
+    if (rewritten.error)
+        return {CardOutcome::WriteFailed, rewritten.error};
+    if (!rewritten.changed)
+        return {CardOutcome::NotFound, std::nullopt};
+    return {CardOutcome::Edited, std::nullopt, rewritten.hiddenBehindBlankLine};
 }
 
 void StudySession::showSetAfterEdit()
@@ -94,10 +90,11 @@ void StudySession::showSetAfterEdit()
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
     const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;
-    if (storage::SharedSide side = set_.sharedSideA(count))
-        display_.setSideA(std::move(side));
-    if (storage::SharedSide side = set_.sharedSideB(count))
-        display_.setSideB(std::move(side));
+    // Each card read shows itself, as after a deletion: past the slots that is the last card
+    // that has one, never the card as it was before the edit.
+    const storage::CardCount lastShown = std::min(count, storage::FlashcardSet::SlotCount);
+    display_.setSideA(set_.sharedSideA(lastShown));
+    display_.setSideB(set_.sharedSideB(lastShown));
     cardShown_ = count > 0;
 }
 
@@ -105,12 +102,17 @@ CardResult StudySession::deleteShownCard()
 {
     if (const std::optional<CardOutcome> refusal = refusalForShownCard())
         return {*refusal, std::nullopt};
-    const storage::RecordKey shownQuestion{display_.sideA(), std::nullopt};
-    const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, shownQuestion);
-    if (removed.notFound())
-        return {CardOutcome::NotFound, std::nullopt};
-    if (!removed.removedAny())
+    // The card on display goes, and no other: the record it was read from, found by its
+    // place and both its stored sides. A card that only shares its question is another card.
+    const storage::CardCount shown = set_.CardNumber;
+    const storage::RecordSelection shownCard{
+        storage::RecordKey{std::string(set_.SideA(shown).value_or("")), std::string(set_.SideB(shown).value_or(""))},
+        static_cast<std::uint64_t>(shown)};
+    const storage::RewriteOutcome removed = storage::rewriteRecords(set_.SetFileName, shownCard, {});
+    if (removed.error)
         return {CardOutcome::WriteFailed, removed.error};
+    if (!removed.changed)
+        return {CardOutcome::NotFound, std::nullopt};
 
     clearDisplay();
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::EmptySideA);

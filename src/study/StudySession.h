@@ -75,8 +75,8 @@ public:
     CardResult saveEdit(const std::string &sideA, const std::string &sideB);
     // Every record read back; the last one, the edited card after a change, is on display.
     void showSetAfterEdit();
-    // Takes every record with the question on display out of the set file, then reads the
-    // set back: the last card read is on display with both sides.
+    // Takes the record of the card on display out of the set file, then reads the set back:
+    // the last card read is on display with both sides.
     CardResult deleteShownCard();
     // The last reading of the set back from its file, after a deletion or a screen left.
     const storage::ReadBack &lastReadBack() const { return lastReadBack_; }
@@ -89,9 +89,6 @@ private:
     storage::CardCount sequenceNext() const;
     storage::CardCount randomCard();
     void showQuestion(storage::CardCount number);
-    // Whether the set file holds the question; nothing when it could not be read.
-    std::optional<bool> holdsQuestion(const std::string &sideA) const;
-    std::optional<storage::FileError> unreadableReason() const;
     bool recreateMissingSetFile();
     void showLastCardQuestion();
 
@@ -102,6 +99,7 @@ private:
     bool cardShown_ = false;
     bool shuffled_ = false;
     CardDisplay editedCard_;
+    storage::CardCount editedNumber_ = 0; // the number of the card the edit screen opened on
     storage::ReadBack lastReadBack_;
 };
 

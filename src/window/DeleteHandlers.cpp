@@ -29,8 +29,8 @@ void MainWindow::onDeleteCard()
     }
     // A card no record holds any more was not deleted either: the set file changed meanwhile.
     if (result.outcome == study::CardOutcome::NotFound) {
-        report(QStringLiteral("The flashcard was not deleted: the set file %1 holds no flashcard with this question "
-                              "any more. It was changed by another program.")
+        report(QStringLiteral("The flashcard was not deleted: the set file %1 no longer holds the flashcard as it "
+                              "was shown. It was changed by another program.")
                    .arg(setFileName()),
                QStringLiteral("Not Deleted"));
         return;

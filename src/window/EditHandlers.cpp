@@ -59,8 +59,14 @@ void MainWindow::onSaveEdit()
                                                   "file %1, which still holds the flashcard as it was.")
                                        .arg(setFileName()));
         return;
+    case study::CardOutcome::NotFound:
+        // Nothing was written: the card as it was shown is no longer in the file.
+        report(QStringLiteral("Your changes were not saved: the set file %1 no longer holds the flashcard as it was "
+                              "shown. It was changed by another program.")
+                   .arg(setFileName()),
+               QStringLiteral("Not Saved"));
+        return;
     case study::CardOutcome::Edited:
-    case study::CardOutcome::OldVersionKept:
         clearEntryBoxes();
         reportEdit(result);
         break;
@@ -70,24 +76,10 @@ void MainWindow::onSaveEdit()
     showSetAfterEdit();
 }
 
-// The edited card is in the file; what became of its old version is told as it is.
+// The edited card is in the file, in the old one's place.
 void MainWindow::reportEdit(const study::CardResult &result)
 {
-    if (result.outcome == study::CardOutcome::OldVersionKept && result.error) {
-        services_.dialogs->messageBox(
-            withReason(QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the "
-                                      "set file %1 now holds both versions.")
-                           .arg(setFileName()),
-                       result.error, setFileName()),
-            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
-    } else if (result.outcome == study::CardOutcome::OldVersionKept) {
-        // No record held the old version any more: another program changed the file.
-        services_.dialogs->messageBox(
-            QStringLiteral("Your edited flashcard was saved, but its old version was no longer in the set file %1: "
-                           "another program changed the file.")
-                .arg(setFileName()),
-            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Not Found"));
-    } else if (result.hiddenBehindBlankLine) {
+    if (result.hiddenBehindBlankLine) {
         services_.dialogs->messageBox(
             QStringLiteral("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
                            "question before it, so the edited card will not be shown when the set is opened.")

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -157,14 +158,82 @@ TEST_P(FailedAppendTest, LeavesTheFileByteForByteAndSaysSo)
     EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendTest,
-                         ::testing::Values(FailedAppend{"Open", Q1, FileStep::OpenForAppend},
-                                           FailedAppend{"Lock", Q1, FileStep::LockSetFile},
-                                           FailedAppend{"Write", Q1, FileStep::WriteRecord},
-                                           FailedAppend{"WriteOverBlankLines",
-                                                        Q1 + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
-                                                        FileStep::WriteRecord},
-                                           FailedAppend{"WriteAfterAnOpenEnd", "\"q1\",\"a1", FileStep::WriteRecord}),
-                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedAppendTest,
+    ::testing::Values(FailedAppend{"Open", Q1, FileStep::OpenForAppend},
+                      FailedAppend{"Lock", Q1, FileStep::LockSetFile}, FailedAppend{"Write", Q1, FileStep::WriteRecord},
+                      FailedAppend{"WriteOverBlankLines", Q1 + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
+                                   FileStep::WriteTemp},
+                      FailedAppend{"FlushOverBlankLines", Q1 + "\r\n\r\n\r\n", FileStep::FlushTemp},
+                      FailedAppend{"Flush", Q1, FileStep::FlushRecord},
+                      FailedAppend{"FlushAfterAnOpenEnd", "\"q1\",\"a1", FileStep::FlushRecord},
+                      FailedAppend{"WriteAfterAnOpenEnd", "\"q1\",\"a1", FileStep::WriteRecord}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// Every step an append takes, made to fail in turn, on files whose ends an append treats
+// differently: the file is byte for byte as it was each time, never cut and padded.
+class EveryStepOfAnAppend : public ::testing::TestWithParam<FailedAppend> {
+protected:
+    void TearDown() override { setFaultHook({}); }
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(EveryStepOfAnAppend, FailingLeavesTheFileByteForByte)
+{
+    const std::string &before = GetParam().before;
+    writeBytes("set.dfc", before);
+    std::vector<FileStep> steps;
+    setFaultHook([&steps](FileStep step) {
+        steps.push_back(step);
+        return false;
+    });
+    ASSERT_TRUE(appendRecord("set.dfc", "new", "card").written());
+    setFaultHook({});
+    ASSERT_NE(readBytes("set.dfc"), before);
+
+    std::map<FileStep, int> seen;
+    for (const FileStep failing : steps) {
+        const int occurrence = ++seen[failing];
+        SCOPED_TRACE(::testing::Message() << "failing step " << static_cast<int>(failing) << " #" << occurrence);
+        writeBytes("set.dfc", before);
+        int count = 0;
+        setFaultHook([&](FileStep step) { return step == failing && ++count == occurrence; });
+        EXPECT_FALSE(appendRecord("set.dfc", "new", "card").written());
+        setFaultHook({});
+        EXPECT_EQ(readBytes("set.dfc"), before);
+        EXPECT_EQ(namesIn("."), std::vector<std::string>{"set.dfc"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EveryStepOfAnAppend,
+    ::testing::Values(FailedAppend{"LineEnd", Q1, FileStep::WriteRecord},
+                      FailedAppend{"BlankLinesAtTheEnd", Q1 + "\r\n\r\n\r\n\r\n\r\n", FileStep::WriteRecord},
+                      FailedAppend{"CarriageReturnsAtTheEnd", Q1 + "\r\r\r\r\r", FileStep::WriteRecord},
+                      FailedAppend{"QuoteLeftOpen", "\"q1\",\"a1", FileStep::WriteRecord},
+                      FailedAppend{"NoLineEnd", "\"q1\",\"a1\"", FileStep::WriteRecord},
+                      FailedAppend{"Empty", "", FileStep::WriteRecord},
+                      FailedAppend{"LargeSetWithBlankLinesAtTheEnd", numberedRecords(20000) + "\r\n\r\n",
+                                   FileStep::WriteRecord}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(AppendRecord, QuotesBecomeApostrophesInBothSides)
+{
+    ScopedWorkingDirectory folder;
+    ASSERT_TRUE(appendRecord("set.dfc", "say \"a\"", "say \"b\"").written());
+    EXPECT_EQ(readBytes("set.dfc"), records({{"say ''a''", "say ''b''"}}));
+}
+
+TEST(AppendRecord, AQuestionTheCallerRefusesLeavesTheSetAsItWas)
+{
+    ScopedWorkingDirectory folder;
+    const std::string before = Q1 + "\"He said \"\"hi\"\"\",\"x\"\r\n";
+    writeBytes("set.dfc", before);
+    const auto refuse = [](std::string_view sideA) { return sideA == "He said \"hi\""; };
+    const AppendOutcome outcome = appendRecord("set.dfc", "He said ''hi''", "y", refuse);
+    EXPECT_TRUE(outcome.refused);
+    EXPECT_FALSE(outcome.written());
+    EXPECT_EQ(readBytes("set.dfc"), before);
+}
 
 } // namespace

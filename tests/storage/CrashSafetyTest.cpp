@@ -1,11 +1,13 @@
 #include "storage/FileFaults.h"
 #include "storage/SetFile.h"
+#include "storage/SetRewrite.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +35,7 @@ protected:
 
 // Runs a rewrite in a child process that is killed at the given step, as a crash or a power
 // cut would end it.
-int rewriteKilledAt(const Cut &cut, const RecordKey &key)
+int killedAt(const Cut &cut, const std::function<void()> &change)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -43,7 +45,7 @@ int rewriteKilledAt(const Cut &cut, const RecordKey &key)
                 std::raise(SIGKILL);
             return false;
         });
-        removeRecords("set.dfc", key);
+        change();
         ::_exit(0);
     }
     int status = 0;
@@ -63,7 +65,9 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
     }
     writeBytes("set.dfc", before);
 
-    const int status = rewriteKilledAt(GetParam(), RecordKey{std::string("Q10000"), std::nullopt});
+    const int status = killedAt(GetParam(), [] {
+        removeRecords("set.dfc", RecordKey{std::string("Q10000"), std::nullopt});
+    });
     ASSERT_TRUE(WIFSIGNALED(status)) << "the rewrite was not cut off";
 
     ASSERT_TRUE(exists("set.dfc"));
@@ -76,6 +80,30 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
         EXPECT_TRUE(name == "set.dfc" || (isRewriteTemp(name) && !name.ends_with(".dfc"))) << name;
     EXPECT_EQ(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}).removed, 1u);
     EXPECT_EQ(namesIn("."), leftBehind);
+}
+
+// An edit is one rewrite: killed anywhere, the set holds the card once, old or new, never
+// both versions and never neither.
+TEST_P(CrashDuringRewrite, OfAnEditLeavesTheCardOnceOldOrNew)
+{
+    std::string before;
+    std::string after;
+    for (int i = 1; i <= 20000; ++i) {
+        const std::string card = records({{"Q" + std::to_string(i), "A" + std::to_string(i)}});
+        before += card;
+        if (i != 10000)
+            after += card;
+    }
+    after += records({{"Q10000", "edited"}});
+    writeBytes("set.dfc", before);
+
+    const int status = killedAt(GetParam(), [] {
+        rewriteRecords("set.dfc", RecordSelection{RecordKey{std::string("Q10000"), std::string("A10000")}, 10000},
+                       {{"Q10000", "edited"}});
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the edit was not cut off";
+    const std::string left = readBytes("set.dfc");
+    EXPECT_TRUE(left == before || left == after) << "set file of " << left.size() << " bytes is neither";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CrashDuringRewrite,

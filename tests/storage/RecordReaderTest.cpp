@@ -90,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("\"a\0b\x80\x9f\xff\",\"c\"\r\n", 13),
                    {{std::string("a\0b\x80\x9f\xff", 6), "c"}}},
         ReaderCase{"OnlyCommas", ",,,,,", {{none, none}, {none, none}, {none, none}}},
-        ReaderCase{"OnlySpaces", "     ", {{none, none}}}, ReaderCase{"LoneQuote", "\"", {{"", none}}}),
+        ReaderCase{"OnlySpaces", "     ", {{none, none}}}, ReaderCase{"LoneQuote", "\"", {{"", none}}},
+        // Quotes doubled inside a quoted side, as spreadsheets write them, are one quote each.
+        ReaderCase{"DoubledQuotesInSideA", "\"He said \"\"hi\"\"\",\"b\"\r\n", {{"He said \"hi\"", "b"}}},
+        ReaderCase{"DoubledQuotesAtTheEndOfSideB",
+                   "\"a\",\"say \"\"no\"\"\"\r\n\"c\",\"d\"\r\n",
+                   {{"a", "say \"no\""}, {"c", "d"}}},
+        ReaderCase{"DoubledQuoteAlone", "\"\"\"\",\"b\"\r\n", {{"\"", "b"}}},
+        ReaderCase{"CommaBetweenDoubledQuotes", "\"a \"\"b, c\"\" d\",\"e\"\r\n", {{"a \"b, c\" d", "e"}}},
+        ReaderCase{"DoubledQuoteThenTheEnd", "\"a\",\"b\"\"", {{"a", "b\""}}}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(RecordReader, MissingFileIsNotOpenAndAtItsEnd)
@@ -328,6 +336,27 @@ TEST_P(LongField, IsReadWholeAndTheReadingGoesOnAfterIt)
     EXPECT_EQ(found[1], (std::pair<std::optional<std::string>, std::optional<std::string>>{"next", "card"}));
     EXPECT_EQ(found[2].first, "open to the end");
     EXPECT_EQ(found[2].second, side);
+}
+
+// A doubled quote is one quote wherever it falls in a long side: inside the block, across the
+// end of a read, or in the part read straight into the text.
+TEST_P(LongField, DoubledQuotesAreOneQuoteAnywhereInIt)
+{
+    std::string stored(GetParam(), 'w');
+    for (const std::size_t at : {std::size_t{10}, GetParam() / 2, GetParam() - 3})
+        stored.replace(at, 2, "\"\"");
+    std::string text;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        text += stored[i];
+        if (stored[i] == '"')
+            ++i;
+    }
+    writeBytes("set.dfc", "\"" + stored + "\",\"b\"\r\n\"next\",\"card\"\r\n");
+    const Expected found = readAll("set.dfc");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].first, text);
+    EXPECT_EQ(found[0].second, "b");
+    EXPECT_EQ(found[1], (std::pair<std::optional<std::string>, std::optional<std::string>>{"next", "card"}));
 }
 
 constexpr std::size_t Block = 256 * 1024;

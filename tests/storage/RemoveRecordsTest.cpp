@@ -1,5 +1,4 @@
 #include "storage/FileFaults.h"
-#include "storage/RecordWriter.h"
 #include "storage/SetFile.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -108,44 +107,44 @@ INSTANTIATE_TEST_SUITE_P(EachStep, RemoveRecordsFault,
 
 namespace {
 
-TEST(RemoveRecords, QuoteInsideAnUnquotedFieldDoesNotSplitTheCardOnRewrite)
+TEST(RemoveRecords, QuoteInsideAnUnquotedFieldIsKeptAsItWas)
 {
     ScopedWorkingDirectory folder;
     writeBytes("set.dfc", "say \"hi\" there,plain\r\n\"drop\",\"me\"\r\n");
     EXPECT_EQ(removeRecords("set.dfc", sideA("drop")).removed, 1u);
-    EXPECT_EQ(readBytes("set.dfc"), records({{"say ''hi'' there", "plain"}}));
+    // Copied as it was: it reads the same again.
+    EXPECT_EQ(readBytes("set.dfc"), "say \"hi\" there,plain\r\n");
 }
 
 } // namespace
 
 namespace {
 
-// Records that stay are copied a run at a time straight from the bytes read: the result must
-// be what rewriting record by record gives, each record written in the stored form.
-TEST(RemoveRecords, LargeSetWithIrregularRecordsIsRewrittenAsRecordByRecord)
+// Records that stay are copied as they were, byte for byte, whoever wrote them: only the
+// records taken out are missing.
+TEST(RemoveRecords, LargeSetWithIrregularRecordsKeepsTheirBytes)
 {
     ScopedWorkingDirectory folder;
     std::string before;
+    std::string expected;
     for (std::size_t i = 0; i < 30000; ++i) {
         const std::string n = std::to_string(i);
+        std::string line;
         if (i % 997 == 0)
-            before += "  \"spaced " + n + "\" , \"b\"\n";
+            line = "  \"spaced " + n + "\" , \"b\"\n";
         else if (i % 1009 == 0)
-            before += "unquoted \"" + n + "\",plain\r\n";
+            line = "unquoted \"" + n + "\",plain\r\n";
         else
-            before += "\"" + (i % 3 == 0 ? std::string("drop") : "Q" + n + std::string(i % 70, ',')) + "\",\"A" + n
-                      + "\"\r\n";
+            line = "\"" + (i % 3 == 0 ? std::string("drop") : "Q" + n + std::string(i % 70, ',')) + "\",\"A" + n
+                   + "\"\r\n";
+        before += line;
+        if (i % 3 != 0 || i % 997 == 0 || i % 1009 == 0)
+            expected += line;
     }
     writeBytes("set.dfc", before);
-
-    std::string expected;
-    readRecords("set.dfc", [&](const Record &record) {
-        if (record.sideA.text != "drop")
-            expected += records({{substituteQuotes(record.sideA.text), substituteQuotes(record.sideB.text)}});
-        return true;
-    });
     ASSERT_TRUE(removeRecords("set.dfc", sideA("drop")).removedAny());
-    EXPECT_EQ(readBytes("set.dfc"), expected);
+    // Not EXPECT_EQ: a difference of megabytes would take minutes to print.
+    EXPECT_TRUE(readBytes("set.dfc") == expected);
 }
 
 } // namespace

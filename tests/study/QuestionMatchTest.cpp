@@ -50,3 +50,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameQuestion,
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
+
+namespace {
+
+// Every letter of the alphabet folds, and the bytes on either side of each run stay themselves.
+TEST(SameQuestion, EveryLetterFoldsAndItsNeighboursDoNot)
+{
+    for (char lower = 'a'; lower <= 'z'; ++lower) {
+        const char upper = static_cast<char>(lower - 'a' + 'A');
+        EXPECT_TRUE(study::sameQuestion(std::string(1, lower), std::string(1, upper))) << lower;
+        EXPECT_TRUE(study::sameQuestion("x" + std::string(1, upper) + "y", "X" + std::string(1, lower) + "Y")) << lower;
+    }
+    for (const auto &[a, b] : {std::pair{'@', '`'}, std::pair{'[', '{'}, std::pair{'Z', '{'}, std::pair{'A', '`'}})
+        EXPECT_FALSE(study::sameQuestion(std::string(1, a), std::string(1, b))) << a << b;
+}
+
+} // namespace

@@ -178,7 +178,7 @@ void PrintTo(const KeyCase &c, std::ostream *os)
 
 class DeleteByStoredBytes : public Session, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(DeleteByStoredBytes, TakesOutEveryRecordWithThatQuestionAndNoOther)
+TEST_P(DeleteByStoredBytes, TakesOutTheShownCardAndNoOther)
 {
     open(GetParam().before);
     ASSERT_FALSE(session.jump(GetParam().shown).outOfRange);
@@ -193,7 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"BareCarriageReturn", records({{"line\rbreak", "B1"}, {"A2", "B2"}}), 1, records({{"A2", "B2"}})},
         KeyCase{"CrLf", records({{"line\r\nbreak", "B1"}, {"line\nbreak", "B2"}}), 1, records({{"line\nbreak", "B2"}})},
         KeyCase{"NoBreakSpace", records({{"keep", "1"}, {"100\xa0km", "far"}}), 2, records({{"keep", "1"}})},
-        KeyCase{"EveryTwin", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}), 3, records({{"A2", "B2"}})}),
+        // A card that shares only the question is a card the user did not see: it stays.
+        KeyCase{"NotTheTwinWithAnotherAnswer", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}), 3,
+                records({{"Q", "1"}, {"A2", "B2"}})},
+        KeyCase{"NotTheIdenticalTwin", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "1"}}), 1,
+                records({{"A2", "B2"}, {"Q", "1"}})}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct EditCase {

@@ -123,10 +123,11 @@ void PrintTo(const KeyCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class CardsFoundByTheShownQuestion : public DeleteCard, public ::testing::WithParamInterface<KeyCase> {};
+class OnlyTheShownCard : public DeleteCard, public ::testing::WithParamInterface<KeyCase> {};
 
-// Card 1 is on display in each case.
-TEST_P(CardsFoundByTheShownQuestion, AreAllTakenOutAndNoOthers)
+// Card 1 is on display in each case. Every other card stays, also one that shares the
+// question or is the same card twice: the user saw one card.
+TEST_P(OnlyTheShownCard, IsTakenOut)
 {
     openSet(GetParam().before);
     deleteShownCard();
@@ -134,12 +135,14 @@ TEST_P(CardsFoundByTheShownQuestion, AreAllTakenOutAndNoOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CardsFoundByTheShownQuestion,
-    ::testing::Values(KeyCase{"EveryRecordWithThatQuestion", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}),
-                              records({{"A2", "B2"}})},
+    Cases, OnlyTheShownCard,
+    ::testing::Values(KeyCase{"NotAnotherCardWithThatQuestion", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "2"}}),
+                              records({{"A2", "B2"}, {"Q", "2"}})},
+                      KeyCase{"NotTheSameCardTwice", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "1"}}),
+                              records({{"A2", "B2"}, {"Q", "1"}})},
                       KeyCase{"CaseAndBlanksCount", records({{"Q", "1"}, {"q", "2"}, {"Q ", "3"}}),
                               records({{"q", "2"}, {"Q ", "3"}})},
-                      KeyCase{"TheAnswerPlaysNoPart", records({{"Q", "B"}, {"B", "Q"}}), records({{"B", "Q"}})},
+                      KeyCase{"TheAnswerIsNoQuestion", records({{"Q", "B"}, {"B", "Q"}}), records({{"B", "Q"}})},
                       KeyCase{"LineBreaksAndApostrophesAsStored", records({{"say\r\n''yes''", "B"}, {"A2", "B2"}}),
                               records({{"A2", "B2"}})}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
@@ -166,7 +169,8 @@ TEST_F(DeleteCard, AnEmptyRecordLeftBehindStopsTheReadingButNotAdding)
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}) + "\r\n");
     deleteShownCard();
 
-    EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}) + records({{"", ""}}));
+    // The blank line is kept as it was.
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}) + "\r\n");
     EXPECT_EQ(harness.text("Label4"), "");
     EXPECT_EQ(harness.text("lblFileName"), "");
     EXPECT_EQ(harness.text("lblTotalRecords"), "");

@@ -268,9 +268,11 @@ TEST_F(EditScreen, ExitStopsAtABlankRecordWithoutShowingACard)
 
 // Repairs of what a failed file step used to lose or report as saved.
 
-class FailedAppendsOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
+// An edit is one rewrite: whichever step of it fails, the set holds the card as it was and
+// nothing else, and the edit screen keeps what was typed.
+class FailedEdits : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
 
-TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
+TEST_P(FailedEdits, KeepTheOldCardAloneAndTheTyping)
 {
     editCard(ThreeCards, 2);
     retype("A2", "C2");
@@ -282,35 +284,31 @@ TEST_P(FailedAppendsOfAnEdit, KeepTheOldCardAndTheTyping)
     harness.click("cmdEditSave");
 
     EXPECT_EQ(readBytes("set.dfc"), ThreeCards);
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "set.dfc"}));
     expectEditScreen("A2", "C2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, FailedAppendsOfAnEdit,
-                         ::testing::Values(FileStep::OpenForAppend, FileStep::LockSetFile, FileStep::WriteRecord),
+INSTANTIATE_TEST_SUITE_P(Steps, FailedEdits,
+                         ::testing::Values(FileStep::LockSetFile, FileStep::OpenForReading, FileStep::CreateTemp,
+                                           FileStep::WriteTemp, FileStep::CopyPermissions, FileStep::FlushTemp,
+                                           FileStep::ReplaceSetFile),
                          [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
-class FailedRewritesOfAnEdit : public EditScreen, public ::testing::WithParamInterface<FileStep> {};
-
-TEST_P(FailedRewritesOfAnEdit, SayTheFileHoldsBothVersionsAndShowThem)
+// Past card 1000 the card boxes show the last card that has a slot, as after a deletion:
+// never the edited card as it was before the edit.
+TEST_F(EditScreen, AnEditInASetOfMoreThanAThousandCardsShowsWhatTheFileNowHolds)
 {
-    editCard(ThreeCards, 2);
-    retype("A2", "C2");
-    failStep(GetParam());
-    harness.dialogs.expectMessage(QStringLiteral("Your edited flashcard was saved, but its old version could not be "
-                                                 "removed: the set file set.dfc now holds both versions."),
-                                  MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Kept"));
-    harness.click("cmdEditSave");
+    editCard(numberedRecords(1001), 5);
+    saveEdit("A5", "new");
 
-    EXPECT_EQ(readBytes("set.dfc"), ThreeCards + records({{"A2", "C2"}}));
-    expectCardShown("A2", "C2", 4);
-    EXPECT_EQ(harness.set().TotalCards, 4);
-    expectEditScreenClosed();
+    std::string expected;
+    for (int i = 1; i <= 1001; ++i)
+        if (i != 5)
+            expected += records({{"A" + std::to_string(i), "B" + std::to_string(i)}});
+    EXPECT_EQ(readBytes("set.dfc"), expected + records({{"A5", "new"}}));
+    expectCardShown("A1001", "B1001", 1001);
+    EXPECT_EQ(harness.set().TotalCards, 1001);
 }
-
-INSTANTIATE_TEST_SUITE_P(Steps, FailedRewritesOfAnEdit,
-                         ::testing::Values(FileStep::CreateTemp, FileStep::WriteTemp, FileStep::CopyPermissions,
-                                           FileStep::FlushTemp, FileStep::ReplaceSetFile),
-                         [](const auto &paramInfo) { return stepName(paramInfo.param); });
 
 TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOrWritten)
 {

@@ -103,6 +103,8 @@ std::string stepName(storage::FileStep step)
         return "LockSetFile";
     case storage::FileStep::WriteRecord:
         return "WriteRecord";
+    case storage::FileStep::FlushRecord:
+        return "FlushRecord";
     case storage::FileStep::CreateEmpty:
         return "CreateEmpty";
     case storage::FileStep::CreateTemp:

@@ -1,6 +1,6 @@
 // Every file step of every command that writes a set is made to fail in turn. Whatever
-// fails, the set file is the old set or the complete new one (an edit may keep both versions
-// of the card, and says so), and whenever what the user asked for was not done, a box says so.
+// fails, the set file is the old set or the complete new one (an edit is one step: never
+// both versions of the card), and whenever what the user asked for was not done, a box says so.
 #include "storage/FileFaults.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
@@ -73,7 +73,7 @@ const std::vector<Command> Commands = {
          harness.setText("txtAddSideB", "C2");
          harness.click("cmdEditSave");
      },
-     records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "C2"}}), ThreeCards + records({{"A2", "C2"}})},
+     records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "C2"}}), std::nullopt},
     {"DeleteACard", "set.dfc", FiveCards,
      [](WindowHarness &harness) {
          harness.openSet("set.dfc", FiveCards);

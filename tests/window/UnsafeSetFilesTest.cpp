@@ -227,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                     showAnswerOf(harness, 2);
                     deleteShownCard(harness, expectOutcome);
                 },
-                QStringLiteral("The flashcard was not deleted: the set file set.dfc holds no flashcard with this "
-                               "question any more. It was changed by another program."),
+                QStringLiteral("The flashcard was not deleted: the set file set.dfc no longer holds the flashcard as "
+                               "it was shown. It was changed by another program."),
                 NotDeleted},
         // A FIFO would never deliver a byte: the window used to freeze for good.
         Refusal{"DeleteOnceTheSetBecameAFifo", "set.dfc",
@@ -267,17 +267,21 @@ TEST(AnotherCopyChangingTheSet, RefusesTheDeleteAsLockedAndLeavesTheSet)
     EXPECT_EQ(harness.text("txtSideA"), "A2");
 }
 
-TEST(EditingACardNoLongerInTheFile, SaysTheOldVersionWasNotFoundInsteadOfEditedSuccessfully)
+// An edit is one step: with the old card gone, nothing is written, not even the new version,
+// and the edit screen keeps what was typed.
+TEST(EditingACardNoLongerInTheFile, SavesNothingAndSaysWhy)
 {
     WindowHarness harness;
     harness.openSet("set.dfc", ThreeCards);
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A3", "B3"}}));
     editCard(harness, 2, [](WindowHarness &h) {
-        h.dialogs.expectMessage(QStringLiteral("Your edited flashcard was saved, but its old version was no longer in "
-                                               "the set file set.dfc: another program changed the file."),
-                                MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Old Version Not Found"));
+        h.dialogs.expectMessage(QStringLiteral("Your changes were not saved: the set file set.dfc no longer holds the "
+                                               "flashcard as it was shown. It was changed by another program."),
+                                MessageButtons::Ok, MessageIcon::Error, QStringLiteral("Not Saved"));
     });
-    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "C2"}}));
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}}));
+    EXPECT_TRUE(harness.shown("picCreateForm"));
+    EXPECT_EQ(harness.text("txtAddSideB"), "C2");
 }
 
 // Files named Temp: a set of that name, or the user's own files beside a set.
