@@ -17,8 +17,10 @@ enum class FileStep {
     CreateTemp,
     WriteTemp,
     CopyPermissions,
+    CopyAttributes,
     FlushTemp,
     ReplaceSetFile,
+    FlushFolder,
     DeleteFile,
 };
 

@@ -190,18 +190,14 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
         return {refusal};
     // A set that is a link to a file elsewhere: the file it points to is rewritten, in its
     // own folder, and the link stays as it is.
-    std::error_code resolving;
-    const fs::path target = fs::canonical(file, resolving);
-    if (resolving)
-        return {errorFromErrno(resolving.value())};
-    const SetFileLock set = SetFileLock::lock(target, O_RDONLY);
+    const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
         return {set.error()};
     RecordReader reader(set.descriptor());
     if (!reader.isOpen())
         return {reader.openError()};
 
-    TempFile temp = TempFile::createIn(target.parent_path());
+    TempFile temp = TempFile::createBeside(set.location());
     if (!temp.isOpen())
         return {temp.error()};
 
@@ -247,13 +243,13 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
     if (!block.empty())
         error = temp.write(block);
     if (!error)
-        error = temp.takePermissionsOf(set.status());
+        error = temp.takeMetadataOf(set.descriptor(), set.status());
     if (!error)
         error = temp.flushToDisk();
     if (!error)
-        error = temp.replace(target);
+        error = temp.replace(set.location());
     if (error)
-        return {error};
+        return {error, madeButNotFlushed(error) ? removed : 0};
     return {std::nullopt, removed};
 }
 

@@ -84,6 +84,8 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
     // answer, and the new record differs from it in at least one side.
     const storage::RecordKey oldRecord{editedCard_.sideA(), editedCard_.sideB()};
     const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, oldRecord);
+    if (storage::madeButNotFlushed(removed.error))
+        return {CardOutcome::Edited, removed.error, appended.hiddenBehindBlankLine};
     if (!removed.removedAny())
         return {CardOutcome::OldVersionKept, removed.error, appended.hiddenBehindBlankLine};
     return {CardOutcome::Edited, std::nullopt, appended.hiddenBehindBlankLine};
@@ -109,7 +111,7 @@ CardResult StudySession::deleteShownCard()
     const storage::RemoveOutcome removed = storage::removeRecords(set_.SetFileName, shownQuestion);
     if (removed.notFound())
         return {CardOutcome::NotFound, std::nullopt};
-    if (!removed.removedAny())
+    if (!removed.removedAny() && !storage::madeButNotFlushed(removed.error))
         return {CardOutcome::WriteFailed, removed.error};
 
     clearDisplay();
@@ -124,7 +126,7 @@ CardResult StudySession::deleteShownCard()
     } else {
         phase_ = Phase::None;
     }
-    return {CardOutcome::Removed, std::nullopt};
+    return {CardOutcome::Removed, removed.error};
 }
 
 // A set whose file went missing comes back as an empty file, so its name still opens. True
