@@ -54,9 +54,9 @@ void MainWindow::onDeleteCard()
     showScreenState();
     // Deleted, but not known to be on the disk: that is no plain success.
     if (result.error) {
-        services_.dialogs->messageBox(withReason(QStringLiteral("The flashcard was deleted."), result.error,
-                                                 setFileName()),
-                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("The flashcard was deleted."), result.error, setFileName()), MessageButtons::Ok,
+            MessageIcon::Warning, notFlushedTitle());
         return;
     }
     services_.dialogs->messageBox(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);

@@ -75,9 +75,9 @@ void MainWindow::reportEdit(const study::CardResult &result)
 {
     if (result.outcome == study::CardOutcome::Edited && result.error) {
         // Edited, but not known to be on the disk: that is no plain success.
-        services_.dialogs->messageBox(withReason(QStringLiteral("Your flashcard was edited."), result.error,
-                                                 setFileName()),
-                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("Your flashcard was edited."), result.error, setFileName()), MessageButtons::Ok,
+            MessageIcon::Warning, notFlushedTitle());
     } else if (result.outcome == study::CardOutcome::OldVersionKept && result.error) {
         services_.dialogs->messageBox(
             withReason(QStringLiteral("Your edited flashcard was saved, but its old version could not be removed: the "

@@ -113,11 +113,8 @@ TEST_F(RewriteKeepsAttributes, TheAccessControlListStaysAndItsMaskStaysOutOfTheG
     ASSERT_EQ(::chmod("set.dfc", 0640), 0);
     // Another user may read and write; the owning group may only read, under a mask that
     // allows writing: the group bits of the mode show the mask.
-    const std::string list = accessControlList({{UserObj, 6, NoId},
-                                                {User, 6, 4242},
-                                                {GroupObj, 4, NoId},
-                                                {Mask, 6, NoId},
-                                                {Other, 0, NoId}});
+    const std::string list = accessControlList(
+        {{UserObj, 6, NoId}, {User, 6, 4242}, {GroupObj, 4, NoId}, {Mask, 6, NoId}, {Other, 0, NoId}});
     if (!setAttribute("set.dfc", "system.posix_acl_access", list))
         GTEST_SKIP() << "the test folder's file system keeps no access control lists";
     ASSERT_EQ(modeOf("set.dfc"), 0660u);
@@ -163,8 +160,7 @@ TEST_P(RewriteKeepsTheSpecialModeBits, AllTwelveBitsStayAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RewriteKeepsTheSpecialModeBits,
-                         ::testing::Values(02664, 01644, 04755, 06750, 03660, 07777),
-                         [](const auto &paramInfo) {
+                         ::testing::Values(02664, 01644, 04755, 06750, 03660, 07777), [](const auto &paramInfo) {
                              std::ostringstream name;
                              name << "Mode0" << std::oct << paramInfo.param;
                              return name.str();

@@ -89,15 +89,15 @@ TEST_P(LinkInAFolder, RewritingFollowsItOnlyWhenItsOwnerIsTrusted)
     EXPECT_EQ(namesIn("shared"), (std::vector<std::string>{"french.dfc"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Folders, LinkInAFolder,
-    ::testing::Values(SharedFolder{"StickyAndWorldWritableByAThirdUser", 01777, ThirdUser, false},
-                      SharedFolder{"WorldWritableByAThirdUser", 0777, ThirdUser, false},
-                      SharedFolder{"StickyByAThirdUser", 01775, ThirdUser, false},
-                      SharedFolder{"StickyAndWorldWritableByTheUser", 01777, Self, true},
-                      SharedFolder{"StickyAndWorldWritableByTheFolderOwner", 01777, FolderOwner, true},
-                      SharedFolder{"PrivateFolderByAThirdUser", 0755, ThirdUser, true}),
-    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Folders, LinkInAFolder,
+                         ::testing::Values(SharedFolder{"StickyAndWorldWritableByAThirdUser", 01777, ThirdUser, false},
+                                           SharedFolder{"WorldWritableByAThirdUser", 0777, ThirdUser, false},
+                                           SharedFolder{"StickyByAThirdUser", 01775, ThirdUser, false},
+                                           SharedFolder{"StickyAndWorldWritableByTheUser", 01777, Self, true},
+                                           SharedFolder{"StickyAndWorldWritableByTheFolderOwner", 01777, FolderOwner,
+                                                        true},
+                                           SharedFolder{"PrivateFolderByAThirdUser", 0755, ThirdUser, true}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // "new.dfc" is a link to a file that does not exist yet.
 class DanglingLink : public ::testing::Test {
