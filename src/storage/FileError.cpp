@@ -24,4 +24,9 @@ FileError errorFromErrno(int error)
     }
 }
 
+bool madeButNotFlushed(const std::optional<FileError> &error)
+{
+    return error && error->reason == Failure::NotFlushed;
+}
+
 } // namespace storage

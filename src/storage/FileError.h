@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace storage {
@@ -11,6 +12,9 @@ enum class Failure {
     Locked,          // another copy of the program is changing the set and did not finish in time
     NameTooLong,     // the file system cannot hold a name that long
     Missing,         // there is no file of that name
+    PlantedLink,     // a link in a folder others may write to, made by someone else: never written through
+    DanglingLink,    // a link to nothing: a new set is never created through a link
+    NotFlushed,      // the change was made, but the system reported an error flushing it to the disk
     Io,              // the system refused a step (a full disk, no permission, ...): see the detail
 };
 
@@ -23,5 +27,9 @@ struct FileError {
 // The failure a system call's errno stands for: ENAMETOOLONG and ENOENT have reasons of their
 // own, the rest are Io with the system's text.
 FileError errorFromErrno(int error);
+
+// The change is in the file system, but may not outlive a power cut: the user must hear of it,
+// yet nothing is to be undone.
+bool madeButNotFlushed(const std::optional<FileError> &error);
 
 } // namespace storage

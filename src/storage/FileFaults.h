@@ -18,8 +18,10 @@ enum class FileStep {
     CreateTemp,
     WriteTemp,
     CopyPermissions,
+    CopyAttributes,
     FlushTemp,
     ReplaceSetFile,
+    FlushFolder,
     DeleteFile,
 };
 

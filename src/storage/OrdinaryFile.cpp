@@ -14,17 +14,61 @@ OrdinaryFile::OrdinaryFile(FileError error)
 
 OrdinaryFile OrdinaryFile::open(const std::filesystem::path &file, int flags)
 {
+    const SetLocation location = SetLocation::of(file);
+    if (!location.isOpen())
+        return OrdinaryFile(*location.error());
+    return open(location, flags);
+}
+
+namespace {
+
+// Creates the missing name itself: a name that is taken meanwhile, or a link that points
+// nowhere, is no file to create (EEXIST).
+int createExclusively(const SetLocation &location, int flags)
+{
+    return ::openat(location.folder(), location.name().c_str(),
+                    flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+}
+
+bool isLink(const SetLocation &location)
+{
+    struct stat status {};
+    return ::fstatat(location.folder(), location.name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISLNK(status.st_mode);
+}
+
+} // namespace
+
+OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
+{
+    const bool create = (flags & O_CREAT) != 0;
+    flags &= ~O_CREAT;
+    if (location.linksResolved())
+        flags |= O_NOFOLLOW;
+    const int at = location.folder();
+    const char *name = location.name().c_str();
+
+    int descriptor = -1;
     struct stat before {};
-    if (::stat(file.c_str(), &before) == 0) {
+    if (::fstatat(at, name, &before, 0) == 0) {
         if (!S_ISREG(before.st_mode))
             return OrdinaryFile(FileError{Failure::NotOrdinaryFile, {}});
-    } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
+    } else if (errno != ENOENT || !create) {
         return OrdinaryFile(errorFromErrno(errno));
+    } else if (location.throughLink() || isLink(location)) {
+        return OrdinaryFile(FileError{Failure::DanglingLink, {}});
+    } else {
+        descriptor = createExclusively(location, flags);
+        if (descriptor < 0 && errno != EEXIST)
+            return OrdinaryFile(errorFromErrno(errno));
+        if (descriptor < 0 && isLink(location))
+            return OrdinaryFile(FileError{Failure::DanglingLink, {}});
     }
 
     // O_NONBLOCK: should the name have become a FIFO since the look above, opening it returns
     // at once instead of waiting for the other end; fstat below then refuses it.
-    const int descriptor = ::open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        descriptor = ::openat(at, name, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return OrdinaryFile(errorFromErrno(errno));
     OrdinaryFile opened;

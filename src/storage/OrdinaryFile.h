@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FileError.h"
+#include "storage/SetLocation.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,11 +13,14 @@ namespace storage {
 // An open descriptor of an ordinary file, closed when it goes. Opening looks at the name
 // first and refuses a folder, FIFO, socket or device without opening it, then looks again at
 // what was opened (the name may have changed in between): opening never waits for a writer
-// of a FIFO, nor wakes a device.
+// of a FIFO, nor wakes a device. A missing file is created only at its own name, never
+// through a link (O_EXCL | O_NOFOLLOW), so a link that points nowhere makes no file elsewhere.
 class OrdinaryFile {
 public:
     // flags as for open(2): O_RDONLY, or O_RDWR with O_CREAT to create a missing file.
     static OrdinaryFile open(const std::filesystem::path &file, int flags);
+    // The same at a location: one made for a change is opened without following a link.
+    static OrdinaryFile open(const SetLocation &location, int flags);
 
     OrdinaryFile() = default;
     ~OrdinaryFile();

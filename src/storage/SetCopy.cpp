@@ -71,10 +71,9 @@ private:
 
 } // namespace
 
-std::optional<FileError> replaceWithCopy(const SetFileLock &set, const std::filesystem::path &target,
-                                         const SetCopy &copy)
+std::optional<FileError> replaceWithCopy(const SetFileLock &set, const SetCopy &copy)
 {
-    TempFile temp = TempFile::createIn(target.parent_path());
+    TempFile temp = TempFile::createBeside(set.location());
     if (!temp.isOpen())
         return temp.error();
     Copier copier(set.descriptor(), temp);
@@ -87,11 +86,11 @@ std::optional<FileError> replaceWithCopy(const SetFileLock &set, const std::file
         return error;
     if (std::optional<FileError> error = copier.write(copy.added))
         return error;
-    if (std::optional<FileError> error = temp.takePermissionsOf(set.status()))
+    if (std::optional<FileError> error = temp.takeMetadataOf(set.descriptor(), set.status()))
         return error;
     if (std::optional<FileError> error = temp.flushToDisk())
         return error;
-    return temp.replace(target);
+    return temp.replace(set.location());
 }
 
 } // namespace storage

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
 #include <utility>
@@ -47,8 +48,14 @@ SetFileLock SetFileLock::lock(const std::filesystem::path &file, int flags)
         held.error_ = injectedFault();
         return held;
     }
+    held.location_ = SetLocation::forChange(file);
+    if (!held.location_.isOpen()) {
+        held.error_ = held.location_.error();
+        return held;
+    }
+    const SetLocation &location = held.location_;
     for (int tries = 0; tries < ReplacedNameTries; ++tries) {
-        OrdinaryFile opened = OrdinaryFile::open(file, flags);
+        OrdinaryFile opened = OrdinaryFile::open(location, flags);
         if (!opened.isOpen()) {
             held.error_ = opened.error();
             return held;
@@ -60,7 +67,7 @@ SetFileLock SetFileLock::lock(const std::filesystem::path &file, int flags)
         // While we waited, the writer before us may have put a new file in the set's place:
         // the lock we hold is then on the old one, and the new one is what we must change.
         struct stat named {};
-        if (::stat(file.c_str(), &named) != 0) {
+        if (::fstatat(location.folder(), location.name().c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
             held.error_ = errorFromErrno(errno);
             return held;
         }

@@ -2,6 +2,7 @@
 
 #include "storage/FileError.h"
 #include "storage/OrdinaryFile.h"
+#include "storage/SetLocation.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,9 @@ namespace storage {
 // change one set at once: the second waits a moment for the first to finish, and is refused
 // as Locked if it does not. The lock goes with the descriptor, so a crash never leaves it
 // behind.
+//
+// The lock is taken to change the set, so the name is resolved for a change: a link is
+// followed to the file it points to, unless another user planted it (SetLocation::forChange).
 class SetFileLock {
 public:
     // flags as for OrdinaryFile::open.
@@ -24,8 +28,12 @@ public:
     int descriptor() const { return file_.descriptor(); }
     // The set file as it is under the lock.
     const struct stat &status() const { return status_; }
+    // Where the locked file is: the folder a rewrite puts its new file in, and the name the
+    // new file takes.
+    const SetLocation &location() const { return location_; }
 
 private:
+    SetLocation location_;
     OrdinaryFile file_;
     std::optional<FileError> error_;
     struct stat status_ {};

@@ -109,11 +109,7 @@ RewriteOutcome rewriteRecords(const fs::path &file, const RecordSelection &selec
         return {refusal};
     // A set that is a link to a file elsewhere: the file it points to is rewritten, in its
     // own folder, and the link stays as it is.
-    std::error_code resolving;
-    const fs::path target = fs::canonical(file, resolving);
-    if (resolving)
-        return {errorFromErrno(resolving.value())};
-    const SetFileLock set = SetFileLock::lock(target, O_RDONLY);
+    const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
         return {set.error()};
     RecordReader reader(set.descriptor());
@@ -152,8 +148,14 @@ RewriteOutcome rewriteRecords(const fs::path &file, const RecordSelection &selec
             appendStoredRecord(tail, record.sideA, record.sideB);
         copy.added = tail;
     }
-    if (std::optional<FileError> error = replaceWithCopy(set, target, copy)) {
+    if (std::optional<FileError> error = replaceWithCopy(set, copy)) {
         outcome.error = error;
+        // Renamed into place but the folder not flushed: the change is made, only its
+        // survival of a power cut is in doubt, so the caller still learns what was removed.
+        if (madeButNotFlushed(error)) {
+            outcome.removed = leftOut.size();
+            outcome.changed = true;
+        }
         return outcome;
     }
     outcome.removed = leftOut.size();

@@ -1,49 +1,118 @@
 #include "storage/TempFile.h"
 
+#include "storage/ExtendedAttributes.h"
 #include "storage/FileFaults.h"
 #include "storage/SetFile.h"
+#include "storage/TempNames.h"
 
 #include <cerrno>
-#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace storage {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-void flushFolder(const fs::path &folder)
+// Names taken one after another before giving up: with six random letters or digits, a
+// folder would need billions of leftovers for this to be reached.
+constexpr int NameTries = 100;
+
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The descriptor's file is still the one at the name in the folder.
+bool stillNamed(int folder, const std::string &name, int descriptor)
+{
+    struct stat named {};
+    struct stat opened {};
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(descriptor, &opened) == 0
+           && sameFile(named, opened);
+}
+
+std::vector<std::string> tempNamesIn(int folder)
+{
+    std::vector<std::string> names;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return names;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        if (isRewriteTemp(entry->d_name))
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    return names;
+}
+
+// Removes the temporary files in the folder that no rewrite holds: a rewrite holds its own
+// under a lock until it is done. Only ordinary files are looked at, and each is opened without
+// following a link. One that cannot be opened or removed (another user's, in a sticky folder)
+// stays.
+void removeLeftovers(int folder)
+{
+    for (const std::string &name : tempNamesIn(folder)) {
+        struct stat status {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const int descriptor =
+            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0)
+            continue;
+        // Removed only while locked here, and only if the name still holds what was locked.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(folder, name, descriptor))
+            ::unlinkat(folder, name.c_str(), 0);
         ::close(descriptor);
     }
 }
 
 } // namespace
 
-TempFile TempFile::createIn(const fs::path &folder)
+TempFile TempFile::createBeside(const SetLocation &set)
 {
     TempFile temp;
     if (faultInjected(FileStep::CreateTemp)) {
         temp.error_ = injectedFault();
         return temp;
     }
-    // mkostemp opens with O_CREAT | O_EXCL, which never opens an existing name and never
-    // follows a link, and tries other random names while one is taken.
-    std::string pattern = (folder / (std::string(RewriteTempPrefix) + "XXXXXX")).string();
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0) {
+    temp.folder_ = ::fcntl(set.folder(), F_DUPFD_CLOEXEC, 0);
+    if (temp.folder_ < 0) {
         temp.error_ = errorFromErrno(errno);
         return temp;
     }
-    temp.descriptor_ = descriptor;
-    temp.path_ = pattern;
+    removeLeftovers(temp.folder_);
+    for (int tries = 0; tries < NameTries; ++tries) {
+        std::string name = std::string(RewriteTempPrefix) + nextTempSuffix();
+        // O_EXCL never opens an existing name, O_NOFOLLOW never a link planted at it.
+        const int descriptor =
+            ::openat(temp.folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            temp.error_ = errorFromErrno(errno);
+            return temp;
+        }
+        // Between the creation and the lock, another rewrite may have taken the new file for a
+        // leftover: it then holds the lock, or has removed the name. That name is left to it.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || !stillNamed(temp.folder_, name, descriptor)) {
+            ::close(descriptor);
+            continue;
+        }
+        temp.descriptor_ = descriptor;
+        temp.name_ = std::move(name);
+        return temp;
+    }
+    temp.error_ = errorFromErrno(EEXIST);
     return temp;
 }
 
@@ -54,17 +123,21 @@ TempFile::~TempFile()
 
 TempFile::TempFile(TempFile &&other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1))
-    , path_(std::exchange(other.path_, {}))
+    , folder_(std::exchange(other.folder_, -1))
+    , name_(std::exchange(other.name_, {}))
     , error_(std::move(other.error_))
 {
 }
 
 void TempFile::discard()
 {
+    // Removed while still locked, so no other rewrite ever finds it unheld.
+    if (!name_.empty())
+        ::unlinkat(folder_, std::exchange(name_, {}).c_str(), 0);
     if (descriptor_ >= 0)
         ::close(std::exchange(descriptor_, -1));
-    if (!path_.empty())
-        ::unlink(std::exchange(path_, {}).c_str());
+    if (folder_ >= 0)
+        ::close(std::exchange(folder_, -1));
 }
 
 std::optional<FileError> TempFile::write(std::string_view bytes)
@@ -83,7 +156,7 @@ std::optional<FileError> TempFile::write(std::string_view bytes)
     return std::nullopt;
 }
 
-std::optional<FileError> TempFile::takePermissionsOf(const struct stat &set)
+std::optional<FileError> TempFile::takeMetadataOf(int setDescriptor, const struct stat &set)
 {
     if (faultInjected(FileStep::CopyPermissions))
         return injectedFault();
@@ -98,6 +171,11 @@ std::optional<FileError> TempFile::takePermissionsOf(const struct stat &set)
         && ::fchown(descriptor_, static_cast<uid_t>(-1), set.st_gid) != 0 && errno != EPERM) {
         return errorFromErrno(errno);
     }
+    // The access control list before the mode: the group bits of a set with a list are its
+    // mask, and given to a file without the list they would give the owning group the mask's
+    // rights. With the list in place, the mode sets the mask back to what it was.
+    if (std::optional<FileError> refused = copyExtendedAttributes(setDescriptor, descriptor_))
+        return refused;
     if (::fchmod(descriptor_, set.st_mode & 07777) != 0)
         return errorFromErrno(errno);
     return std::nullopt;
@@ -112,18 +190,19 @@ std::optional<FileError> TempFile::flushToDisk()
     return std::nullopt;
 }
 
-std::optional<FileError> TempFile::replace(const fs::path &target)
+std::optional<FileError> TempFile::replace(const SetLocation &set)
 {
-    // A close can report a write that failed late (on some network file systems).
-    if (::close(std::exchange(descriptor_, -1)) != 0)
+    // A close can report a write that failed late (on some network file systems). A copy of
+    // the descriptor is closed for that, so the file stays locked until it has the set's name.
+    const int copy = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0 || ::close(copy) != 0)
         return errorFromErrno(errno);
     if (faultInjected(FileStep::ReplaceSetFile))
         return injectedFault();
-    if (::rename(path_.c_str(), target.c_str()) != 0)
+    if (::renameat(folder_, name_.c_str(), set.folder(), set.name().c_str()) != 0)
         return errorFromErrno(errno);
-    path_.clear();
-    flushFolder(target.parent_path());
-    return std::nullopt;
+    name_.clear();
+    return set.flushFolder();
 }
 
 } // namespace storage

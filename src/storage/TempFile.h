@@ -1,9 +1,10 @@
 #pragma once
 
 #include "storage/FileError.h"
+#include "storage/SetLocation.h"
 
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -11,12 +12,17 @@ namespace storage {
 
 // A new file that is to take a set file's place, made in the set's own folder (a rename
 // never crosses file systems) under a name that no file had before it. It is created
-// exclusively, as mkstemp does: never an existing file, never through a link. Its name starts
-// with a dot and never ends in ".dfc", so it is never taken for a set. Until it has taken the
-// set's place it is removed when it goes, so a failed rewrite leaves nothing behind.
+// exclusively: never an existing file, never through a link (O_EXCL | O_NOFOLLOW). Its name
+// starts with a dot and never ends in ".dfc", so it is never taken for a set. Until it has
+// taken the set's place it is removed when it goes, so a failed rewrite leaves nothing behind.
+//
+// It is held under an exclusive lock (flock) from its creation until it is gone or has taken
+// the set's place. A file of such a name that nobody holds is what a crash or a power cut left
+// behind: making a new one removes those first, so they never pile up.
 class TempFile {
 public:
-    static TempFile createIn(const std::filesystem::path &folder);
+    // Beside the file at the location, in the same folder.
+    static TempFile createBeside(const SetLocation &set);
 
     TempFile() = default;
     ~TempFile();
@@ -27,23 +33,28 @@ public:
 
     bool isOpen() const { return descriptor_ >= 0; }
     const std::optional<FileError> &error() const { return error_; }
-    const std::filesystem::path &path() const { return path_; }
+    // Its name in the set's folder.
+    const std::string &name() const { return name_; }
 
     // Each returns nothing when done, else why not.
     std::optional<FileError> write(std::string_view bytes);
-    // The set's owner and group where the process may give them (others keep the process's
-    // own), then its permission bits.
-    std::optional<FileError> takePermissionsOf(const struct stat &set);
+    // Gives the new file what decides who may use the set: the set's owner and group where
+    // the process may give them (others keep the process's own), its access control list and
+    // user.* attributes, then its permission bits with the set-user-ID, set-group-ID and sticky
+    // bits. setDescriptor: the set, open.
+    std::optional<FileError> takeMetadataOf(int setDescriptor, const struct stat &set);
     std::optional<FileError> flushToDisk();
-    // Closes the file and renames it over the target in one atomic step, then flushes the
-    // folder so that the rename itself survives a power cut.
-    std::optional<FileError> replace(const std::filesystem::path &target);
+    // Renames the file over the set in one atomic step, then flushes the folder so that the
+    // rename itself survives a power cut. A failed flush comes after the set was replaced:
+    // it is reported as NotFlushed.
+    std::optional<FileError> replace(const SetLocation &set);
 
 private:
     void discard();
 
     int descriptor_ = -1;
-    std::filesystem::path path_;
+    int folder_ = -1;
+    std::string name_;
     std::optional<FileError> error_;
 };
 

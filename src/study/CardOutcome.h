@@ -23,7 +23,8 @@ enum class CardOutcome {
 
 struct CardResult {
     CardOutcome outcome;
-    // Why the set file could not be read or written, where it could not.
+    // Why the set file could not be read or written, where it could not. With Edited or
+    // Removed: NotFlushed, the change is made but may not outlive a power cut.
     std::optional<storage::FileError> error;
     // Added or edited, but behind an empty question that ends the reading of the set before it.
     bool hiddenBehindBlankLine = false;

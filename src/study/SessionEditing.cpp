@@ -78,11 +78,12 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
         return {CardOutcome::Duplicate, std::nullopt};
     if (rewritten.unreadable && refuse)
         return {CardOutcome::DuplicateCheckFailed, rewritten.error};
-    if (rewritten.error)
+    if (rewritten.error && !storage::madeButNotFlushed(rewritten.error))
         return {CardOutcome::WriteFailed, rewritten.error};
     if (!rewritten.changed)
         return {CardOutcome::NotFound, std::nullopt};
-    return {CardOutcome::Edited, std::nullopt, rewritten.hiddenBehindBlankLine};
+    // An error here means the edit is made but the folder was not flushed: told, not hidden.
+    return {CardOutcome::Edited, rewritten.error, rewritten.hiddenBehindBlankLine};
 }
 
 void StudySession::showSetAfterEdit()
@@ -109,7 +110,7 @@ CardResult StudySession::deleteShownCard()
         storage::RecordKey{std::string(set_.SideA(shown).value_or("")), std::string(set_.SideB(shown).value_or(""))},
         static_cast<std::uint64_t>(shown)};
     const storage::RewriteOutcome removed = storage::rewriteRecords(set_.SetFileName, shownCard, {});
-    if (removed.error)
+    if (removed.error && !storage::madeButNotFlushed(removed.error))
         return {CardOutcome::WriteFailed, removed.error};
     if (!removed.changed)
         return {CardOutcome::NotFound, std::nullopt};
@@ -126,7 +127,7 @@ CardResult StudySession::deleteShownCard()
     } else {
         phase_ = Phase::None;
     }
-    return {CardOutcome::Removed, std::nullopt};
+    return {CardOutcome::Removed, removed.error};
 }
 
 // A set whose file went missing comes back as an empty file, so its name still opens. True

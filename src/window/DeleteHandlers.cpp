@@ -52,6 +52,13 @@ void MainWindow::onDeleteCard()
     }
     state_.editOffered = false;
     showScreenState();
+    // Deleted, but not known to be on the disk: that is no plain success.
+    if (result.error) {
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("The flashcard was deleted."), result.error, setFileName()), MessageButtons::Ok,
+            MessageIcon::Warning, notFlushedTitle());
+        return;
+    }
     services_.dialogs->messageBox(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
 }
 

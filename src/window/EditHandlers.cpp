@@ -79,7 +79,12 @@ void MainWindow::onSaveEdit()
 // The edited card is in the file, in the old one's place.
 void MainWindow::reportEdit(const study::CardResult &result)
 {
-    if (result.hiddenBehindBlankLine) {
+    if (result.outcome == study::CardOutcome::Edited && result.error) {
+        // Edited, but not known to be on the disk: that is no plain success.
+        services_.dialogs->messageBox(
+            withReason(QStringLiteral("Your flashcard was edited."), result.error, setFileName()), MessageButtons::Ok,
+            MessageIcon::Warning, notFlushedTitle());
+    } else if (result.hiddenBehindBlankLine) {
         services_.dialogs->messageBox(
             QStringLiteral("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
                            "question before it, so the edited card will not be shown when the set is opened.")

@@ -1,5 +1,18 @@
 #include "window/FailureReason.h"
 
+namespace {
+
+// The system's own words for the error after the sentence, where it gave some.
+QString withSystemText(const QString &sentence, const storage::FileError &error)
+{
+    if (error.detail.empty())
+        return sentence;
+    const QString systemText = QStringLiteral("The system reported: %1.").arg(QString::fromStdString(error.detail));
+    return sentence.isEmpty() ? systemText : sentence + QLatin1Char(' ') + systemText;
+}
+
+} // namespace
+
 QString failureReason(const storage::FileError &error, const QString &setName)
 {
     switch (error.reason) {
@@ -15,16 +28,32 @@ QString failureReason(const storage::FileError &error, const QString &setName)
         return QStringLiteral("The name %1 is too long for a file name.").arg(setName);
     case storage::Failure::Missing:
         return QStringLiteral("The set file %1 is no longer in the working folder.").arg(setName);
+    case storage::Failure::PlantedLink:
+        return QStringLiteral("%1 is a link that another user made in a folder that others may write to. Mnemoria "
+                              "does not change the file it leads to.")
+            .arg(setName);
+    case storage::Failure::DanglingLink:
+        return QStringLiteral("%1 is a link to a file that does not exist. Mnemoria does not create files through "
+                              "links.")
+            .arg(setName);
+    case storage::Failure::NotFlushed:
+        return withSystemText(QStringLiteral("The system could not confirm that the change to the set file %1 "
+                                             "reached the disk, so it may be lost if the power fails.")
+                                  .arg(setName),
+                              error);
     case storage::Failure::Io:
         break;
     }
-    if (error.detail.empty())
-        return {};
-    return QStringLiteral("The system reported: %1.").arg(QString::fromStdString(error.detail));
+    return withSystemText(QString(), error);
 }
 
 QString withReason(const QString &whatFailed, const std::optional<storage::FileError> &error, const QString &setName)
 {
     const QString reason = error ? failureReason(*error, setName) : QString();
     return reason.isEmpty() ? whatFailed : whatFailed + QLatin1Char(' ') + reason;
+}
+
+QString notFlushedTitle()
+{
+    return QStringLiteral("Not Confirmed on Disk");
 }

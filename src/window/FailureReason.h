@@ -13,3 +13,6 @@ QString failureReason(const storage::FileError &error, const QString &setName);
 
 // The prompt of a failure box: what was not done, then why.
 QString withReason(const QString &whatFailed, const std::optional<storage::FileError> &error, const QString &setName);
+
+// The title of the box that tells of a change made but not confirmed to be on the disk.
+QString notFlushedTitle();

@@ -74,12 +74,11 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
     const std::string left = readBytes("set.dfc");
     EXPECT_TRUE(left == before || left == after) << "set file of " << left.size() << " bytes is neither";
     // What the crash left beside the set is a temporary file, never a set, and it does not
-    // stand in the way of the next rewrite, which leaves it as it is.
-    const std::vector<std::string> leftBehind = namesIn(".");
-    for (const std::string &name : leftBehind)
+    // stand in the way of the next rewrite, which removes it: no process holds it any more.
+    for (const std::string &name : namesIn("."))
         EXPECT_TRUE(name == "set.dfc" || (isRewriteTemp(name) && !name.ends_with(".dfc"))) << name;
     EXPECT_EQ(removeRecords("set.dfc", RecordKey{std::string("Q1"), std::nullopt}).removed, 1u);
-    EXPECT_EQ(namesIn("."), leftBehind);
+    EXPECT_EQ(namesIn("."), (std::vector<std::string>{"set.dfc"}));
 }
 
 // An edit is one rewrite: killed anywhere, the set holds the card once, old or new, never

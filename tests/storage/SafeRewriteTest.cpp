@@ -85,12 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         Bystander{"FolderNamedTemp", [] { fs::create_directory("Temp"); },
                   [] { EXPECT_TRUE(fs::is_directory("Temp")); }},
-        // What a rewrite cut off by a crash leaves: never read, never in the way.
+        // What a rewrite cut off by a crash leaves: never read, never in the way, and removed
+        // by the next rewrite, since no process holds it.
         Bystander{"LeftOverFromACrash", [] { writeBytes(std::string(RewriteTempPrefix) + "AbC123", "\"half a rec"); },
-                  [] {
-                      EXPECT_EQ(readBytes(std::string(RewriteTempPrefix) + "AbC123"), "\"half a rec");
-                      EXPECT_EQ(namesIn(".").size(), 2u);
-                  }}),
+                  [] { EXPECT_EQ(namesIn("."), (std::vector<std::string>{"set.dfc"})); }}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Rewrite, ASetLiterallyNamedTempKeepsItsOtherCards)

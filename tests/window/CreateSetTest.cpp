@@ -168,6 +168,22 @@ TEST_F(CreateSet, ASetFileThatCannotBeCreatedIsReportedAndNoInputScreenComes)
     EXPECT_TRUE(harness.item("mnuCreatGame")->isEnabled());
 }
 
+TEST_F(CreateSet, ALinkToNothingAtTheSetFileNameMakesNoFileWhereItPoints)
+{
+    fs::create_directory("elsewhere");
+    fs::create_symlink("elsewhere/made.dfc", "verbs.dfc");
+    expectNameAsked("verbs");
+    expectFailure(harness.dialogs,
+                  QStringLiteral("The set file verbs.dfc could not be created. verbs.dfc is a link to a file that does "
+                                 "not exist. Mnemoria does not create files through links."),
+                  QStringLiteral("Not Created"));
+    harness.choose("mnuCreatGame");
+
+    EXPECT_TRUE(fs::is_empty("elsewhere"));
+    EXPECT_TRUE(fs::is_symlink("verbs.dfc"));
+    EXPECT_FALSE(harness.shown("picCreateForm"));
+}
+
 TEST_F(CreateSet, AFolderOfTheSetFileNameCannotBecomeASet)
 {
     fs::create_directory("verbs.dfc");

@@ -113,10 +113,14 @@ std::string stepName(storage::FileStep step)
         return "WriteTemp";
     case storage::FileStep::CopyPermissions:
         return "CopyPermissions";
+    case storage::FileStep::CopyAttributes:
+        return "CopyAttributes";
     case storage::FileStep::FlushTemp:
         return "FlushTemp";
     case storage::FileStep::ReplaceSetFile:
         return "ReplaceSetFile";
+    case storage::FileStep::FlushFolder:
+        return "FlushFolder";
     case storage::FileStep::DeleteFile:
         return "DeleteFile";
     }

@@ -1,0 +1,50 @@
+// A change whose folder could not be flushed after the new set file took its place is made,
+// but may not outlive a power cut: the window says so instead of reporting plain success, and
+// shows the set as the file now holds it.
+#include "support/FileBytes.h"
+#include "window/EditingFixture.h"
+
+namespace {
+
+const std::string ThreeCards = records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}});
+
+const QString NotFlushedReason = QStringLiteral(
+    "The system could not confirm that the change to the set file set.dfc reached the disk, so it may be lost if "
+    "the power fails.");
+
+class UnconfirmedChange : public EditingTest {};
+
+TEST_F(UnconfirmedChange, ADeletedCardIsGoneAndTheUserHearsItMayComeBack)
+{
+    openSet(ThreeCards);
+    jumpTo(2);
+    failStep(storage::FileStep::FlushFolder);
+    harness.dialogs.expectMessage(
+        QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
+        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+    harness.dialogs.expectMessage(QStringLiteral("The flashcard was deleted. ") + NotFlushedReason, MessageButtons::Ok,
+                                  MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    harness.choose("mnuFlashcard");
+
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}}));
+    expectCardShown("A3", "B3", 2);
+    EXPECT_EQ(harness.text("lblTotalRecords"), "2");
+}
+
+TEST_F(UnconfirmedChange, AnEditedCardIsSavedAndTheUserHearsItMayBeLost)
+{
+    openSet(ThreeCards);
+    showAnswerOf(2);
+    harness.choose("mnuEditFlashcard");
+    harness.setText("txtAddSideB", "C2");
+    failStep(storage::FileStep::FlushFolder);
+    harness.dialogs.expectMessage(QStringLiteral("Your flashcard was edited. ") + NotFlushedReason, MessageButtons::Ok,
+                                  MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    harness.click("cmdEditSave");
+
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "C2"}}));
+    EXPECT_EQ(harness.text("txtSideA"), "A2");
+    EXPECT_EQ(harness.text("txtSideB"), "C2");
+}
+
+} // namespace
