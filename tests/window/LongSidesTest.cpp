@@ -98,7 +98,7 @@ protected:
 };
 
 // Two long questions alike in all but their last character: the box shows the same beginning
-// of both, and only the card on display goes.
+// of both, and only the card on display goes, not another card with its question.
 TEST_F(LongSideDelete, DeletesExactlyTheLongQuestionOnDisplay)
 {
     const std::string first = side(4 * Limit, 'q', "1");
@@ -108,9 +108,9 @@ TEST_F(LongSideDelete, DeletesExactlyTheLongQuestionOnDisplay)
 
     deleteShownCard();
 
-    EXPECT_EQ(readBytes("set.dfc"), keptCards);
-    EXPECT_EQ(harness.text("lblTotalRecords"), "2");
-    EXPECT_EQ(harness.text("txtSideA"), "short");
+    EXPECT_EQ(readBytes("set.dfc"), keptCards + plainRecord(first, "again"));
+    EXPECT_EQ(harness.text("lblTotalRecords"), "3");
+    EXPECT_EQ(harness.text("txtSideB"), "again");
 }
 
 TEST_F(LongSideDelete, AShortCardShownAfterALongOneIsTheOneDeleted)
