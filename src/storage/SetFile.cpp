@@ -146,11 +146,7 @@ AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::st
     if (point.offset < static_cast<std::uint64_t>(size)) {
         // Blank lines at the end give way to the record: a new file takes the set's place, so
         // that a failure on the way cannot leave the end cut.
-        std::error_code resolving;
-        const fs::path target = fs::canonical(file, resolving);
-        if (resolving)
-            return {errorFromErrno(resolving.value())};
-        if (std::optional<FileError> error = replaceWithCopy(set, target, {{}, point.offset, bytes}))
+        if (std::optional<FileError> error = replaceWithCopy(set, {{}, point.offset, bytes}))
             return {error};
     } else if (std::optional<FileError> error = writeAtEnd(set.descriptor(), bytes, size)) {
         return {error};

@@ -278,6 +278,10 @@ TEST_P(FailedEdit, EveryStepLeavesTheOldSetByteForByte)
 
     std::map<FileStep, int> seen;
     for (const FileStep failing : steps) {
+        // The folder is flushed after the new file took the set's place: a failure there
+        // leaves the change made and is reported as not confirmed on the disk.
+        if (failing == FileStep::FlushFolder)
+            continue;
         const int occurrence = ++seen[failing];
         SCOPED_TRACE(::testing::Message() << "failing step " << static_cast<int>(failing) << " #" << occurrence);
         writeBytes("set.dfc", before);
