@@ -5,6 +5,7 @@
 #include "storage/OrdinaryFile.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
+#include "storage/SetEncoding.h"
 #include "storage/SetFileLock.h"
 #include "storage/TempFile.h"
 
@@ -214,6 +215,9 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
         error = temp.write(block);
         block.clear();
     };
+    // The reader passes a UTF-8 set's byte order mark by; the new file starts with it again.
+    if (startsWithByteOrderMark(set.descriptor()))
+        error = temp.write(ByteOrderMark);
     std::uint64_t removed = 0;
     Record record;
     while (!error && !reader.atEnd()) {

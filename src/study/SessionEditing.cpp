@@ -1,5 +1,6 @@
+#include "storage/SetConversion.h"
 #include "storage/SetFile.h"
-#include "study/QuestionMatch.h"
+#include "study/QuestionMatcher.h"
 #include "study/StudySession.h"
 
 #include <algorithm>
@@ -10,8 +11,9 @@ namespace study {
 
 std::optional<bool> StudySession::holdsQuestion(const std::string &sideA) const
 {
+    const QuestionMatcher question(sideA, set_.Encoding);
     const storage::ReadOutcome scan = storage::readRecords(
-        set_.SetFileName, [&sideA](const storage::Record &record) { return !sameQuestion(record.sideA.text, sideA); });
+        set_.SetFileName, [&question](const storage::Record &record) { return !question.matches(record.sideA.text); });
     if (scan == storage::ReadOutcome::Stopped)
         return true;
     // A missing file holds no question yet (writing the card creates it); a file that is there
@@ -43,6 +45,24 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
     return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
 }
 
+storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)
+{
+    const storage::FileOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
+    if (!converted.done())
+        return converted;
+    set_.Encoding = storage::detectEncoding(set_.SetFileName);
+    // The sides held for the card on display and the card being edited are the keys of its
+    // record, which now stands in the new encoding.
+    const auto recoded = [&recode](const std::string &side) {
+        return std::make_shared<const std::string>(recode(side));
+    };
+    display_.setSideA(recoded(display_.sideA()));
+    display_.setSideB(recoded(display_.sideB()));
+    editedCard_.setSideA(recoded(editedCard_.sideA()));
+    editedCard_.setSideB(recoded(editedCard_.sideB()));
+    return converted;
+}
+
 std::optional<CardOutcome> StudySession::refusalForShownCard() const
 {
     if (!cardShown_)
@@ -65,7 +85,7 @@ std::optional<CardOutcome> StudySession::beginEdit()
 CardResult StudySession::saveEdit(const std::string &sideA, const std::string &sideB)
 {
     // A question changed only in case would find the card's own record.
-    const bool questionChanged = !sameQuestion(sideA, editedCard_.sideA());
+    const bool questionChanged = !QuestionMatcher(sideA, set_.Encoding).matches(editedCard_.sideA());
     if (!sideA.empty() && !sideB.empty() && questionChanged) {
         const std::optional<bool> taken = holdsQuestion(sideA);
         if (!taken)
