@@ -18,11 +18,14 @@ inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool isUtf8(SetEncoding encoding);
 
 // The encoding of a file's bytes, from its start, whatever the descriptor's position (which
-// stays where it was). A file with the mark is UTF-8, whatever follows it. Without the mark
-// the whole file is looked at before anything is decided, so that a file which turns invalid
-// far into it is read as Windows-1252 from its first card on, never half one way and half the
-// other: valid UTF-8 with a multi-byte sequence is UTF-8, anything else (plain ASCII too,
-// which reads the same either way) is Windows-1252. A file that cannot be read is
+// stays where it was). A file with the mark is UTF-8, whatever follows it. Without the mark,
+// the bytes from the file's first byte above 0x7F to 64 KiB past it decide: valid UTF-8 there
+// (a multi-byte sequence is then among them) makes the file UTF-8, anything else Windows-1252;
+// a file of ASCII alone reads the same either way and is Windows-1252. The whole file is then
+// read that one way: a broken sequence further on in a UTF-8 file shows as a replacement
+// character in its card and stays in the file as it is. Windows-1252 text fails as UTF-8 at
+// its first accented letter, so a set file is looked at only to a little past it, and a large
+// set opens without a second reading of its whole. A file that cannot be read is
 // Windows-1252, as it always was.
 SetEncoding detectEncoding(int descriptor);
 SetEncoding detectEncoding(const std::filesystem::path &file);

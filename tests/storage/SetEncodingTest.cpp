@@ -74,9 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"Utf16LittleEndian", std::string("\xFF\xFE\"\0A\0\"\0", 8), SetEncoding::Windows1252},
         DetectionCase{"Utf16BigEndian", std::string("\xFE\xFF\0\"\0A\0\"", 8), SetEncoding::Windows1252},
         DetectionCase{"NulBytesInUtf8", std::string("\"a\0\xC3\xA9\",\"b\"\r\n", 11), SetEncoding::Utf8},
-        // A file is looked at whole: valid far into it and broken at its end is Windows-1252.
-        DetectionCase{"InvalidPastTheFirstBlock", "\"\xC3\xA9\",\"x\"\r\n" + paddedTo(3 * Block) + "\xE9",
+        // The 64 KiB from the first byte above 0x7F decide; what lies past them does not.
+        DetectionCase{"InvalidWithinTheDecidingStretch", "\"\xC3\xA9\",\"x\"\r\n" + paddedTo(60 * 1024) + "\xE9",
                       SetEncoding::Windows1252},
+        DetectionCase{"InvalidPastTheDecidingStretch", "\"\xC3\xA9\",\"x\"\r\n" + paddedTo(3 * Block) + "\xE9",
+                      SetEncoding::Utf8},
+        DetectionCase{"Windows1252AfterLongAscii", paddedTo(3 * Block) + "caf\xE9", SetEncoding::Windows1252},
+        DetectionCase{"StretchEndingInsideASequence",
+                      "\xC3\xA9" + std::string(64 * 1024 - 3, 'x') + "\xE2\x82\xAC" + std::string(100, 'y') + "\xE9",
+                      SetEncoding::Utf8},
         DetectionCase{"SequenceAcrossABlockEnd", paddedTo(Block - 1) + "\xE2\x82\xAC", SetEncoding::Utf8},
         DetectionCase{"MultiByteOnlyPastTheFirstBlock", paddedTo(2 * Block + 5) + "\xD0\x81", SetEncoding::Utf8}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
