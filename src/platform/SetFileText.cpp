@@ -16,10 +16,13 @@ QByteArrayView viewOf(std::string_view bytes)
 }
 
 // A side that begins with U+FEFF keeps it: the set's own mark is before card 1, never in a side.
+// Each side is decoded whole: a sequence cut off at its end is a replacement character, not
+// the beginning of a next call's text.
 QStringDecoder decoderFor(storage::SetEncoding encoding)
 {
     if (storage::isUtf8(encoding))
-        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return QStringDecoder(QStringConverter::Utf8,
+                              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return QStringDecoder(CodePage);
 }
 
