@@ -114,7 +114,8 @@ std::vector<std::pair<std::string, std::string>> allTexts(const std::vector<stor
 void checkMarked(const uint8_t *data, size_t size, const std::vector<storage::Record> &before)
 {
     const fs::path file = scratchFolder() / "marked.dfc";
-    const std::string marked = std::string(storage::ByteOrderMark) + std::string(reinterpret_cast<const char *>(data), size);
+    const std::string marked =
+        std::string(storage::ByteOrderMark) + std::string(reinterpret_cast<const char *>(data), size);
     writeFile(file, reinterpret_cast<const uint8_t *>(marked.data()), marked.size());
     if (storage::detectEncoding(file) != storage::SetEncoding::Utf8WithMark || readFile(file) != marked)
         std::abort();

@@ -47,7 +47,7 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
 
 storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)
 {
-    const storage::FileOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
+    storage::FileOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
     if (!converted.done())
         return converted;
     set_.Encoding = storage::detectEncoding(set_.SetFileName);
