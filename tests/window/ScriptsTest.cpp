@@ -282,9 +282,9 @@ TEST_F(NewCharacters, ASetNameInAnyScriptWorks)
     EXPECT_EQ(harness.text("lblTotalRecords"), "2");
 }
 
-// Each side is laid out in its own direction: a right-to-left question beside a left-to-right
-// answer.
-TEST_F(NewCharacters, RightToLeftSidesAreLaidOutFromTheRight)
+// Each side takes the direction of its own text: a right-to-left question beside a
+// left-to-right answer.
+TEST_F(NewCharacters, EachSideTakesTheDirectionOfItsOwnText)
 {
     openSet(Mark + records({{"\u0643\u062a\u0627\u0628", "book"}, {"\u05e9\u05dc\u05d5\u05dd", "peace"}}));
     revealAnswer();
