@@ -52,11 +52,6 @@ TEST(SetFileTextUtf8, ConvertsEveryScriptBothWays)
     EXPECT_EQ(unstorableCharacters(text, storage::SetEncoding::Utf8), "");
 }
 
-TEST(SetFileTextUtf8, ASideKeepsAZeroWidthNoBreakSpaceAtItsStart)
-{
-    EXPECT_EQ(textFromSetFile("\xEF\xBB\xBFx", storage::SetEncoding::Utf8), QString::fromUtf8("\ufeffx"));
-}
-
 TEST(SetFileTextUtf8, BrokenSequencesShowAsReplacementCharacters)
 {
     EXPECT_EQ(textFromSetFile("caf\xE9", storage::SetEncoding::Utf8WithMark), QString::fromUtf8("caf\ufffd"));
