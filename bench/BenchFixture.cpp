@@ -41,6 +41,23 @@ fs::path setFileOf(int records)
     return file;
 }
 
+fs::path utf8SetFileOf(int records)
+{
+    static std::map<int, fs::path> made;
+    if (auto found = made.find(records); found != made.end())
+        return found->second;
+    const fs::path file = scratchFolder() / ("utf8-set-" + std::to_string(records) + ".dfc");
+    std::FILE *out = std::fopen(file.c_str(), "wb");
+    for (int i = 1; i <= records; ++i)
+        std::fprintf(out,
+                     "\"\u0412\u043e\u043f\u0440\u043e\u0441 %d, \u0441 \u0437\u0430\u043f\u044f\u0442\u043e\u0439\","
+                     "\"\u041e\u0442\u0432\u0435\u0442 %d\"\r\n",
+                     i, i);
+    std::fclose(out);
+    made[records] = file;
+    return file;
+}
+
 fs::path longLineSetFile(std::size_t sideABytes)
 {
     static std::map<std::size_t, fs::path> made;

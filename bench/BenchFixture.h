@@ -8,6 +8,10 @@
 // the working directory of the benchmarks.
 std::filesystem::path setFileOf(int records);
 
+// The same records in Cyrillic, UTF-8 without the byte order mark: the set whose encoding
+// takes the longest to find, as every byte of it is looked at before anything is decided.
+std::filesystem::path utf8SetFileOf(int records);
+
 // A set of one card whose side A is one line of the given number of bytes without a space.
 std::filesystem::path longLineSetFile(std::size_t sideABytes);
 

@@ -140,6 +140,29 @@ void OpenTwoMillionRecordsThroughTheWindow(benchmark::State &state)
 }
 BENCHMARK(OpenTwoMillionRecordsThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void ReadTwoMillionUtf8Records(benchmark::State &state)
+{
+    const auto file = utf8SetFileOf(TwoMillionRecords);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readInBlocks(file));
+}
+BENCHMARK(ReadTwoMillionUtf8Records)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A UTF-8 set without the mark: its encoding is found by looking at every byte first.
+void OpenTwoMillionUtf8RecordsThroughTheWindow(benchmark::State &state)
+{
+    BenchWindow window(utf8SetFileOf(TwoMillionRecords));
+    window.show();
+    window.openOnceBefore();
+    for (auto _ : state) {
+        window.choose("mnuOpenGame");
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("2000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenTwoMillionUtf8RecordsThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // What deleting a card must do at the least: write the set again, flush it to the disk and
 // read it back.
 void CopyFlushAndReadTwoMillionRecords(benchmark::State &state)

@@ -1,8 +1,13 @@
 // Feeds arbitrary bytes to the set file reader, to opening a set, to an append and to a
 // rewrite, and checks that none of them crashes, hangs or leaks, that every record counted was
 // read, that an appended card is read back as a card of its own after the records as they
-// were, and that a rewrite keeps every record it does not take out exactly as it read.
+// were, and that a rewrite keeps every record it does not drop. The same bytes behind the UTF-8
+// byte order mark read alike and keep the mark through an append and a rewrite; finding the
+// encoding never changes a byte; converting to UTF-8 keeps every record, recoded.
 #include "storage/RecordReader.h"
+#include "storage/RecordWriter.h"
+#include "storage/SetConversion.h"
+#include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
 #include "storage/SetRewrite.h"
@@ -84,6 +89,91 @@ void checkAppend(const uint8_t *data, size_t size, const std::vector<storage::Re
     fs::remove(file);
 }
 
+std::string readFile(const fs::path &file)
+{
+    std::string bytes;
+    std::FILE *in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        std::abort();
+    char block[4096];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;)
+        bytes.append(block, got);
+    std::fclose(in);
+    return bytes;
+}
+
+std::vector<std::pair<std::string, std::string>> allTexts(const std::vector<storage::Record> &records)
+{
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const storage::Record &record : records)
+        texts.emplace_back(record.sideA.text, record.sideB.text);
+    return texts;
+}
+
+// The same bytes behind the byte order mark: the same records, a UTF-8 set, and the mark stays
+// first through an append and a rewrite.
+void checkMarked(const uint8_t *data, size_t size, const std::vector<storage::Record> &before)
+{
+    const fs::path file = scratchFolder() / "marked.dfc";
+    const std::string marked =
+        std::string(storage::ByteOrderMark) + std::string(reinterpret_cast<const char *>(data), size);
+    writeFile(file, reinterpret_cast<const uint8_t *>(marked.data()), marked.size());
+    if (storage::detectEncoding(file) != storage::SetEncoding::Utf8WithMark || readFile(file) != marked)
+        std::abort();
+    if (allTexts(readAll(file)) != allTexts(before))
+        std::abort();
+    if (!storage::appendRecord(file, "fz", "q").written() || !readFile(file).starts_with(storage::ByteOrderMark))
+        std::abort();
+    const storage::RecordKey appended{std::string("fz"), std::string("q")};
+    if (!storage::removeRecords(file, appended).removedAny() || !readFile(file).starts_with(storage::ByteOrderMark))
+        std::abort();
+    fs::remove(file);
+}
+
+// Each byte above 0x7F as the Latin-1 character of its value: a recoding that changes lengths.
+std::string latin1AsUtf8(std::string_view bytes)
+{
+    std::string utf8;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80) {
+            utf8 += byte;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (value >> 6));
+            utf8 += static_cast<char>(0x80 | (value & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// Converting a Windows-1252 set keeps every record, each side recoded (with its double quotes
+// stored as typed sides are); a UTF-8 set is left as it is.
+void checkConversion(const uint8_t *data, size_t size, const std::vector<storage::Record> &before)
+{
+    const fs::path file = scratchFolder() / "convert.dfc";
+    writeFile(file, data, size);
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    const bool wasUtf8 = storage::isUtf8(storage::detectEncoding(file));
+    if (readFile(file) != bytes || !storage::convertToUtf8(file, latin1AsUtf8).done())
+        std::abort();
+    const std::string after = readFile(file);
+    if (wasUtf8) {
+        if (after != bytes)
+            std::abort();
+    } else {
+        if (!after.starts_with(storage::ByteOrderMark)
+            || storage::detectEncoding(file) != storage::SetEncoding::Utf8WithMark)
+            std::abort();
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const storage::Record &record : before)
+            expected.emplace_back(latin1AsUtf8(storage::substituteQuotes(record.sideA.text)),
+                                  latin1AsUtf8(storage::substituteQuotes(record.sideB.text)));
+        if (allTexts(readAll(file)) != expected)
+            std::abort();
+    }
+    fs::remove(file);
+}
+
 // A rewrite leaves nothing but the set file behind.
 bool leftBesideTheSet()
 {
@@ -102,6 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const std::vector<storage::Record> before = readAll(set);
     checkAppend(data, size, before);
+    checkConversion(data, size, before);
+    // A file that starts with the mark already is read without it.
+    if (!std::string_view(reinterpret_cast<const char *>(data), size).starts_with(storage::ByteOrderMark))
+        checkMarked(data, size, before);
 
     storage::FlashcardSet flashcards;
     flashcards.SetFileName = set.string();

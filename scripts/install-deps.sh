@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
   clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
+  libicu-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool
 )
 

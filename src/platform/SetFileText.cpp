@@ -4,14 +4,41 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
+
 constexpr const char *CodePage = "windows-1252";
+
+QByteArrayView viewOf(std::string_view bytes)
+{
+    return {bytes.data(), static_cast<qsizetype>(bytes.size())};
 }
 
-QString textFromSetFile(std::string_view bytes)
+// A side that begins with U+FEFF keeps it: the set's own mark is before card 1, never in a side.
+// Each side is decoded whole: a sequence cut off at its end is a replacement character, not
+// the beginning of a next call's text.
+QStringDecoder decoderFor(storage::SetEncoding encoding)
 {
-    QStringDecoder decoder(CodePage);
-    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (storage::isUtf8(encoding))
+        return QStringDecoder(QStringConverter::Utf8,
+                              QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return QStringDecoder(CodePage);
+}
+
+QStringEncoder encoderFor(storage::SetEncoding encoding)
+{
+    if (storage::isUtf8(encoding))
+        return QStringEncoder(QStringConverter::Utf8);
+    return QStringEncoder(CodePage);
+}
+
+} // namespace
+
+QString textFromSetFile(std::string_view bytes, storage::SetEncoding encoding)
+{
+    QStringDecoder decoder = decoderFor(encoding);
+    QString text = decoder.decode(viewOf(bytes));
     // CR LF becomes one line break in place, in one pass: a side may be megabytes long.
     QChar *to = text.data();
     const QChar *end = text.constData() + text.size();
@@ -24,19 +51,21 @@ QString textFromSetFile(std::string_view bytes)
     return text;
 }
 
-std::string textForSetFile(const QString &text)
+std::string textForSetFile(const QString &text, storage::SetEncoding encoding)
 {
     QString withCrLf = text;
     withCrLf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    QStringEncoder encoder(CodePage);
+    QStringEncoder encoder = encoderFor(encoding);
     const QByteArray bytes = encoder.encode(withCrLf);
     return bytes.toStdString();
 }
 
-QString unstorableCharacters(const QString &text)
+QString unstorableCharacters(const QString &text, storage::SetEncoding encoding)
 {
     QString unstorable;
+    if (storage::isUtf8(encoding))
+        return unstorable;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // Surrogate pairs are one character.
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -48,6 +77,29 @@ QString unstorableCharacters(const QString &text)
             unstorable += character;
     }
     return unstorable;
+}
+
+std::string windows1252AsUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(CodePage);
+    return QString(decoder.decode(viewOf(bytes))).toUtf8().toStdString();
+}
+
+qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding)
+{
+    if (!storage::isUtf8(encoding))
+        return static_cast<qsizetype>(bytes.size());
+    // Every byte that begins a character counts one unit; a character of four bytes lies
+    // beyond the Basic Multilingual Plane and takes two.
+    qsizetype length = 0;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value & 0xC0) != 0x80)
+            ++length;
+        if (value >= 0xF0)
+            ++length;
+    }
+    return length;
 }
 
 std::string fileNameForDisk(const QString &name)

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "storage/SetEncoding.h"
+
 #include <QString>
 
 #include <string>
 #include <string_view>
 
-// The one place where set file bytes (Windows-1252, CR LF inside sides) and the window's
-// texts (QString, '\n') meet.
-QString textFromSetFile(std::string_view bytes);
-std::string textForSetFile(const QString &text);
+// The one place where set file bytes (in the set's encoding, CR LF inside sides) and the
+// window's texts (QString, '\n') meet. Sets that hold no other are Windows-1252.
+QString textFromSetFile(std::string_view bytes, storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
+std::string textForSetFile(const QString &text, storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
 
-// The characters of the text that Windows-1252 cannot store, each once, in order.
-QString unstorableCharacters(const QString &text);
+// The characters of the text that a set of this encoding cannot store, each once, in order:
+// UTF-8 stores every one.
+QString unstorableCharacters(const QString &text, storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
 
-// File names go to the file system in its own encoding, not the set file code page.
+// A side stored in Windows-1252 as the same text in UTF-8, byte for byte otherwise: line
+// breaks stay as stored. What converting a set does to each side.
+std::string windows1252AsUtf8(std::string_view bytes);
+
+// The UTF-16 length of the text the bytes hold, as a QString of them would have: what a card
+// box counts, without converting a side of megabytes.
+qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding);
+
+// File names go to the file system in its own encoding, not the set file's.
 std::string fileNameForDisk(const QString &name);
 QString fileNameFromDisk(const std::string &name);

@@ -1,5 +1,7 @@
 #include "storage/AppendPoint.h"
 
+#include "storage/SetEncoding.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -14,8 +16,9 @@ constexpr int EndOfFile = -1;
 // The bytes of a file from its start, one block at a time, with the reader's peek and get.
 class ByteSource {
 public:
-    explicit ByteSource(int descriptor)
+    ByteSource(int descriptor, std::uint64_t start)
         : descriptor_(descriptor)
+        , offset_(start)
     {
     }
 
@@ -161,8 +164,11 @@ void skipSpaces(ByteSource &in)
 
 AppendPoint findAppendPoint(int descriptor)
 {
-    ByteSource in(descriptor);
+    // A UTF-8 set's byte order mark stays where it is, in front of card 1.
+    const std::uint64_t afterMark = startsWithByteOrderMark(descriptor) ? ByteOrderMark.size() : 0;
+    ByteSource in(descriptor, afterMark);
     AppendPoint point;
+    point.offset = afterMark;
     std::uint64_t fields = 0;
     // Where the first record with an empty question begins, if one does.
     std::optional<std::uint64_t> emptyQuestionAt;

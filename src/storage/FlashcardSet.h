@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/SetEncoding.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     CardCount CardNumber = 0;
     // Bare file name of the set in use, in the file system's own encoding.
     std::string SetFileName;
+    // How the set file's bytes are text, as found by the last reading of it.
+    SetEncoding Encoding = SetEncoding::Windows1252;
 
 private:
     // A slot that was never filled holds nothing, which reads as the empty text.

@@ -2,6 +2,7 @@
 
 #include "storage/FileFaults.h"
 #include "storage/OrdinaryFile.h"
+#include "storage/SetEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -154,6 +155,7 @@ void RecordReader::readFrom(int descriptor)
     const off_t offset = ::lseek(copy, 0, SEEK_CUR);
     if (::fstat(copy, &status) == 0 && S_ISREG(status.st_mode) && offset >= 0 && status.st_size > offset)
         restOfFile_ = static_cast<std::uint64_t>(status.st_size - offset);
+    atFileStart_ = offset == 0;
 }
 
 RecordReader::~RecordReader()
@@ -181,6 +183,15 @@ bool RecordReader::refill()
     blockEnd_ += len_;
     if (len_ == 0 && std::ferror(file_))
         failed_ = true;
+    // The byte order mark of a UTF-8 set says how its text is encoded: it is no part of card 1.
+    if (atFileStart_) {
+        atFileStart_ = false;
+        if (std::string_view(block_.data(), len_).starts_with(ByteOrderMark)) {
+            pos_ = ByteOrderMark.size();
+            if (pos_ == len_)
+                return refill();
+        }
+    }
     return len_ > 0;
 }
 

@@ -111,7 +111,8 @@ private:
     std::uint64_t restOfFile_ = 0; // what was left to read when the reader began
     std::uint64_t blockEnd_ = 0;   // how much has been read, up to the end of the block
     bool failed_ = false;
-    Field scratch_; // an irregular field being skimmed
+    bool atFileStart_ = false; // the next block is the file's first: it may begin with the mark
+    Field scratch_;            // an irregular field being skimmed
 };
 
 } // namespace storage

@@ -6,6 +6,7 @@
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetCopy.h"
+#include "storage/SetEncoding.h"
 #include "storage/SetFileLock.h"
 #include "storage/SetRewrite.h"
 

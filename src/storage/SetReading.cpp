@@ -1,6 +1,7 @@
 #include "storage/SetReading.h"
 
 #include "storage/RecordReader.h"
+#include "storage/SetEncoding.h"
 
 #include <limits>
 
@@ -29,6 +30,7 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
+    set.Encoding = detectEncoding(set.SetFileName);
     std::optional<FileError> error;
     const Outcome outcome = [&] {
         RecordReader reader(set.SetFileName);

@@ -1,9 +1,11 @@
+#include "storage/SetConversion.h"
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
-#include "study/QuestionMatch.h"
+#include "study/QuestionMatcher.h"
 #include "study/StudySession.h"
 
 #include <algorithm>
+#include <memory>
 
 // Adding, editing and deleting cards, and reading the set back after the input and edit screens.
 
@@ -12,9 +14,11 @@ namespace study {
 namespace {
 
 // The rule for the same question, for the storage to apply under the set's lock.
-storage::QuestionRefusal sameQuestionAs(const std::string &question)
+storage::QuestionRefusal sameQuestionAs(const std::string &question, storage::SetEncoding encoding)
 {
-    return [&question](std::string_view stored) { return sameQuestion(stored, question); };
+    // The matcher is shared by the copies the storage may make of the rule.
+    auto matcher = std::make_shared<const QuestionMatcher>(question, encoding);
+    return [matcher](std::string_view stored) { return matcher->matches(stored); };
 }
 
 } // namespace
@@ -26,7 +30,7 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
     // The question is looked for and the card written under one lock: two copies of the
     // program adding the same question at once cannot both be told it was added.
     const storage::AppendOutcome appended =
-        storage::appendRecord(set_.SetFileName, sideA, sideB, sameQuestionAs(sideA));
+        storage::appendRecord(set_.SetFileName, sideA, sideB, sameQuestionAs(sideA, set_.Encoding));
     if (appended.refused)
         return {CardOutcome::Duplicate, std::nullopt};
     if (appended.unreadable)
@@ -34,6 +38,24 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
     return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
+}
+
+storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)
+{
+    storage::FileOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
+    if (!converted.done())
+        return converted;
+    set_.Encoding = storage::detectEncoding(set_.SetFileName);
+    // The sides held for the card on display and the card being edited are the keys of its
+    // record, which now stands in the new encoding.
+    const auto recoded = [&recode](const std::string &side) {
+        return std::make_shared<const std::string>(recode(side));
+    };
+    display_.setSideA(recoded(display_.sideA()));
+    display_.setSideB(recoded(display_.sideB()));
+    editedCard_.setSideA(recoded(editedCard_.sideA()));
+    editedCard_.setSideB(recoded(editedCard_.sideB()));
+    return converted;
 }
 
 std::optional<CardOutcome> StudySession::refusalForShownCard() const
@@ -64,8 +86,8 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
         return {CardOutcome::Unchanged, std::nullopt};
     // A question changed only in case would find the card's own record.
     storage::QuestionRefusal refuse;
-    if (!sameQuestion(sideA, editedCard_.sideA()))
-        refuse = sameQuestionAs(sideA);
+    if (!QuestionMatcher(sideA, set_.Encoding).matches(editedCard_.sideA()))
+        refuse = sameQuestionAs(sideA, set_.Encoding);
     // One rewrite takes the old record out and puts the new one at the end, so the set is
     // never without the card nor with both versions of it. The old record is the one the
     // card was read from, found by its place and both its sides: a card that shares its

@@ -37,6 +37,7 @@ CreateResult StudySession::createSet(const std::string &name)
 void StudySession::startInput(const std::string &fileName)
 {
     set_.SetFileName = fileName;
+    set_.Encoding = storage::detectEncoding(fileName);
     clearDisplay();
 }
 

@@ -14,7 +14,7 @@ void MainWindow::onEditCard()
 {
     // The entry boxes would have to hold the whole side, and a side cut to fit them would be
     // saved cut: such a card is not edited at all.
-    if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display())) {
+    if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display(), session_.encoding())) {
         services_.dialogs->messageBox(
             QStringLiteral("This flashcard is too long to edit: a side of more than %1 characters cannot be shown "
                            "whole in the edit boxes. The flashcard stays as it is.")
@@ -24,8 +24,8 @@ void MainWindow::onEditCard()
     }
     if (refusedForShownCard(session_.beginEdit()))
         return;
-    sideAEntry->setPlainText(textFromSetFile(session_.editedCard().sideA()));
-    sideBEntry->setPlainText(textFromSetFile(session_.editedCard().sideB()));
+    sideAEntry->setPlainText(editOldSideA());
+    sideBEntry->setPlainText(editOldSideB());
     untickStudyBoxes();
     jumpEntry->clear();
     state_.screen = Screen::Edit;
@@ -137,8 +137,8 @@ bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &re
     return false;
 }
 
-bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card)
+bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card, storage::SetEncoding encoding)
 {
-    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
-    return card.sideA().size() <= whole && card.sideB().size() <= whole;
+    return textLengthOf(card.sideA(), encoding) <= CardTextBox::WholeSideLimit
+           && textLengthOf(card.sideB(), encoding) <= CardTextBox::WholeSideLimit;
 }

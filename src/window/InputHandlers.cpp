@@ -4,10 +4,10 @@
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/Utf8Conversion.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStringList>
 
 // Creating a set, and the input screen that adds cards to a set.
 
@@ -17,21 +17,9 @@ const QString AddFlashcardsTitle = QStringLiteral("Add Flashcards");
 const QString NotSavedTitle = QStringLiteral("Not Saved");
 const QString NotCreatedTitle = QStringLiteral("Not Created");
 
-// One character after the other with a blank between, a surrogate pair kept whole.
-QString spacedOut(const QString &characters)
+std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 {
-    QStringList spaced;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const qsizetype length = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
-        spaced << characters.mid(i, length);
-        i += length - 1;
-    }
-    return spaced.join(QLatin1Char(' '));
-}
-
-std::string storedSide(const QString &typed)
-{
-    return storage::substituteQuotes(textForSetFile(typed));
+    return storage::substituteQuotes(textForSetFile(typed, encoding));
 }
 
 } // namespace
@@ -160,19 +148,16 @@ void MainWindow::reportWriteFailure(const study::CardResult &result, const QStri
 }
 
 // Checked before anything is read or written: the code page would turn such characters into
-// something else on disk without a word.
+// something else on disk without a word. A set that cannot hold them becomes UTF-8 first, if
+// the user says so.
 std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 {
     const QString sideA = sideAEntry->cardText();
     const QString sideB = sideBEntry->cardText();
-    const QString unstorable = unstorableCharacters(sideA + sideB);
-    if (!unstorable.isEmpty()) {
-        report(QStringLiteral("Your flashcard was not saved: a set file cannot store these characters: %1")
-                   .arg(spacedOut(unstorable)),
-               NotSavedTitle);
+    const QString unstorable = unstorableCharacters(sideA + sideB, session_.encoding());
+    if (!unstorable.isEmpty() && !Utf8Conversion(*services_.dialogs, session_).offer(unstorable, setFileName()))
         return std::nullopt;
-    }
-    return std::make_pair(storedSide(sideA), storedSide(sideB));
+    return std::make_pair(storedSide(sideA, session_.encoding()), storedSide(sideB, session_.encoding()));
 }
 
 void MainWindow::askToLeaveWithoutData()

@@ -56,12 +56,12 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::editOldSideA() const
 {
-    return textFromSetFile(session_.editedCard().sideA());
+    return textFromSetFile(session_.editedCard().sideA(), session_.encoding());
 }
 
 QString MainWindow::editOldSideB() const
 {
-    return textFromSetFile(session_.editedCard().sideB());
+    return textFromSetFile(session_.editedCard().sideB(), session_.encoding());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

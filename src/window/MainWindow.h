@@ -142,7 +142,7 @@ private:
     // Editing and deleting cards and sets (EditHandlers.cpp, DeleteHandlers.cpp).
     void onEditCard();
     // Whether both sides fit the entry boxes whole (a longer side is shown only in part).
-    static bool entryBoxesHoldWhole(const study::CardDisplay &card);
+    static bool entryBoxesHoldWhole(const study::CardDisplay &card, storage::SetEncoding encoding);
     void onSaveEdit();
     void onExitEditScreen();
     void showSetAfterEdit();

@@ -107,15 +107,35 @@ void MainWindow::showEntryControls()
 }
 
 namespace {
-// What a card box shows of a stored side: only that much is converted for the window.
-CardTextBox::ShownSide shownSideOf(std::string_view stored)
+// Where the first `units` UTF-16 units of the text end in its bytes: never inside a character.
+std::size_t bytesOfFirstUnits(std::string_view stored, qsizetype units, storage::SetEncoding encoding)
 {
-    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
-    std::size_t shown = stored.size() <= whole ? stored.size() : static_cast<std::size_t>(CardTextBox::PartShown);
+    if (!storage::isUtf8(encoding))
+        return std::min(stored.size(), static_cast<std::size_t>(units));
+    std::size_t at = 0;
+    for (; at < stored.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(stored[at]);
+        if ((byte & 0xC0) == 0x80)
+            continue; // inside a character
+        const qsizetype width = byte >= 0xF0 ? 2 : 1;
+        if (units < width)
+            break;
+        units -= width;
+    }
+    return at;
+}
+
+// What a card box shows of a stored side: only that much is converted for the window.
+CardTextBox::ShownSide shownSideOf(std::string_view stored, storage::SetEncoding encoding)
+{
+    const qsizetype length = textLengthOf(stored, encoding);
+    std::size_t shown = length <= CardTextBox::WholeSideLimit
+                            ? stored.size()
+                            : bytesOfFirstUnits(stored, CardTextBox::PartShown, encoding);
     // A line break is not cut in two.
     if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
         --shown;
-    return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
+    return {textFromSetFile(stored.substr(0, shown), encoding), length};
 }
 } // namespace
 
@@ -139,8 +159,8 @@ QPushButton *MainWindow::nextStepButton() const
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->showSide(shownSideOf(session_.display().sideA()));
-    answerBox->showSide(shownSideOf(session_.display().sideB()));
+    questionBox->showSide(shownSideOf(session_.display().sideA(), session_.encoding()));
+    answerBox->showSide(shownSideOf(session_.display().sideB(), session_.encoding()));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)

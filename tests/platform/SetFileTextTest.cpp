@@ -43,4 +43,32 @@ TEST(SetFileText, FileNamesUseTheFileSystemEncoding)
     EXPECT_EQ(fileNameFromDisk(fileNameForDisk(name)), name);
 }
 
+TEST(SetFileTextUtf8, ConvertsEveryScriptBothWays)
+{
+    const std::string bytes = "\xD1\x91\xD0\xB6 \xCE\xBB \xE7\x8A\xAC \xD7\xA9 \xF0\x9F\x98\x80 e\xCC\x81\r\nline 2";
+    const QString text = textFromSetFile(bytes, storage::SetEncoding::Utf8WithMark);
+    EXPECT_EQ(text, QString::fromUtf8("\u0451\u0436 \u03bb \u72ac \u05e9 \U0001F600 e\u0301\nline 2"));
+    EXPECT_EQ(textForSetFile(text, storage::SetEncoding::Utf8), bytes);
+    EXPECT_EQ(unstorableCharacters(text, storage::SetEncoding::Utf8), "");
+}
+
+TEST(SetFileTextUtf8, BrokenSequencesShowAsReplacementCharacters)
+{
+    EXPECT_EQ(textFromSetFile("caf\xE9", storage::SetEncoding::Utf8WithMark), QString::fromUtf8("caf\ufffd"));
+    EXPECT_EQ(textFromSetFile("\xC0\xAF!", storage::SetEncoding::Utf8WithMark).back(), QLatin1Char('!'));
+}
+
+TEST(SetFileTextUtf8, Windows1252SidesRecodeToTheSameText)
+{
+    EXPECT_EQ(windows1252AsUtf8("\x80 \x93quoted\x94 caf\xE9\r\nx"), "\u20ac \u201cquoted\u201d caf\u00e9\r\nx");
+}
+
+TEST(SetFileTextUtf8, LengthsCountWhatABoxCounts)
+{
+    const std::string bytes = "\xD1\x91 \xF0\x9F\x98\x80";
+    EXPECT_EQ(textLengthOf(bytes, storage::SetEncoding::Utf8),
+              textFromSetFile(bytes, storage::SetEncoding::Utf8).size());
+    EXPECT_EQ(textLengthOf("caf\xE9", storage::SetEncoding::Windows1252), 4);
+}
+
 } // namespace

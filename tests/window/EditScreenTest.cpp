@@ -315,9 +315,8 @@ TEST_F(EditScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadOr
     editCard(ThreeCards, 2);
     retype(QString::fromUtf8("A2 \u03a9"), "B2");
     recordSteps();
-    expectFailure(harness.dialogs,
-                  QString::fromUtf8("Your flashcard was not saved: a set file cannot store these characters: \u03a9"),
-                  QStringLiteral("Not Saved"));
+    expectConversionQuestion(harness.dialogs, QString::fromUtf8("\u03a9"), QStringLiteral("set.dfc"),
+                             MessageAnswer::No);
     harness.click("cmdEditSave");
 
     EXPECT_TRUE(stepsTaken().empty());

@@ -87,6 +87,18 @@ IntervalTimer *EditingTest::timer(const char *name)
     return harness.window().findChild<IntervalTimer *>(QLatin1String(name));
 }
 
+void expectConversionQuestion(ScriptedDialogs &dialogs, const QString &characters, const QString &setFile,
+                              MessageAnswer answer)
+{
+    dialogs.expectMessage(
+        QStringLiteral("The set file %1 is stored in Windows-1252, which cannot hold these characters: %2\n\n"
+                       "Convert the set to UTF-8, which holds every language? All its cards stay as they are, but "
+                       "older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not "
+                       "saved and the set stays as it is.")
+            .arg(setFile, characters),
+        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Convert Set to UTF-8"), answer);
+}
+
 void expectFailure(ScriptedDialogs &dialogs, const QString &prompt, const QString &title)
 {
     dialogs.expectMessage(prompt, MessageButtons::Ok, MessageIcon::Error, title);

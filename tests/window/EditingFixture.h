@@ -58,5 +58,10 @@ void PrintTo(FileStep step, std::ostream *os);
 // A name for a test case that fails the given step.
 std::string stepName(storage::FileStep step);
 
+// The question asked when a card needs characters that a Windows-1252 set cannot hold: the
+// characters as they are named in it (one after the other with a blank between).
+void expectConversionQuestion(ScriptedDialogs &dialogs, const QString &characters, const QString &setFile,
+                              MessageAnswer answer);
+
 // The expectation of a refusal box: OK, the error icon.
 void expectFailure(ScriptedDialogs &dialogs, const QString &prompt, const QString &title);

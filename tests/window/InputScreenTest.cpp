@@ -357,10 +357,8 @@ TEST_F(InputScreen, CharactersTheSetFileCannotStoreAreNamedBeforeAnythingIsReadO
     harness.setText("txtAddSideA", QString::fromUtf8("A1 \u2603"));
     harness.setText("txtAddSideB", QString::fromUtf8("caf\u00e9 \U0001F600 \u2603"));
     recordSteps();
-    expectFailure(harness.dialogs,
-                  QString::fromUtf8("Your flashcard was not saved: a set file cannot store these characters: "
-                                    "\u2603 \U0001F600"),
-                  QStringLiteral("Not Saved"));
+    expectConversionQuestion(harness.dialogs, QString::fromUtf8("\u2603 \U0001F600"), QStringLiteral("verbs.dfc"),
+                             MessageAnswer::No);
     harness.click("cmdSave");
 
     EXPECT_TRUE(stepsTaken().empty());

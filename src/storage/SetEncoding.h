@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace storage {
+
+// How a set file's bytes are text. Found when the file is read, kept when it is written: an
+// append or a rewrite never changes it, and neither does its byte order mark (or its absence).
+enum class SetEncoding {
+    Windows1252,  // every file that is not UTF-8: each byte is one character
+    Utf8,         // valid UTF-8 holding at least one multi-byte sequence, without the mark
+    Utf8WithMark, // starts with the UTF-8 byte order mark, which is not part of card 1
+};
+
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool isUtf8(SetEncoding encoding);
+
+// The encoding of a file's bytes, from its start, whatever the descriptor's position (which
+// stays where it was). A file with the mark is UTF-8, whatever follows it. Without the mark,
+// the bytes from the file's first byte above 0x7F to 64 KiB past it decide: valid UTF-8 there
+// (a multi-byte sequence is then among them) makes the file UTF-8, anything else Windows-1252;
+// a file of ASCII alone reads the same either way and is Windows-1252. The whole file is then
+// read that one way: a broken sequence further on in a UTF-8 file shows as a replacement
+// character in its card and stays in the file as it is. Windows-1252 text fails as UTF-8 at
+// its first accented letter, so a set file is looked at only to a little past it, and a large
+// set opens without a second reading of its whole. A file that cannot be read is
+// Windows-1252, as it always was.
+SetEncoding detectEncoding(int descriptor);
+SetEncoding detectEncoding(const std::filesystem::path &file);
+
+// True when the file begins with the byte order mark.
+bool startsWithByteOrderMark(int descriptor);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past
+// U+10FFFF, no sequence cut off at the end).
+bool isValidUtf8(std::string_view bytes);
+
+} // namespace storage

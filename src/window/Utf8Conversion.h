@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class Dialogs;
+
+namespace study {
+class StudySession;
+}
+
+// A card typed into a Windows-1252 set that needs a character the code page lacks: the user is
+// asked once whether the set becomes UTF-8, and on Yes the whole set is converted. Nothing is
+// changed on No, and nothing but the set's encoding on Yes: the card is saved by the caller.
+class Utf8Conversion {
+public:
+    Utf8Conversion(Dialogs &dialogs, study::StudySession &session);
+
+    // True when the set in use is UTF-8 afterwards. `characters` are the ones the set cannot
+    // store, `setName` the set's file as the user knows it.
+    bool offer(const QString &characters, const QString &setName);
+
+    static QString question(const QString &characters, const QString &setName);
+    static const QString Title;
+
+private:
+    Dialogs &dialogs_;
+    study::StudySession &session_;
+};
