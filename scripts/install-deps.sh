@@ -12,6 +12,10 @@ packages=(
   dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
   clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
+  # Printing: pdftotext reads the printed sheets back in the tests; Symbola draws emoji in
+  # outline on paper (a colour emoji font has no outlines to put in a PDF); the Noto faces
+  # give the sheets every other script.
+  poppler-utils fonts-symbola fonts-noto-core fonts-noto-cjk
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool
 )
 
