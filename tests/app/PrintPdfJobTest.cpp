@@ -14,13 +14,13 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Run runProgram(const QStringList &arguments)
+ProgramRun runProgram(const QStringList &arguments)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -44,7 +44,7 @@ TEST_F(PrintPdfJob, WritesEveryCardOfTheSetInOrderAndSaysWhatItDid)
 {
     writeBytes("ten.dfc", numberedRecords(10));
 
-    const Run run = runProgram({"--print-pdf", "ten.dfc", "ten.pdf", "--cards-per-page", "4"});
+    const ProgramRun run = runProgram({"--print-pdf", "ten.dfc", "ten.pdf", "--cards-per-page", "4"});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Printed 10 cards on 3 pages into ten.pdf\n");
@@ -64,7 +64,7 @@ TEST_F(PrintPdfJob, WritesEveryCardOfTheSetInOrderAndSaysWhatItDid)
 TEST_F(PrintPdfJob, SixCardsToAPageUnlessToldOtherwise)
 {
     writeBytes("ten.dfc", numberedRecords(10));
-    const Run run = runProgram({"--print-pdf", "ten.dfc", "ten.pdf"});
+    const ProgramRun run = runProgram({"--print-pdf", "ten.dfc", "ten.pdf"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Printed 10 cards on 2 pages into ten.pdf\n");
 }
@@ -93,7 +93,7 @@ TEST_P(PrintPdfJobFailure, SaysWhyOnStandardErrorAndLeavesNoPdf)
     for (const char *argument : GetParam().arguments)
         arguments << QString::fromUtf8(argument);
 
-    const Run run = runProgram(arguments);
+    const ProgramRun run = runProgram(arguments);
 
     EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintPdfJob, AFailureLeavesAnEarlierPdfAsItWas)
 {
     writeBytes("old.pdf", "an earlier PDF");
-    const Run run = runProgram({"--print-pdf", "none.dfc", "old.pdf"});
+    const ProgramRun run = runProgram({"--print-pdf", "none.dfc", "old.pdf"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(readBytes("old.pdf"), "an earlier PDF");
 }

@@ -258,6 +258,7 @@ TEST_F(PrintSet, ChosenCardsPerPageGoToThePreviewAndThePrinter)
 
 TEST_F(PrintSet, CancelInTheDialogOrThePreviewPrintsNothing)
 {
+    const qsizetype boxesBefore = harness.dialogs.shown().size();
     chooseCardsPerPage(std::nullopt);
     harness.choose("mnuPrintSet");
     EXPECT_EQ(harness.printer.previewsShown, 0);
@@ -267,7 +268,7 @@ TEST_F(PrintSet, CancelInTheDialogOrThePreviewPrintsNothing)
     harness.choose("mnuPrintSet");
     EXPECT_EQ(harness.printer.previewsShown, 1);
     EXPECT_TRUE(harness.printer.pages.isEmpty());
-    EXPECT_TRUE(harness.dialogs.shown().isEmpty());
+    EXPECT_EQ(harness.dialogs.shown().size(), boxesBefore);
 }
 
 TEST_F(PrintSet, WithoutAPrinterTheSetIsSavedAsAPdfWithEveryCardInOrder)
