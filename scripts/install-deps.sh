@@ -13,6 +13,9 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
   libicu-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  # Printing: pdftotext reads the printed sheets back in the tests; Symbola draws emoji in
+  # outline on paper (a colour emoji font has no outlines to put in a PDF).
+  poppler-utils fonts-symbola
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool
 )
 

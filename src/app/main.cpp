@@ -1,3 +1,4 @@
+#include "PrintPdfJob.h"
 #include "QuitWhenShown.h"
 #include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
@@ -9,6 +10,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The jobs that run without a window.
+    if (asksForPrintPdf(argc, argv))
+        return runPrintPdfJob(argc, argv);
+
     QApplication app(argc, argv);
     // Made before the window, so that its menu bar takes the painted overflow arrow.
     QApplication::setStyle(new PaintedIconsStyle);
@@ -21,6 +26,7 @@ int main(int argc, char *argv[])
     arguments.setApplicationDescription(QStringLiteral("Study sets of question and answer flashcards."));
     arguments.addHelpOption();
     arguments.addVersionOption();
+    describePrintPdfJob(arguments);
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QStringLiteral("A set file to open. Its folder becomes the working folder."),
                                     QStringLiteral("[file]"));

@@ -2,9 +2,12 @@
 
 #include "platform/Printer.h"
 
-// Prints at the image's real size (96 pixels to the inch) near the top left margin, so the
-// sheet is the card with paper to trim.
+// The real printers through Qt's print support: the default printer, Qt's print preview and
+// print dialog, and a save dialog for PDF files.
 class QtPrinter : public Printer {
 public:
-    PrintOutcome print(const QImage &image) override;
+    bool hasPrinter() override;
+    PrintOutcome printOnDefaultPrinter(const PrintDocument &document) override;
+    PrintOutcome printWithPreview(const PrintDocument &document, QWidget *parent) override;
+    PdfOutcome saveAsPdf(const PrintDocument &document, const QString &suggestedPath, QWidget *parent) override;
 };

@@ -1,79 +1,25 @@
-#include "platform/Printer.h"
-#include "widgets/FocusFrame.h"
-#include "widgets/PictureArea.h"
+#include "platform/SetFileText.h"
+#include "presentation/FoldSheet.h"
+#include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
+#include "window/PrintCommands.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPushButton>
-
-// The sheet is the window itself, dressed for paper: no background picture to waste ink on,
-// no study controls, but the fold line and the folding instructions. The window is dressed
-// back straight after.
+// The card goes on paper as the card boxes show it: the answer only once it is revealed, each
+// side whole (a box shows only the beginning of a very long side).
 void MainWindow::onPrint()
 {
-    // The picture lies beside the program, never in the working directory with the sets.
-    const QString formPicture = QDir(services_.applicationFolder).filePath(QStringLiteral("FORM.JPG"));
-    clientArea->clearPicture();
-    focusFrame_->setPaused(true);
-    const QList<QWidget *> hiddenForPaper = hideStudyControlsForPaper();
-    foldLine->setVisible(true);
-    foldingInstructions->setVisible(true);
-
-    // grab() renders the widgets as they are set at this moment, so the dressing is on the
-    // sheet without a trip through the event loop, also while the window is not on screen.
-    // Whether or not the page came out, the window is dressed back before anything is said.
-    const PrintOutcome printed = services_.printer->print(clientArea->grab().toImage());
-
-    loadFormPicture(formPicture);
-    // Only what was hidden for the paper comes back: a screen that had hidden some of the
-    // controls keeps them hidden.
-    for (QWidget *control : hiddenForPaper)
-        control->setVisible(true);
-    foldLine->setVisible(false);
-    foldingInstructions->setVisible(false);
-    focusFrame_->setPaused(false);
-
-    if (printed == PrintOutcome::NoPrinter)
-        report(QStringLiteral("The flashcard was not printed: there is no default printer."),
-               QStringLiteral("Not Printed"));
-    else if (printed == PrintOutcome::Failed)
-        report(QStringLiteral("The flashcard was not printed: the printer could not print it."),
-               QStringLiteral("Not Printed"));
+    const PrintedCard card{textFromSetFile(session_.display().sideA(), session_.encoding()),
+                           textFromSetFile(session_.display().sideB(), session_.encoding())};
+    printCommands_->printCard(card, cardLook(), setFileName());
 }
 
-// Hides those study controls that are shown, one after the other, and gives them back.
-QList<QWidget *> MainWindow::hideStudyControlsForPaper()
+void MainWindow::onPrintSet()
 {
-    QList<QWidget *> hidden;
-    for (QWidget *control : std::initializer_list<QWidget *>{nextQuestionButton, revealAnswerButton, jumpButton,
-                                                             slowStrobeBox, shuffleBox, fastStrobeBox, jumpEntry}) {
-        if (control->isHidden())
-            continue;
-        control->setVisible(false);
-        hidden.append(control);
-    }
-    return hidden;
+    printCommands_->printSet(session_.setFileName(), setFileName(), cardLook());
 }
 
-// A missing or unreadable picture leaves the window on its plain back colour. On a screen
-// of high pixel density the double-size FORM@2x.JPG beside it keeps the picture sharp.
-void MainWindow::loadFormPicture(const QString &path)
+CardLook MainWindow::cardLook() const
 {
-    QImage picture;
-    if (!picture.load(path))
-        return;
-    QImage sharp;
-    const QFileInfo file(path);
-    if (clientArea->devicePixelRatioF() > 1.0
-        && sharp.load(file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.") + file.suffix()))) {
-        sharp.setDevicePixelRatio(2.0);
-        picture = sharp;
-    }
-    clientArea->setPicture(picture);
+    return {questionBox->font(), foreColor(questionBox), foreColor(answerBox)};
 }

@@ -6,6 +6,7 @@
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
 #include "study/SeededRandomSource.h"
+#include "window/PrintCommands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

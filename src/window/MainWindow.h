@@ -16,6 +16,8 @@ class CardTextBox;
 class FocusFrame;
 class LineShape;
 class OpenFileDialog;
+class PrintCommands;
+struct CardLook;
 class PictureArea;
 class QAction;
 class QCheckBox;
@@ -159,10 +161,10 @@ private:
     void onFontSizeChosen(QAction *item);
     void onFontColourChosen(QAction *item);
     void onPrint();
+    void onPrintSet();
+    CardLook cardLook() const;
     QList<CardTextBox *> cardTextBoxes() const;
     std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
-    QList<QWidget *> hideStudyControlsForPaper();
-    void loadFormPicture(const QString &path);
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
@@ -219,6 +221,7 @@ private:
     QPushButton *exitEditButton = nullptr;
 
     OpenFileDialog *openDialog = nullptr;
+    std::unique_ptr<PrintCommands> printCommands_;
     FocusFrame *focusFrame_ = nullptr;
 
     // Menus.
@@ -226,6 +229,7 @@ private:
     QAction *createSetAction = nullptr;
     QAction *openSetAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *printSetAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr;
     QAction *editCardAction = nullptr;

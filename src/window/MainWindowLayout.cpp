@@ -7,6 +7,7 @@
 #include "widgets/RoundedShape.h"
 #include "widgets/WindowPictures.h"
 #include "window/MainWindow.h"
+#include "window/PrintCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,6 +317,7 @@ void MainWindow::createMenus()
     openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
     addSeparator(fileMenu, "mnuSep1");
     printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
+    printSetAction = addItem(fileMenu, "mnuPrintSet", QStringLiteral("Print &Set..."));
     addSeparator(fileMenu, "mnuSep2");
     exitAction = addItem(fileMenu, "mnuExit", QStringLiteral("E&xit"));
 
@@ -374,6 +376,7 @@ void MainWindow::createServicesControls()
     strobe_ = new StrobeSchedule(*services_.timers, this);
     openDialog = new OpenFileDialog(services_.dialogs, this);
     openDialog->setObjectName(QStringLiteral("cdlCommon"));
+    printCommands_ = std::make_unique<PrintCommands>(*services_.dialogs, *services_.printer, this);
 }
 
 void MainWindow::connectActions()
@@ -381,6 +384,7 @@ void MainWindow::connectActions()
     connect(createSetAction, &QAction::triggered, this, &MainWindow::onCreateSet);
     connect(openSetAction, &QAction::triggered, this, &MainWindow::onOpenSet);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrint);
+    connect(printSetAction, &QAction::triggered, this, &MainWindow::onPrintSet);
     connect(exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(editCardAction, &QAction::triggered, this, &MainWindow::onEditCard);
     connect(addCardAction, &QAction::triggered, this, &MainWindow::onAddCard);

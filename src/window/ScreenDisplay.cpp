@@ -49,6 +49,7 @@ void MainWindow::showScreenState()
     deleteCardAction->setEnabled(setOffered && session_.cardShown());
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);
+    printSetAction->setEnabled(setOffered && !strobing);
 }
 
 void MainWindow::enableStudyControls()

@@ -8,13 +8,6 @@
 
 namespace {
 
-void saveFlat(const QString &file, QSize size, QColor colour)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    ASSERT_TRUE(picture.save(file, "JPG"));
-}
-
 class HighDensity : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,26 +26,15 @@ TEST_F(HighDensity, TheWindowIsDrawnAtTheScreensDensity)
     EXPECT_EQ(page.devicePixelRatio(), 2.0);
 }
 
-TEST_F(HighDensity, AfterPrintingTheDoubleSizePictureIsTaken)
+// The window is not dressed for paper, so its picture stays sharp and whole after a print.
+TEST_F(HighDensity, AfterPrintingTheWindowIsAsBefore)
 {
-    saveFlat(harness.applicationFolder + "/FORM.JPG", QSize(524, 295), QColor(0, 200, 0));
-    saveFlat(harness.applicationFolder + "/FORM@2x.JPG", QSize(1048, 590), QColor(200, 0, 200));
     harness.openSet("set.dfc", records({{"A1", "B1"}}));
+    const QImage before = harness.window().centralWidget()->grab().toImage();
     harness.choose("mnuPrint");
-    const QImage window = harness.window().centralWidget()->grab().toImage();
-    // A corner of the window, left bare by every control, shows the double-size picture.
-    const QColor corner = window.pixelColor(4, 4);
-    EXPECT_NEAR(corner.red(), 200, 12);
-    EXPECT_NEAR(corner.green(), 0, 12);
-}
-
-TEST_F(HighDensity, WithoutTheDoubleSizePictureTheOrdinaryOneIsTaken)
-{
-    saveFlat(harness.applicationFolder + "/FORM.JPG", QSize(524, 295), QColor(0, 200, 0));
-    harness.openSet("set.dfc", records({{"A1", "B1"}}));
-    harness.choose("mnuPrint");
-    const QColor corner = harness.window().centralWidget()->grab().toImage().pixelColor(4, 4);
-    EXPECT_NEAR(corner.green(), 200, 12);
+    const QImage after = harness.window().centralWidget()->grab().toImage();
+    EXPECT_EQ(harness.printer.pages.size(), 1);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

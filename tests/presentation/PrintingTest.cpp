@@ -1,9 +1,17 @@
+#include "presentation/FoldSheet.h"
 #include "support/FileBytes.h"
+#include "support/PdfText.h"
 #include "support/WindowHarness.h"
+#include "window/CardsPerPageDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -11,14 +19,6 @@
 #include <functional>
 
 namespace {
-
-const QColor BackColour(128, 128, 255);
-const QColor FoldLineGrey(64, 64, 64);
-// FORM.JPG of the tests: one flat colour, easy to tell from the window's own picture.
-const QColor FormColour(230, 140, 40);
-
-const char *const StudyControls[] = {"cmdNextSideA", "cmdNextSideB", "cmdJump", "Check1",
-                                     "Check2",       "Check3",       "txtJump"};
 
 bool near(QColor seen, QColor wanted, int tolerance)
 {
@@ -53,26 +53,52 @@ int inkHeight(const QImage &image, const QRect &area, const PixelTest &isInk)
 }
 
 const PixelTest isInkOnWhite = [](QColor c) { return !near(c, Qt::white, 60); };
-const PixelTest isWhite = [](QColor c) { return c == QColor(Qt::white); };
-const PixelTest isBlack = [](QColor c) { return near(c, Qt::black, 60); };
-const PixelTest isFoldLine = [](QColor c) { return near(c, FoldLineGrey, 8); };
-const PixelTest isBackColour = [](QColor c) { return c == BackColour; };
 const PixelTest isDarkRed = [](QColor c) { return c.red() > 90 && c.green() < 70 && c.blue() < 70; };
 
-void writeFormPicture(const QString &folder)
+// Places on a captured A4 page of one card: inside the card's halves, clear of its edges and
+// of the fold line between them.
+const QRect QuestionHalf(120, 60, 550, 320);
+const QRect AnswerHalf(120, 430, 550, 320);
+
+// Polls for the real modal box, as a user waits for it to appear, then acts on it.
+void whenModalBoxOpens(std::function<void(QWidget *)> act)
 {
-    QImage picture(524, 295, QImage::Format_RGB32);
-    picture.fill(FormColour);
-    ASSERT_TRUE(picture.save(folder + QStringLiteral("/FORM.JPG"), "JPG"));
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(box);
+        }
+    });
+    poll->start();
+}
+
+// Answers Print Set's own dialog: the number of cards per page, or Cancel.
+void chooseCardsPerPage(std::optional<int> cardsPerPage, int *offered = nullptr)
+{
+    whenModalBoxOpens([=](QWidget *box) {
+        auto *dialog = qobject_cast<CardsPerPageDialog *>(box);
+        ASSERT_NE(dialog, nullptr);
+        auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("spnCardsPerPage"));
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->minimum(), 4);
+        EXPECT_EQ(spin->maximum(), 8);
+        if (offered)
+            *offered = spin->value();
+        if (!cardsPerPage) {
+            dialog->reject();
+            return;
+        }
+        spin->setValue(*cardsPerPage);
+        dialog->accept();
+    });
 }
 
 class Printing : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        writeFormPicture(harness.applicationFolder);
-        harness.openSet("set.dfc", records({{"What is the capital of France?", "Paris"}}));
-    }
+    void SetUp() override { harness.openSet("set.dfc", records({{"What is the capital of France?", "Paris"}})); }
 
     // Prints through the File menu and gives the page the printer got.
     QImage printPage()
@@ -92,58 +118,19 @@ protected:
         return harness.window().centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // Places on the page: the client area is printed one to one, so a control's place in it
-    // is its place on the sheet.
-    QRect area(const char *control) const { return harness.control(control)->geometry(); }
-    QRect studyColumn() const
-    {
-        QRect column;
-        for (const char *control : StudyControls)
-            column |= area(control);
-        return column;
-    }
-    // The card text boxes lie over the fold line's label: the line shows between them.
-    QRect visibleFoldLine() const
-    {
-        const QRect label = area("lblDivider");
-        const int top = area("txtSideA").bottom() + 1;
-        const int bottom = area("txtSideB").top() - 1;
-        return {label.left(), top, label.width(), bottom - top + 1};
-    }
-    // Top left of the window, clear of every control.
-    static QRect freeCorner() { return {0, 0, 40, 20}; }
-
     WindowHarness harness;
 };
 
-class PrintedSheet : public Printing, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(PrintedSheet, ShowsTheQuestionTheFoldLineAndTheInstructionsButNoStudyControl)
+TEST_F(Printing, TheSheetIsTheCardsTextOnWhiteWithTheFoldingInstructions)
 {
-    if (GetParam()) {
-        harness.window().show();
-        QCoreApplication::processEvents();
-    }
     const QImage page = printPage();
     ASSERT_FALSE(page.isNull());
-
-    EXPECT_EQ(page.size(), QSize(524, 295)) << "the client area, without frame or menu bar";
-    EXPECT_GT(countPixels(page, area("txtSideA"), isInkOnWhite), 50) << "question";
-    const QRect foldLine = visibleFoldLine();
-    ASSERT_GT(foldLine.height(), 0);
-    EXPECT_GT(countPixels(page, foldLine, isFoldLine), foldLine.width() * foldLine.height() * 8 / 10);
-    EXPECT_GT(countPixels(page, area("lblmessage"), isBlack), 200) << "instructions";
-    const QRect column = studyColumn();
-    EXPECT_EQ(countPixels(page, column, isBackColour), column.width() * column.height())
-        << "the study controls' column is plain back colour";
-    EXPECT_EQ(countPixels(page, freeCorner(), isBackColour), freeCorner().width() * freeCorner().height())
-        << "no background picture on paper";
-    if (GetParam())
-        harness.window().close();
+    EXPECT_GT(countPixels(page, QuestionHalf, isInkOnWhite), 50) << "question";
+    EXPECT_GT(countPixels(page, page.rect(), [](QColor c) { return c == QColor(Qt::white); }),
+              page.width() * page.height() * 9 / 10)
+        << "white paper, not a picture of the window";
+    EXPECT_EQ(harness.printer.titles, QStringList{"Flashcard"});
 }
-
-INSTANTIATE_TEST_SUITE_P(Window, PrintedSheet, ::testing::Values(false, true),
-                         [](const auto &paramInfo) { return paramInfo.param ? "OnScreen" : "NotShown"; });
 
 TEST_F(Printing, AnswerHalfIsBlankUntilTheAnswerIsRevealed)
 {
@@ -151,9 +138,8 @@ TEST_F(Printing, AnswerHalfIsBlankUntilTheAnswerIsRevealed)
     harness.click("cmdNextSideB");
     const QImage withAnswer = printPage();
 
-    const QRect answer = area("txtSideB");
-    EXPECT_EQ(countPixels(questionOnly, answer, isWhite), answer.width() * answer.height());
-    EXPECT_GT(countPixels(withAnswer, answer, isInkOnWhite), 20);
+    EXPECT_EQ(countPixels(questionOnly, AnswerHalf, isInkOnWhite), 0);
+    EXPECT_GT(countPixels(withAnswer, AnswerHalf, isInkOnWhite), 20);
 }
 
 TEST_F(Printing, SheetCarriesTheChosenTextSizeAndColour)
@@ -164,126 +150,171 @@ TEST_F(Printing, SheetCarriesTheChosenTextSizeAndColour)
     harness.choose("mnuRed");
     const QImage largestRed = printPage();
 
-    const QRect question = area("txtSideA");
-    EXPECT_GT(inkHeight(largestRed, question, isInkOnWhite), 2 * inkHeight(small, question, isInkOnWhite));
-    EXPECT_EQ(countPixels(small, question, isDarkRed), 0);
-    EXPECT_GT(countPixels(largestRed, question, isDarkRed), 50);
+    EXPECT_GT(inkHeight(largestRed, QuestionHalf, isInkOnWhite), 2 * inkHeight(small, QuestionHalf, isInkOnWhite));
+    EXPECT_EQ(countPixels(small, QuestionHalf, isDarkRed), 0);
+    EXPECT_GT(countPixels(largestRed, QuestionHalf, isDarkRed), 50);
 }
 
-class DressedBack : public Printing, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(DressedBack, StudyControlsReturnPaperOnlyLabelsGoAndFormPictureIsTheBackground)
+TEST_F(Printing, PrintingTwiceGivesTwoIdenticalSheets)
 {
-    const bool printFails = GetParam();
-    harness.printer.fails = printFails;
-    if (printFails)
-        harness.dialogs.expectMessage("The flashcard was not printed: there is no default printer.", MessageButtons::Ok,
-                                      MessageIcon::Error, "Not Printed");
-    const qsizetype boxesBefore = harness.dialogs.shown().size();
-    ASSERT_EQ(countPixels(windowNow(), freeCorner(), [](QColor c) { return near(c, FormColour, 12); }), 0);
+    const QImage first = printPage();
+    const QImage second = printPage();
+    EXPECT_EQ(first, second);
+}
+
+// Before, the window was dressed for paper and its picture reloaded from a fixed-size file
+// afterwards, which covered only the top left corner of a window made larger.
+class UnchangedWindow : public Printing, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnchangedWindow, LooksExactlyAsBeforeAfterPrinting)
+{
+    const bool noPrinter = GetParam();
+    harness.printer.fails = noPrinter;
+    if (noPrinter)
+        harness.dialogs.expectMessage("No printer is set up to print the flashcard on. Save it as a PDF file instead?",
+                                      MessageButtons::YesNo, MessageIcon::Question, "Print Flashcard",
+                                      MessageAnswer::No);
+    harness.window().show();
+    harness.window().resize(harness.window().size() * 3 / 2);
+    QCoreApplication::processEvents();
+    // As the study screen is when cards have been added: some controls wait to come back.
+    for (const char *control : {"cmdJump", "txtJump", "Check1"})
+        harness.control(control)->hide();
+    const QImage before = windowNow();
+
+    harness.choose("mnuPrint");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(harness.printer.pages.size(), noPrinter ? 0 : 1);
+    EXPECT_EQ(windowNow(), before);
+    for (const char *control : {"cmdJump", "txtJump", "Check1"})
+        EXPECT_FALSE(harness.shown(control)) << control;
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    harness.window().close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Print, UnchangedWindow, ::testing::Values(false, true),
+                         [](const auto &paramInfo) { return paramInfo.param ? "NoPrinter" : "Printed"; });
+
+TEST_F(Printing, WithoutAPrinterTheFlashcardIsSavedAsPdfIfTheUserLikes)
+{
+    harness.printer.fails = true;
+    harness.printer.pdfAnswer = QDir::current().filePath("card.pdf");
+    harness.click("cmdNextSideB");
+    harness.dialogs.expectMessage("No printer is set up to print the flashcard on. Save it as a PDF file instead?",
+                                  MessageButtons::YesNo, MessageIcon::Question, "Print Flashcard", MessageAnswer::Yes);
 
     harness.choose("mnuPrint");
 
-    EXPECT_EQ(harness.printer.pages.size(), printFails ? 0 : 1);
-    for (const char *control : StudyControls)
-        EXPECT_TRUE(harness.shown(control)) << control;
-    EXPECT_FALSE(harness.shown("lblDivider"));
-    EXPECT_FALSE(harness.shown("lblmessage"));
-    const QImage window = windowNow();
-    EXPECT_EQ(countPixels(window, freeCorner(), [](QColor c) { return near(c, FormColour, 12); }),
-              freeCorner().width() * freeCorner().height());
-    EXPECT_EQ(countPixels(window, area("lblmessage"), isBlack), 0) << "instructions only on paper";
-    // Only a missing printer is reported, once the window is dressed back.
-    EXPECT_EQ(harness.dialogs.shown().size(), boxesBefore + (printFails ? 1 : 0));
     EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(harness.printer.suggestedPdfPaths, QStringList{QDir::current().filePath("set flashcard.pdf")});
+    const QString text = pdfText(harness.printer.pdfAnswer);
+    EXPECT_TRUE(text.contains("What is the capital of France?")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Paris")) << text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Print, DressedBack, ::testing::Values(false, true),
-                         [](const auto &paramInfo) { return paramInfo.param ? "PrintFails" : "PrintSucceeds"; });
-
-TEST_F(Printing, WithTheBuildsOwnFormPictureTheWindowLooksAsBeforeThePrint)
+TEST_F(Printing, APdfThatCannotBeWrittenIsReported)
 {
-    std::filesystem::copy_file(MNEMORIA_BUILT_FORM_PICTURE,
-                               std::filesystem::path(harness.applicationFolder.toStdString()) / "FORM.JPG",
-                               std::filesystem::copy_options::overwrite_existing);
-    const QImage before = windowNow();
-    printPage();
-    const QImage after = windowNow();
+    harness.printer.fails = true;
+    harness.printer.pdfAnswer = QDir::current().filePath("no-such-folder/card.pdf");
+    harness.dialogs.expectMessage("No printer is set up to print the flashcard on. Save it as a PDF file instead?",
+                                  MessageButtons::YesNo, MessageIcon::Question, "Print Flashcard", MessageAnswer::Yes);
+    harness.dialogs.answerTheRest(MessageAnswer::Ok);
 
-    // The picture comes back through JPEG, so nearly the same colours, and everywhere.
-    ASSERT_EQ(after.size(), before.size());
-    int differing = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            differing += near(after.pixelColor(x, y), before.pixelColor(x, y), 16) ? 0 : 1;
-    EXPECT_EQ(differing, 0);
+    harness.choose("mnuPrint");
+
+    ASSERT_EQ(harness.dialogs.messages().size(), 2U);
+    const auto &report = harness.dialogs.messages().back();
+    EXPECT_TRUE(report.prompt.startsWith("The PDF file " + harness.printer.pdfAnswer + " was not saved: "))
+        << report.prompt.toStdString();
+    EXPECT_EQ(report.title, "Not Saved");
+    EXPECT_EQ(report.icon, MessageIcon::Error);
+    EXPECT_FALSE(QFileInfo::exists("no-such-folder"));
 }
 
-TEST_F(Printing, PrintingTwiceGivesTwoIdenticalSheetsAndTheSameWindow)
-{
-    const QImage first = printPage();
-    const QImage windowAfterFirst = windowNow();
-    const QImage second = printPage();
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(windowNow(), windowAfterFirst);
-}
-
-TEST_F(Printing, ControlsHiddenBeforeThePrintStayHidden)
-{
-    // As the study screen is when cards have been added: the strobe, shuffle and jump
-    // controls wait for the next question to come back.
-    for (const char *control : {"cmdJump", "txtJump", "Check1", "Check2", "Check3"})
-        harness.control(control)->hide();
-
-    const QImage page = printPage();
-
-    for (const char *control : {"cmdJump", "txtJump", "Check1", "Check2", "Check3"})
-        EXPECT_FALSE(harness.shown(control)) << control;
-    EXPECT_TRUE(harness.shown("cmdNextSideA"));
-    EXPECT_TRUE(harness.shown("cmdNextSideB"));
-    const QRect column = studyColumn();
-    EXPECT_EQ(countPixels(page, column, isBackColour), column.width() * column.height());
-}
-
-// Ways the application folder can fail to give FORM.JPG, each arranged from the picture the
-// fixture put there.
-struct MissingForm {
-    const char *name;
-    void (*arrange)(const std::filesystem::path &formPicture);
+class PrintSet : public ::testing::Test {
+protected:
+    void SetUp() override { harness.openSet("ten.dfc", numberedRecords(10)); }
+    WindowHarness harness;
 };
 
-void PrintTo(const MissingForm &form, std::ostream *out)
+TEST_F(PrintSet, ChosenCardsPerPageGoToThePreviewAndThePrinter)
 {
-    *out << form.name;
+    int offered = 0;
+    chooseCardsPerPage(4, &offered);
+    harness.choose("mnuPrintSet");
+
+    EXPECT_EQ(offered, 6) << "six to a page at first";
+    EXPECT_EQ(harness.printer.previewsShown, 1);
+    EXPECT_EQ(harness.printer.pages.size(), 3) << "10 cards, 4 to a page";
+    EXPECT_EQ(harness.printer.titles, QStringList{"ten.dfc"});
+
+    // The choice is offered again next time.
+    chooseCardsPerPage(8, &offered);
+    harness.choose("mnuPrintSet");
+    EXPECT_EQ(offered, 4);
+    EXPECT_EQ(harness.printer.pages.size(), 3 + 2);
 }
 
-class WithoutFormPicture : public Printing, public ::testing::WithParamInterface<MissingForm> {};
-
-TEST_P(WithoutFormPicture, WindowKeepsItsPlainBackColourFromThenOn)
+TEST_F(PrintSet, CancelInTheDialogOrThePreviewPrintsNothing)
 {
-    GetParam().arrange(std::filesystem::path(harness.applicationFolder.toStdString()) / "FORM.JPG");
-    const auto plainCorner = [&] {
-        return countPixels(windowNow(), freeCorner(), isBackColour) == freeCorner().width() * freeCorner().height();
-    };
-    ASSERT_FALSE(plainCorner()) << "the window starts with its picture";
+    const qsizetype boxesBefore = harness.dialogs.shown().size();
+    chooseCardsPerPage(std::nullopt);
+    harness.choose("mnuPrintSet");
+    EXPECT_EQ(harness.printer.previewsShown, 0);
 
-    printPage();
-    EXPECT_TRUE(plainCorner());
-    harness.click("cmdNextSideB");
-    printPage();
-    EXPECT_TRUE(plainCorner());
+    harness.printer.previewAnswer = PrintOutcome::Cancelled;
+    chooseCardsPerPage(5);
+    harness.choose("mnuPrintSet");
+    EXPECT_EQ(harness.printer.previewsShown, 1);
+    EXPECT_TRUE(harness.printer.pages.isEmpty());
+    EXPECT_EQ(harness.dialogs.shown().size(), boxesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FormPicture, WithoutFormPicture,
-    ::testing::Values(MissingForm{"Removed", [](const std::filesystem::path &form) { std::filesystem::remove(form); }},
-                      // The working directory holds the sets, never the program's picture.
-                      MissingForm{"MovedToTheWorkingDirectory",
-                                  [](const std::filesystem::path &form) {
-                                      std::filesystem::rename(form, std::filesystem::current_path() / "FORM.JPG");
-                                  }},
-                      MissingForm{"Unreadable",
-                                  [](const std::filesystem::path &form) { writeBytes(form, "not a picture"); }}),
-    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+TEST_F(PrintSet, WithoutAPrinterTheSetIsSavedAsAPdfWithEveryCardInOrder)
+{
+    harness.printer.fails = true;
+    harness.printer.pdfAnswer = QDir::current().filePath("ten.pdf");
+    harness.dialogs.expectMessage("No printer is set up to print the set on. Save it as a PDF file instead?",
+                                  MessageButtons::YesNo, MessageIcon::Question, "Print Set", MessageAnswer::Yes);
+    chooseCardsPerPage(4);
+
+    harness.choose("mnuPrintSet");
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(harness.printer.previewsShown, 0);
+    EXPECT_EQ(harness.printer.suggestedPdfPaths, QStringList{QDir::current().filePath("ten.pdf")});
+    const QString text = pdfText(harness.printer.pdfAnswer);
+    qsizetype at = 0;
+    for (int n = 1; n <= 10; ++n) {
+        const QString strip = QStringLiteral("A%1 B%1\n").arg(n);
+        const qsizetype found = text.indexOf(strip, at);
+        ASSERT_GE(found, at) << strip.toStdString() << "in order in:\n" << text.toStdString();
+        at = found + strip.size();
+    }
+}
+
+TEST_F(PrintSet, ASetFileGoneSinceItWasOpenedIsReported)
+{
+    std::filesystem::remove("ten.dfc");
+    harness.dialogs.expectMessage("The set was not printed: its file could not be read.", MessageButtons::Ok,
+                                  MessageIcon::Error, "Not Printed");
+    chooseCardsPerPage(4);
+
+    harness.choose("mnuPrintSet");
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(harness.printer.previewsShown, 0);
+}
+
+TEST(PrintSetOffered, OnlyWhileASetWithCardsIsShownAndNoStrobeRuns)
+{
+    WindowHarness harness;
+    EXPECT_FALSE(harness.item("mnuPrintSet")->isEnabled());
+    harness.openSet("set.dfc", numberedRecords(3));
+    EXPECT_TRUE(harness.item("mnuPrintSet")->isEnabled());
+    harness.click("Check1");
+    EXPECT_FALSE(harness.item("mnuPrintSet")->isEnabled());
+}
 
 } // namespace

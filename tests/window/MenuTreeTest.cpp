@@ -26,6 +26,7 @@ const std::vector<Menu> MenuTree = {
       {"mnuOpenGame", "&Open Flashcard Set", true},
       {"mnuSep1", "", true},
       {"mnuPrint", "&Print Flashcard", false},
+      {"mnuPrintSet", "Print &Set...", false},
       {"mnuSep2", "", true},
       {"mnuExit", "E&xit", true}}},
     {"mnuEdit",

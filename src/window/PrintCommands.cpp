@@ -1,0 +1,106 @@
+#include "window/PrintCommands.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "presentation/CardsToPrint.h"
+#include "window/CardsPerPageDialog.h"
+
+#include <QDir>
+
+#include <optional>
+
+namespace {
+
+// A PDF file beside the set, named after it.
+QString pdfNameFor(const QString &setName, const QString &addition)
+{
+    QString base = setName;
+    if (base.endsWith(QLatin1String(".dfc"), Qt::CaseInsensitive))
+        base.chop(4);
+    if (base.isEmpty())
+        base = QStringLiteral("Flashcards");
+    return QDir::current().filePath(base + addition + QStringLiteral(".pdf"));
+}
+
+const QString NotPrinted = QStringLiteral("Not Printed");
+
+} // namespace
+
+PrintCommands::PrintCommands(Dialogs &dialogs, Printer &printer, QWidget *window)
+    : dialogs_(dialogs)
+    , printer_(printer)
+    , window_(window)
+{
+}
+
+void PrintCommands::printCard(const PrintedCard &card, const CardLook &look, const QString &setName)
+{
+    const FoldSheet sheet = FoldSheet::oneCard(card, look);
+    switch (printer_.printOnDefaultPrinter(sheet)) {
+    case PrintOutcome::Printed:
+    case PrintOutcome::Cancelled:
+        return;
+    case PrintOutcome::NoPrinter:
+        offerPdf(sheet,
+                 QStringLiteral("No printer is set up to print the flashcard on. Save it as a PDF file instead?"),
+                 QStringLiteral("Print Flashcard"), pdfNameFor(setName, QStringLiteral(" flashcard")));
+        return;
+    case PrintOutcome::Failed:
+        reportError(QStringLiteral("The flashcard was not printed: the printer could not print it."), NotPrinted);
+        return;
+    }
+}
+
+void PrintCommands::printSet(const std::string &setFile, const QString &setName, const CardLook &look)
+{
+    const std::optional<int> perPage = CardsPerPageDialog::ask(cardsPerPage_, window_);
+    if (!perPage)
+        return;
+    cardsPerPage_ = *perPage;
+    // The set as it is on the disk now, read after the choice: another copy of the program
+    // may have changed it meanwhile.
+    const std::optional<QList<PrintedCard>> cards = readCardsToPrint(setFile);
+    if (!cards) {
+        reportError(QStringLiteral("The set was not printed: its file could not be read."), NotPrinted);
+        return;
+    }
+    if (cards->isEmpty()) {
+        reportError(QStringLiteral("The set was not printed: it holds no cards."), NotPrinted);
+        return;
+    }
+    const FoldSheet sheet = FoldSheet::wholeSet(*cards, cardsPerPage_, look, setName);
+    if (!printer_.hasPrinter()) {
+        offerPdf(sheet, QStringLiteral("No printer is set up to print the set on. Save it as a PDF file instead?"),
+                 QStringLiteral("Print Set"), pdfNameFor(setName, QString()));
+        return;
+    }
+    switch (printer_.printWithPreview(sheet, window_)) {
+    case PrintOutcome::Printed:
+    case PrintOutcome::Cancelled:
+        return;
+    case PrintOutcome::NoPrinter:
+        offerPdf(sheet, QStringLiteral("No printer is set up to print the set on. Save it as a PDF file instead?"),
+                 QStringLiteral("Print Set"), pdfNameFor(setName, QString()));
+        return;
+    case PrintOutcome::Failed:
+        reportError(QStringLiteral("The set was not printed: the printer could not print it."), NotPrinted);
+        return;
+    }
+}
+
+void PrintCommands::offerPdf(const PrintDocument &document, const QString &prompt, const QString &title,
+                             const QString &fileName)
+{
+    if (dialogs_.messageBox(prompt, MessageButtons::YesNo, MessageIcon::Question, title) != MessageAnswer::Yes)
+        return;
+    const PdfOutcome saved = printer_.saveAsPdf(document, fileName, window_);
+    if (saved.result == PdfOutcome::Result::Failed)
+        reportError(
+            QStringLiteral("The PDF file %1 was not saved: %2").arg(QDir::toNativeSeparators(saved.path), saved.error),
+            QStringLiteral("Not Saved"));
+}
+
+void PrintCommands::reportError(const QString &prompt, const QString &title)
+{
+    dialogs_.messageBox(prompt, MessageButtons::Ok, MessageIcon::Error, title);
+}

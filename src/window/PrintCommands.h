@@ -1,0 +1,37 @@
+#pragma once
+
+#include "presentation/FoldSheet.h"
+
+#include <QString>
+
+#include <string>
+
+class Dialogs;
+class Printer;
+class PrintDocument;
+class QWidget;
+
+// Print Flashcard and Print Set: the fold sheets of presentation/ on a printer, or, where no
+// printer is set up, in a PDF file if the user likes. The window is never dressed for paper:
+// the sheets are drawn apart from it, so it looks the same before and after.
+class PrintCommands {
+public:
+    PrintCommands(Dialogs &dialogs, Printer &printer, QWidget *window);
+
+    // The card as the card boxes show it, straight on the default printer.
+    void printCard(const PrintedCard &card, const CardLook &look, const QString &setName);
+    // Every card of the set file (a bare name in the working folder): how many to a page,
+    // Qt's print preview, then the printer chosen there.
+    void printSet(const std::string &setFile, const QString &setName, const CardLook &look);
+
+private:
+    // With no printer to print on: offers to save the pages as a PDF file instead.
+    void offerPdf(const PrintDocument &document, const QString &prompt, const QString &title, const QString &fileName);
+    void reportError(const QString &prompt, const QString &title);
+
+    Dialogs &dialogs_;
+    Printer &printer_;
+    QWidget *window_;
+    // The choice of the last Print Set, offered again.
+    int cardsPerPage_ = 6;
+};
