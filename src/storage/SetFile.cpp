@@ -20,20 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A set file that may not be changed: refused before anything is opened. The permission bits
-// are read as they are, because a process running as root may write any file, and a set
-// that its owner made read-only must stay as it is all the same.
-std::optional<FileError> writeRefusal(const fs::path &file)
-{
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt; // missing or not a set file: opening it says why
-    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)))
-        return FileError{Failure::ReadOnly, {}};
-    return std::nullopt;
-}
-
 bool writeAllAt(int descriptor, std::string_view bytes, off_t offset)
 {
     while (!bytes.empty()) {
@@ -255,6 +241,17 @@ RemoveOutcome removeRecords(const fs::path &file, const RecordKey &key)
     if (error)
         return {error};
     return {std::nullopt, removed};
+}
+
+std::optional<FileError> writeRefusal(const fs::path &file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt; // missing or not a set file: opening it says why
+    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    if (noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)))
+        return FileError{Failure::ReadOnly, {}};
+    return std::nullopt;
 }
 
 bool isRewriteTemp(const fs::path &file)

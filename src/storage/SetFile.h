@@ -105,6 +105,12 @@ struct RemoveOutcome {
 // is left behind.
 RemoveOutcome removeRecords(const std::filesystem::path &file, const RecordKey &key);
 
+// Why the set file may not be changed, checked before anything is opened: its permission bits
+// forbid it (read as they are, because a process running as root may write any file, and a
+// set that its owner made read-only must stay as it is all the same). Nothing for a file that
+// may be changed, or that is missing or no set file (opening it says why).
+std::optional<FileError> writeRefusal(const std::filesystem::path &file);
+
 // A temporary file of a rewrite is named so that it can never be taken for a set: it starts
 // with this (a hidden name) and never ends in ".dfc".
 inline constexpr const char *RewriteTempPrefix = ".mnemoria-rewrite-";
