@@ -1,3 +1,5 @@
+#include "CommandLineHelp.h"
+#include "CommandLineJobs.h"
 #include "QuitWhenShown.h"
 #include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
@@ -6,9 +8,17 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
+    // The jobs run without a window, and without a display.
+    if (const std::optional<int> exitCode =
+            runCommandLineJob(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     // Made before the window, so that its menu bar takes the painted overflow arrow.
     QApplication::setStyle(new PaintedIconsStyle);
@@ -18,7 +28,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
 
     QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Study sets of question and answer flashcards."));
+    describeCommandLineJobs(arguments);
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument(QStringLiteral("file"),

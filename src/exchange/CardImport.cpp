@@ -181,6 +181,11 @@ ImportResult importCards(const ImportRequest &request)
         result.error = rows.error;
         return result;
     }
+    if (request.refuseUnusedSeparator && separatorNeverOccurs(rows)) {
+        result.error = "The separator \"" + loaded.source->format.fieldSeparator + "\" never occurs in "
+                       + quoted(request.source) + ".";
+        return result;
+    }
     if (!tell(40))
         return result;
 

@@ -59,6 +59,8 @@ struct ImportRequest {
     std::optional<SourceEncoding> encoding; // guessed when not given
     std::optional<DelimitedFormat> format;  // guessed when not given
     bool setMustExist = false;              // the set on display, not a new one
+    // A separator the user named that occurs in no row is a mistake, not a word list.
+    bool refuseUnusedSeparator = false;
     // Turns a stored side into Windows-1252 bytes; the window hands its own text boundary.
     SideEncoder windows1252 = [](std::string_view side) { return utf8ToWindows1252(side); };
     // Told how far the work is, from 0 to 100; returns false to give up before anything is
