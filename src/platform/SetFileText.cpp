@@ -34,6 +34,18 @@ std::string textForSetFile(const QString &text)
     return bytes.toStdString();
 }
 
+std::optional<std::string> storableForSetFile(const QString &text)
+{
+    QString withCrLf = text;
+    withCrLf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QStringEncoder encoder(CodePage);
+    const QByteArray bytes = encoder.encode(withCrLf);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
 QString unstorableCharacters(const QString &text)
 {
     QString unstorable;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@
 // texts (QString, '\n') meet.
 QString textFromSetFile(std::string_view bytes);
 std::string textForSetFile(const QString &text);
+
+// The text in its stored form (CR LF line breaks, Windows-1252), or nothing when the code page
+// cannot store some of its characters.
+std::optional<std::string> storableForSetFile(const QString &text);
 
 // The characters of the text that Windows-1252 cannot store, each once, in order.
 QString unstorableCharacters(const QString &text);

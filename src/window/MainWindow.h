@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CardExchange;
 class CardTextBox;
 class FocusFrame;
 class LineShape;
@@ -101,6 +102,8 @@ private:
     void openSetAt(const QString &path, OpenedFrom from);
     void refuseMissingSet();
     void showNoSetScreen();
+    // The set on display as a path, for the import and export; empty when none is open.
+    QString setOnDisplayPath() const;
     void showFirstCard();
     void askToAddToEmptySet();
     void onNextQuestion();
@@ -219,6 +222,7 @@ private:
     QPushButton *exitEditButton = nullptr;
 
     OpenFileDialog *openDialog = nullptr;
+    CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
 
     // Menus.
@@ -226,6 +230,8 @@ private:
     QAction *createSetAction = nullptr;
     QAction *openSetAction = nullptr;
     QAction *printAction = nullptr;
+    QAction *importAction = nullptr;
+    QAction *exportAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr;
     QAction *editCardAction = nullptr;

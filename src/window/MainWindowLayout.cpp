@@ -6,6 +6,7 @@
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/WindowPictures.h"
+#include "window/CardExchange.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -314,6 +315,8 @@ void MainWindow::createMenus()
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     createSetAction = addItem(fileMenu, "mnuCreatGame", QStringLiteral("&Create New Set"));
     openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
+    importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
+    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("E&xport Set..."));
     addSeparator(fileMenu, "mnuSep1");
     printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
     addSeparator(fileMenu, "mnuSep2");
@@ -374,6 +377,9 @@ void MainWindow::createServicesControls()
     strobe_ = new StrobeSchedule(*services_.timers, this);
     openDialog = new OpenFileDialog(services_.dialogs, this);
     openDialog->setObjectName(QStringLiteral("cdlCommon"));
+    cardExchange = new CardExchange(
+        this, *services_.dialogs, [this] { return setOnDisplayPath(); },
+        [this](const QString &set) { openSetFromPath(set); });
 }
 
 void MainWindow::connectActions()
@@ -381,6 +387,8 @@ void MainWindow::connectActions()
     connect(createSetAction, &QAction::triggered, this, &MainWindow::onCreateSet);
     connect(openSetAction, &QAction::triggered, this, &MainWindow::onOpenSet);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrint);
+    connect(importAction, &QAction::triggered, cardExchange, &CardExchange::importCards);
+    connect(exportAction, &QAction::triggered, cardExchange, &CardExchange::exportSet);
     connect(exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(editCardAction, &QAction::triggered, this, &MainWindow::onEditCard);
     connect(addCardAction, &QAction::triggered, this, &MainWindow::onAddCard);

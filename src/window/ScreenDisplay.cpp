@@ -49,6 +49,8 @@ void MainWindow::showScreenState()
     deleteCardAction->setEnabled(setOffered && session_.cardShown());
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);
+    importAction->setEnabled(!entering && !strobing);
+    exportAction->setEnabled(setOffered && !strobing);
 }
 
 void MainWindow::enableStudyControls()
