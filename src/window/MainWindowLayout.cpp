@@ -316,7 +316,7 @@ void MainWindow::createMenus()
     createSetAction = addItem(fileMenu, "mnuCreatGame", QStringLiteral("&Create New Set"));
     openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
     importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
-    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("E&xport Set..."));
+    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("&Export Set..."));
     addSeparator(fileMenu, "mnuSep1");
     printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
     addSeparator(fileMenu, "mnuSep2");
