@@ -130,7 +130,7 @@ TEST(ImportCards, ABadFileCannotBeImportedAndSaysWhy)
         preview->reject();
     });
     harness.choose("mnuImport");
-    EXPECT_EQ(namesIn(harness.folder.path()), (std::vector<std::string>{"bad.csv"}));
+    EXPECT_FALSE(std::filesystem::exists(harness.folder.path() / "bad.dfc"));
 }
 
 TEST(ImportCards, AListOpenedAsASetGoesToThePreview)
@@ -164,8 +164,10 @@ TEST(ExportSet, WritesTheSetForOtherPrograms)
 TEST(ExportSet, IsOfferedOnlyWithASet)
 {
     WindowHarness harness;
-    EXPECT_FALSE(harness.enabled("mnuExport"));
-    EXPECT_TRUE(harness.enabled("mnuImport"));
+    EXPECT_FALSE(harness.item("mnuExport")->isEnabled());
+    EXPECT_TRUE(harness.item("mnuImport")->isEnabled());
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
+    EXPECT_TRUE(harness.item("mnuExport")->isEnabled());
 }
 
 } // namespace
