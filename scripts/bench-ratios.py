@@ -80,6 +80,7 @@ print(f"machine: {results['context'].get('host_name', '?')}, {results['context']
 
 ratio("LoadSet", "ReadFileInBlocks", 3.0)
 ratio("RemoveRecords", "CopyFile", 2.0)
+ratio("ImportHundredThousandRows", "ReadSourceAndWriteSetOnce", 2.0)
 ratio("OpenSetThroughTheWindow", "LoadSet", 1.5)
 ratio("OpenTwoMillionRecordsThroughTheWindow", "ReadTwoMillionRecords", 2.0)
 ratio("OpenTwoMillionUtf8RecordsThroughTheWindow", "ReadTwoMillionUtf8Records", 2.0)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the manual's pictures of the study screen and the input screen on a virtual display
-# and puts them in docs/.
+# Takes the manual's pictures of the study screen, the input screen and the import preview on a
+# virtual display and puts them in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,5 +10,5 @@ cmake --build build/release --target mnemoria_screenshots
 
 mkdir -p docs
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
-  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png
-echo "Saved docs/study-screen.png and docs/input-screen.png"
+  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png docs/import-preview.png
+echo "Saved docs/study-screen.png, docs/input-screen.png and docs/import-preview.png"

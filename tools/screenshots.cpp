@@ -5,6 +5,7 @@
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
 #include "study/SeededRandomSource.h"
+#include "window/ImportPreviewDialog.h"
 #include "window/MainWindow.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,7 @@ class SampleDialogs : public Dialogs {
 public:
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return QStringLiteral("capitals.dfc"); }
+    QString saveFile(const OpenFileRequest &) override { return {}; }
 
 protected:
     MessageAnswer showMessage(const QString &, MessageButtons, MessageIcon, const QString &) override
@@ -54,12 +56,13 @@ bool save(QWidget &window, const QString &file)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s study.png input.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s study.png input.png [import.png]\n", argv[0]);
         return 2;
     }
     const QString study = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString input = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString importPicture = argc == 4 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath() : QString();
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
@@ -93,5 +96,21 @@ int main(int argc, char *argv[])
     window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideA"))
         ->setPlainText(QStringLiteral("What is the capital of Chile?"));
     window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideB"))->setPlainText(QStringLiteral("Santiago"));
-    return save(window, input) ? 0 : 1;
+    if (!save(window, input))
+        return 1;
+    if (importPicture.isEmpty())
+        return 0;
+
+    // The import preview of a spreadsheet's word list, as File > Import Cards... shows it.
+    QFile words(QStringLiteral("capitals.csv"));
+    if (!words.open(QIODevice::WriteOnly))
+        return 1;
+    words.write(
+        "Country,Capital,Continent\r\nFrance,Paris,Europe\r\nJapan,Tokyo,Asia\r\n"
+        "Kenya,Nairobi,Africa\r\n\"Bosnia and Herzegovina\",Sarajevo,Europe\r\nChile,Santiago,South America\r\n");
+    words.close();
+    ImportPreviewDialog preview(QDir::current().filePath(QStringLiteral("capitals.csv")), QString(), {}, &window);
+    preview.show();
+    activate(preview);
+    return save(preview, importPicture) ? 0 : 1;
 }

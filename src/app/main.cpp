@@ -1,3 +1,5 @@
+#include "CommandLineHelp.h"
+#include "CommandLineJobs.h"
 #include "PrintPdfJob.h"
 #include "QuitWhenShown.h"
 #include "widgets/PaintedIconsStyle.h"
@@ -7,6 +9,9 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +19,11 @@ int main(int argc, char *argv[])
     if (asksForPrintPdf(argc, argv))
         return runPrintPdfJob(argc, argv);
 
+    // The jobs run without a window, and without a display.
+    if (const std::optional<int> exitCode =
+            runCommandLineJob(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
+        return *exitCode;
+    }
     QApplication app(argc, argv);
     // Made before the window, so that its menu bar takes the painted overflow arrow.
     QApplication::setStyle(new PaintedIconsStyle);
@@ -23,10 +33,9 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
 
     QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Study sets of question and answer flashcards."));
+    describeCommandLineJobs(arguments);
     arguments.addHelpOption();
     arguments.addVersionOption();
-    describePrintPdfJob(arguments);
     arguments.addPositionalArgument(QStringLiteral("file"),
                                     QStringLiteral("A set file to open. Its folder becomes the working folder."),
                                     QStringLiteral("[file]"));

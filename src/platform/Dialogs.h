@@ -29,6 +29,9 @@ public:
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
     // The chosen file as a full path; Cancel gives the empty text.
     virtual QString openFile(const OpenFileRequest &request) = 0;
+    // The name a file is to be written under, as a full path; Cancel gives the empty text. An
+    // existing file is only chosen after the user agreed to replace it.
+    virtual QString saveFile(const OpenFileRequest &request) = 0;
 
 protected:
     virtual MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,

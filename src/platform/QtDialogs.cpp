@@ -94,3 +94,15 @@ QString QtDialogs::openFile(const OpenFileRequest &request)
         return QString();
     return chosen;
 }
+
+QString QtDialogs::saveFile(const OpenFileRequest &request)
+{
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(request.initialFolder);
+    dialog.setNameFilter(toQtNameFilters(request.filter));
+    ModalScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

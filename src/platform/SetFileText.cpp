@@ -61,6 +61,18 @@ std::string textForSetFile(const QString &text, storage::SetEncoding encoding)
     return bytes.toStdString();
 }
 
+std::optional<std::string> storableForSetFile(const QString &text, storage::SetEncoding encoding)
+{
+    QString withCrLf = text;
+    withCrLf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QStringEncoder encoder = encoderFor(encoding);
+    const QByteArray bytes = encoder.encode(withCrLf);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
 QString unstorableCharacters(const QString &text, storage::SetEncoding encoding)
 {
     QString unstorable;

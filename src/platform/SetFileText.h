@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@
 // window's texts (QString, '\n') meet. Sets that hold no other are Windows-1252.
 QString textFromSetFile(std::string_view bytes, storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
 std::string textForSetFile(const QString &text, storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
+
+// The text in its stored form (CR LF line breaks, in the set's encoding), or nothing when the
+// encoding cannot store some of its characters.
+std::optional<std::string> storableForSetFile(const QString &text,
+                                              storage::SetEncoding encoding = storage::SetEncoding::Windows1252);
 
 // The characters of the text that a set of this encoding cannot store, each once, in order:
 // UTF-8 stores every one.

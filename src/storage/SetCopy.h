@@ -34,7 +34,6 @@ struct SetCopy {
 //
 // Where a range left out stood between a lone CR and a LF, a CR is written between them, so
 // that they are not read as one line end: what the reader makes of every byte kept stays.
-std::optional<FileError> replaceWithCopy(const SetFileLock &set,
-                                         const SetCopy &copy);
+std::optional<FileError> replaceWithCopy(const SetFileLock &set, const SetCopy &copy);
 
 } // namespace storage

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class CardExchange;
 class CardTextBox;
 class FocusFrame;
 class LineShape;
@@ -103,6 +104,8 @@ private:
     void openSetAt(const QString &path, OpenedFrom from);
     void refuseMissingSet();
     void showNoSetScreen();
+    // The set on display as a path, for the import and export; empty when none is open.
+    QString setOnDisplayPath() const;
     void showFirstCard();
     void askToAddToEmptySet();
     void onNextQuestion();
@@ -222,6 +225,7 @@ private:
 
     OpenFileDialog *openDialog = nullptr;
     std::unique_ptr<PrintCommands> printCommands_;
+    CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
 
     // Menus.
@@ -230,6 +234,8 @@ private:
     QAction *openSetAction = nullptr;
     QAction *printAction = nullptr;
     QAction *printSetAction = nullptr;
+    QAction *importAction = nullptr;
+    QAction *exportAction = nullptr;
     QAction *exitAction = nullptr;
     QMenu *editMenu = nullptr;
     QAction *editCardAction = nullptr;

@@ -6,6 +6,7 @@
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/WindowPictures.h"
+#include "window/CardExchange.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
 
@@ -315,6 +316,8 @@ void MainWindow::createMenus()
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     createSetAction = addItem(fileMenu, "mnuCreatGame", QStringLiteral("&Create New Set"));
     openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
+    importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
+    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("&Export Set..."));
     addSeparator(fileMenu, "mnuSep1");
     printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
     printSetAction = addItem(fileMenu, "mnuPrintSet", QStringLiteral("Print &Set..."));
@@ -377,6 +380,9 @@ void MainWindow::createServicesControls()
     openDialog = new OpenFileDialog(services_.dialogs, this);
     openDialog->setObjectName(QStringLiteral("cdlCommon"));
     printCommands_ = std::make_unique<PrintCommands>(*services_.dialogs, *services_.printer, this);
+    cardExchange = new CardExchange(
+        this, *services_.dialogs, [this] { return setOnDisplayPath(); },
+        [this](const QString &set) { openSetFromPath(set); });
 }
 
 void MainWindow::connectActions()
@@ -385,6 +391,8 @@ void MainWindow::connectActions()
     connect(openSetAction, &QAction::triggered, this, &MainWindow::onOpenSet);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrint);
     connect(printSetAction, &QAction::triggered, this, &MainWindow::onPrintSet);
+    connect(importAction, &QAction::triggered, cardExchange, &CardExchange::importCards);
+    connect(exportAction, &QAction::triggered, cardExchange, &CardExchange::exportSet);
     connect(exitAction, &QAction::triggered, this, &MainWindow::close);
     connect(editCardAction, &QAction::triggered, this, &MainWindow::onEditCard);
     connect(addCardAction, &QAction::triggered, this, &MainWindow::onAddCard);

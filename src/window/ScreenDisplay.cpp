@@ -50,6 +50,8 @@ void MainWindow::showScreenState()
     deleteSetAction->setEnabled(setOffered);
     printAction->setEnabled(setOffered && !strobing);
     printSetAction->setEnabled(setOffered && !strobing);
+    importAction->setEnabled(!entering && !strobing);
+    exportAction->setEnabled(setOffered && !strobing);
 }
 
 void MainWindow::enableStudyControls()

@@ -4,9 +4,11 @@
 #include "platform/WorkingFolder.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
+#include "window/CardExchange.h"
 #include "window/MainWindow.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -77,6 +79,9 @@ void MainWindow::putCardAwayBeforeOpening()
 
 void MainWindow::openSetAt(const QString &path, OpenedFrom from)
 {
+    // A list of cards in another format is imported, never read (and later rewritten) as a set.
+    if (cardExchange->importInsteadOfOpening(path))
+        return;
     // A set picked in another folder opens from there, and that folder is where the sets are
     // from now on. A folder that cannot be entered holds no set that could be opened.
     if (!workingFolder::enterFolderOf(path)) {
@@ -225,4 +230,11 @@ void MainWindow::onShuffleToggled(bool shuffled)
     session_.setShuffled(shuffled);
     setBackColor(shuffleBox, shuffled ? Colour::Green : Colour::Red);
     shuffleBox->setText(shuffled ? QStringLiteral("&Shuffle On") : QStringLiteral("&Shuffle Off"));
+}
+
+QString MainWindow::setOnDisplayPath() const
+{
+    if (state_.setCommands == SetCommands::None || session_.setFileName().empty())
+        return {};
+    return QDir(workingFolder::current()).filePath(fileNameFromDisk(session_.setFileName()));
 }

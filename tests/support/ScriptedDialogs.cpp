@@ -95,6 +95,20 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     return next.text;
 }
 
+void ScriptedDialogs::expectSaveFile(const QString &answer)
+{
+    script_.push_back({Kind::SaveFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+}
+
+QString ScriptedDialogs::saveFile(const OpenFileRequest &request)
+{
+    lastOpenRequest_ = request;
+    Expected next;
+    if (!takeNext(Kind::SaveFile, QStringLiteral("save-file dialog"), next))
+        return QString();
+    return next.text;
+}
+
 QString ScriptedDialogs::openFile(const OpenFileRequest &request)
 {
     lastOpenRequest_ = request;

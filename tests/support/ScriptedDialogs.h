@@ -20,6 +20,7 @@ public:
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
     void expectInput(const QString &prompt, const QString &title, const QString &answer);
     void expectOpenFile(const QString &answer);
+    void expectSaveFile(const QString &answer);
 
     // Once the script is used up, answers every further box instead of failing the test:
     // questions with the given answer, input boxes with the given text. For tests that drive
@@ -43,13 +44,14 @@ public:
 
     QString inputBox(const QString &prompt, const QString &title) override;
     QString openFile(const OpenFileRequest &request) override;
+    QString saveFile(const OpenFileRequest &request) override;
 
 protected:
     MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                               const QString &title) override;
 
 private:
-    enum class Kind { Message, Input, OpenFile };
+    enum class Kind { Message, Input, OpenFile, SaveFile };
     struct Expected {
         Kind kind;
         QString prompt;

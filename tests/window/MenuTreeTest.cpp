@@ -24,6 +24,8 @@ const std::vector<Menu> MenuTree = {
      "&File",
      {{"mnuCreatGame", "&Create New Set", true},
       {"mnuOpenGame", "&Open Flashcard Set", true},
+      {"mnuImport", "&Import Cards...", true},
+      {"mnuExport", "&Export Set...", false},
       {"mnuSep1", "", true},
       {"mnuPrint", "&Print Flashcard", false},
       {"mnuPrintSet", "Print &Set...", false},

@@ -1,0 +1,255 @@
+#include "exchange/CardImport.h"
+
+#include "exchange/FormatGuess.h"
+#include "storage/AppendRecords.h"
+#include "storage/SetFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace exchange {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string quoted(const fs::path &file)
+{
+    return "\"" + file.string() + "\"";
+}
+
+bool readStart(const fs::path &file, std::uintmax_t most, std::string &bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::error_code unknownSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknownSize);
+    const std::uintmax_t wanted = unknownSize ? most : std::min(size, most);
+    bytes.resize(static_cast<std::size_t>(wanted));
+    in.read(bytes.data(), static_cast<std::streamsize>(wanted));
+    if (in.bad())
+        return false;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+// The set's questions as stored, for the duplicate rule, and the first bytes that tell its
+// encoding; nothing when the set cannot be read.
+struct SetContent {
+    std::vector<std::string> questions;
+    SetEncoding encoding = SetEncoding::Windows1252;
+};
+
+std::optional<SetContent> readSet(const fs::path &set)
+{
+    SetContent content;
+    // The set's encoding as opening the set finds it, so that new cards are written the way
+    // the program will read them back.
+    content.encoding = setEncodingOfFile(set);
+    const storage::ReadOutcome outcome = storage::readRecords(set, [&](const storage::Record &record) {
+        content.questions.push_back(record.sideA.text);
+        return true;
+    });
+    if (outcome == storage::ReadOutcome::Unreadable)
+        return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> storedUtf8(std::string_view side)
+{
+    return std::string(side);
+}
+
+} // namespace
+
+LoadedSource loadSource(const fs::path &file, std::optional<SourceEncoding> encoding, std::uintmax_t most,
+                        bool cutOffAllowed)
+{
+    LoadedSource loaded;
+    std::error_code failure;
+    const fs::file_status status = fs::status(file, failure);
+    if (!fs::exists(status)) {
+        loaded.error = "The file " + quoted(file) + " does not exist.";
+        return loaded;
+    }
+    if (!fs::is_regular_file(status)) {
+        loaded.error = quoted(file) + " is a folder or a special file, not a file of cards.";
+        return loaded;
+    }
+    const std::uintmax_t size = fs::file_size(file, failure);
+    if (!failure && size > most && !cutOffAllowed) {
+        loaded.error = "The file " + quoted(file) + " is too large to import: more than "
+                       + std::to_string(most / (1024 * 1024)) + " MB.";
+        return loaded;
+    }
+    std::string bytes;
+    if (failure || !readStart(file, most, bytes)) {
+        loaded.error = "The file " + quoted(file) + " could not be read.";
+        return loaded;
+    }
+    if (bytes.empty()) {
+        loaded.error = "The file " + quoted(file) + " is empty.";
+        return loaded;
+    }
+    Source source;
+    source.cutOff = bytes.size() < size;
+    source.encoding = encoding.value_or(guessEncoding(bytes));
+    source.text = decodeToUtf8(bytes, source.encoding);
+    if (looksBinary(source.text)) {
+        loaded.error = "The file " + quoted(file) + " is not a text file of cards.";
+        return loaded;
+    }
+    source.headers = readHeaders(source.text);
+    source.format = guessFormat(source.text);
+    loaded.source = std::move(source);
+    return loaded;
+}
+
+Source withEncoding(const fs::path &file, Source source, SourceEncoding encoding)
+{
+    LoadedSource again = loadSource(file, encoding, source.cutOff ? source.text.size() : LargestSource, source.cutOff);
+    if (!again.source)
+        return source;
+    again.source->format = source.format;
+    return std::move(*again.source);
+}
+
+SourceRows rowsOf(const Source &source)
+{
+    SourceRows rows;
+    const std::string_view body = std::string_view(source.text).substr(source.headers.length);
+    rows.parsed = readRows(body, source.format, !source.cutOff);
+    if (rows.parsed.unclosedQuoteAt) {
+        rows.error = "A quote opened on line "
+                     + std::to_string(source.headers.lines + lineAt(body, *rows.parsed.unclosedQuoteAt))
+                     + " is never closed, so the cards after it cannot be told apart.";
+    } else if (rows.parsed.rows.empty() && !source.cutOff) {
+        rows.error =
+            source.headers.lines > 0 ? "The file holds header lines but no cards." : "The file holds no cards.";
+    }
+    return rows;
+}
+
+bool separatorNeverOccurs(const SourceRows &rows)
+{
+    return !rows.parsed.rows.empty()
+           && std::ranges::none_of(rows.parsed.rows, [](const SourceRow &row) { return row.fields.size() > 1; });
+}
+
+ImportResult importCards(const ImportRequest &request)
+{
+    ImportResult result;
+    const auto tell = [&](int percent) {
+        if (request.progress && !request.progress(percent))
+            result.cancelled = true;
+        return !result.cancelled;
+    };
+    const storage::Presence presence = storage::lookUp(request.set);
+    std::error_code same;
+    if (presence == storage::Presence::Present && fs::equivalent(request.source, request.set, same)) {
+        result.error = "The file to import is the set itself.";
+        return result;
+    }
+    if (presence == storage::Presence::Absent && request.setMustExist) {
+        result.error = describeFileError({storage::Failure::Missing, {}}, request.set.filename().string());
+        return result;
+    }
+    if (const std::optional<storage::FileError> failure = storage::failureOf(presence)) {
+        result.error = describeFileError(*failure, request.set.string());
+        return result;
+    }
+    if (const std::optional<storage::FileError> refusal = storage::writeRefusal(request.set)) {
+        result.error = describeFileError(*refusal, request.set.string());
+        return result;
+    }
+    LoadedSource loaded = loadSource(request.source, request.encoding);
+    if (!loaded.source) {
+        result.error = loaded.error;
+        return result;
+    }
+    if (request.format)
+        loaded.source->format = *request.format;
+    if (!tell(20))
+        return result;
+    const SourceRows rows = rowsOf(*loaded.source);
+    if (!rows.error.empty()) {
+        result.error = rows.error;
+        return result;
+    }
+    if (request.refuseUnusedSeparator && separatorNeverOccurs(rows)) {
+        result.error = "The separator \"" + loaded.source->format.fieldSeparator + "\" never occurs in "
+                       + quoted(request.source) + ".";
+        return result;
+    }
+    if (!tell(40))
+        return result;
+
+    std::optional<SetContent> set = SetContent{};
+    if (presence == storage::Presence::Present) {
+        set = readSet(request.set);
+        if (!set) {
+            result.error = "The set file " + request.set.string() + " could not be read.";
+            return result;
+        }
+    }
+    const bool newSet = presence == storage::Presence::Absent;
+    const bool utf8Set = set->encoding == SetEncoding::Utf8;
+    ImportPlan plan = planImport(rows.parsed.rows, loaded.source->format.html, set->questions,
+                                 utf8Set ? SideEncoder(storedUtf8) : request.windows1252);
+    bool writeByteOrderMark = false;
+    // A new set takes the encoding its cards need.
+    if (newSet && plan.counts.unstorable > 0) {
+        plan = planImport(rows.parsed.rows, loaded.source->format.html, {}, storedUtf8);
+        writeByteOrderMark = true;
+    }
+    if (!tell(70))
+        return result;
+    const storage::AppendRecordsOutcome written =
+        storage::appendRecords(request.set, plan.records, writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());
+    if (!written.written()) {
+        result.error = "The cards were not imported. " + describeFileError(*written.error, request.set.string());
+        return result;
+    }
+    tell(100);
+    result.cancelled = false; // written: too late to give up
+    result.counts = plan.counts;
+    result.createdSet = newSet;
+    result.hiddenBehindBlankLine = written.hiddenBehindBlankLine;
+    return result;
+}
+
+std::string describeFileError(const storage::FileError &error, const std::string &setName)
+{
+    switch (error.reason) {
+    case storage::Failure::NotOrdinaryFile:
+        return setName + " is a folder or a special file, not a set file.";
+    case storage::Failure::ReadOnly:
+        return "The set file " + setName + " is read-only.";
+    case storage::Failure::Locked:
+        return "Another copy of Mnemoria is changing the set file " + setName
+               + " right now. Please try again in a moment.";
+    case storage::Failure::NameTooLong:
+        return "The name " + setName + " is too long for a file name.";
+    case storage::Failure::Missing:
+        return "The set file " + setName + " does not exist.";
+    case storage::Failure::PlantedLink:
+        return "The set file " + setName
+               + " is a link that another user made in a folder open to others; "
+                 "Mnemoria does not write through it.";
+    case storage::Failure::DanglingLink:
+        return "The set file " + setName + " is a link to a file that does not exist.";
+    case storage::Failure::NotFlushed:
+        return "The system could not confirm that the change to the set file " + setName
+               + " reached the disk, so it may be lost if the power fails.";
+    case storage::Failure::Io:
+        break;
+    }
+    if (error.detail.empty())
+        return "The system refused to write the set file " + setName + ".";
+    return "The system reported: " + error.detail + ".";
+}
+
+} // namespace exchange

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "exchange/DelimitedFormat.h"
+#include "exchange/DelimitedReader.h"
+#include "exchange/ImportPlan.h"
+#include "exchange/SourceHeaders.h"
+#include "exchange/TextEncoding.h"
+#include "storage/FileError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace exchange {
+
+// The most of a source that an import reads: a set of more is no set anyone studies, and a
+// bigger file (a disk image picked by mistake, a 1 GB line) is refused before it is read.
+inline constexpr std::uintmax_t LargestSource = std::uintmax_t{256} * 1024 * 1024;
+
+// A source of cards read and decoded: its bytes' encoding, its text in UTF-8, its header
+// lines, the format it will be read with.
+struct Source {
+    SourceEncoding encoding = SourceEncoding::Utf8;
+    std::string text;
+    SourceHeaders headers;
+    DelimitedFormat format;
+    bool cutOff = false; // only the start of the file was read (a preview)
+};
+
+struct LoadedSource {
+    std::optional<Source> source;
+    std::string error; // why not, as a sentence that names the file
+};
+
+// Reads the file (an ordinary file only; at most `most` bytes, the rest cut off when
+// `cutOffAllowed`, refused otherwise), decodes it in the given encoding or the guessed one,
+// and guesses the format. An empty or binary file is refused here.
+LoadedSource loadSource(const std::filesystem::path &file, std::optional<SourceEncoding> encoding,
+                        std::uintmax_t most = LargestSource, bool cutOffAllowed = false);
+
+// The source read again in another encoding or format (the choices of the import dialog).
+Source withEncoding(const std::filesystem::path &file, Source source, SourceEncoding encoding);
+
+// The rows of the source in its format, or why they cannot be imported: a quote never
+// closed, only header lines, no cards at all.
+struct SourceRows {
+    ParsedRows parsed;
+    std::string error;
+};
+SourceRows rowsOf(const Source &source);
+
+// True when a chosen separator occurs in no row: every card would have an empty answer.
+bool separatorNeverOccurs(const SourceRows &rows);
+
+struct ImportRequest {
+    std::filesystem::path source;
+    std::filesystem::path set;
+    std::optional<SourceEncoding> encoding; // guessed when not given
+    std::optional<DelimitedFormat> format;  // guessed when not given
+    bool setMustExist = false;              // the set on display, not a new one
+    // A separator the user named that occurs in no row is a mistake, not a word list.
+    bool refuseUnusedSeparator = false;
+    // Turns a stored side into Windows-1252 bytes; the window hands its own text boundary.
+    SideEncoder windows1252 = [](std::string_view side) { return utf8ToWindows1252(side); };
+    // Told how far the work is, from 0 to 100; returns false to give up before anything is
+    // written.
+    std::function<bool(int)> progress;
+};
+
+struct ImportResult {
+    std::string error; // empty: done
+    ImportCounts counts;
+    bool createdSet = false;
+    bool hiddenBehindBlankLine = false;
+    bool cancelled = false;
+    bool done() const { return error.empty() && !cancelled; }
+};
+
+// The whole import: read and check the source, read the set's questions and encoding, plan the
+// cards and write them in one safe rewrite. A new set is Windows-1252 when every card fits,
+// else UTF-8 with its byte order mark; into an existing set, cards its encoding cannot hold
+// are skipped and counted.
+ImportResult importCards(const ImportRequest &request);
+
+// Why a file step failed, as a sentence that names the set.
+std::string describeFileError(const storage::FileError &error, const std::string &setName);
+
+} // namespace exchange

@@ -1,0 +1,93 @@
+#include "exchange/ImportPlan.h"
+
+#include "exchange/HtmlText.h"
+#include "study/QuestionMatch.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace exchange {
+
+namespace {
+
+// Two questions are the same by study::sameQuestion exactly when their bytes, each folded by
+// study::foldCase, are equal: the folded text is their key in a hash set, so that a hundred
+// thousand rows are not compared with each other one by one.
+std::string questionKey(std::string_view stored)
+{
+    std::string key(stored);
+    std::ranges::transform(key, key.begin(),
+                           [](char c) { return static_cast<char>(study::foldCase(static_cast<unsigned char>(c))); });
+    return key;
+}
+
+} // namespace
+
+std::string storedSide(std::string_view side)
+{
+    std::string stored;
+    stored.reserve(side.size());
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        const char c = side[i];
+        if (c == '"') {
+            stored += "''";
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < side.size() && side[i + 1] == '\n')
+                ++i;
+            stored += "\r\n";
+        } else {
+            stored += c;
+        }
+    }
+    return stored;
+}
+
+ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
+                      const SideEncoder &encode)
+{
+    ImportPlan plan;
+    std::unordered_set<std::string> taken;
+    taken.reserve(setQuestions.size() + rows.size());
+    for (const std::string &question : setQuestions)
+        taken.insert(questionKey(question));
+    plan.records.reserve(rows.size());
+    for (const SourceRow &row : rows) {
+        plan.widestRow = std::max(plan.widestRow, row.fields.size());
+        const auto side = [&](std::size_t index) {
+            const std::string_view field = index < row.fields.size() ? row.fields[index] : std::string_view();
+            return storedSide(html ? htmlToText(field) : std::string(field));
+        };
+        const std::string question = side(0);
+        if (question.empty()) {
+            ++plan.counts.emptyQuestions;
+            continue;
+        }
+        std::optional<std::string> sideA = encode(question);
+        std::optional<std::string> sideB = encode(side(1));
+        if (!sideA || !sideB) {
+            ++plan.counts.unstorable;
+            continue;
+        }
+        if (!taken.insert(questionKey(*sideA)).second) {
+            ++plan.counts.duplicates;
+            continue;
+        }
+        storage::Record &record = plan.records.emplace_back();
+        record.sideA.text = std::move(*sideA);
+        record.sideB.text = std::move(*sideB);
+    }
+    plan.counts.imported = plan.records.size();
+    return plan;
+}
+
+std::string describeImport(const ImportCounts &counts)
+{
+    std::string text = std::to_string(counts.imported) + " cards imported; " + std::to_string(counts.skipped())
+                       + " skipped: duplicates " + std::to_string(counts.duplicates) + ", empty questions "
+                       + std::to_string(counts.emptyQuestions);
+    if (counts.unstorable > 0)
+        text += ", characters the set cannot hold " + std::to_string(counts.unstorable);
+    return text;
+}
+
+} // namespace exchange

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exchange/DelimitedReader.h"
+#include "storage/Record.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace exchange {
+
+struct ImportCounts {
+    std::size_t imported = 0;
+    std::size_t duplicates = 0;     // the question is in the set already, or earlier in the file
+    std::size_t emptyQuestions = 0; // nothing on the question side
+    std::size_t unstorable = 0;     // characters the set's encoding cannot hold
+    std::size_t skipped() const { return duplicates + emptyQuestions + unstorable; }
+};
+
+// A side's stored text in the set's encoding, or nothing when the encoding cannot hold it.
+// It is given the side in stored form already, in UTF-8.
+using SideEncoder = std::function<std::optional<std::string>(std::string_view)>;
+
+// A side as every card stores it, still UTF-8: a double quote becomes two apostrophes (it
+// would end the stored field), each line break (CR LF, LF or CR) becomes CR LF.
+std::string storedSide(std::string_view side);
+
+struct ImportPlan {
+    std::vector<storage::Record> records; // the new cards, in the set's encoding
+    ImportCounts counts;
+    std::size_t widestRow = 0; // the most fields a row had: beyond two they are ignored
+};
+
+// The cards the rows make: the first field the question, the second the answer (empty for a
+// row of one field), HTML turned into text when the format says so. A question that is empty,
+// or is the same as one of the set's (in stored form, by the program's own rule of upper and
+// lower case) or of a row before it, is skipped and counted.
+ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
+                      const SideEncoder &encode);
+
+// "N cards imported; M skipped: duplicates K, empty questions L", and the cards the set's
+// encoding cannot hold, where there are some.
+std::string describeImport(const ImportCounts &counts);
+
+} // namespace exchange

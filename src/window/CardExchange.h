@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Dialogs;
+class QWidget;
+
+// File > Import Cards... and File > Export Set...: asks for the file, shows the import preview,
+// runs the import with a progress indication and says what it came to. The rules are in
+// exchange/; this class only asks, calls and shows. The window hands it the set on display and
+// a way to show a set.
+class CardExchange : public QObject {
+    Q_OBJECT
+public:
+    CardExchange(QWidget *window, Dialogs &dialogs, std::function<QString()> setOnDisplay,
+                 std::function<void(const QString &)> showSet);
+
+    void importCards();
+    void exportSet();
+    // A file handed over as a set that is really a list of cards gets the import preview;
+    // true when it did.
+    bool importInsteadOfOpening(const QString &path);
+
+private:
+    void importFrom(const QString &sourcePath);
+
+    QWidget *window_;
+    Dialogs &dialogs_;
+    std::function<QString()> setOnDisplay_;
+    std::function<void(const QString &)> showSet_;
+};

@@ -1,0 +1,269 @@
+#include "window/ImportPreviewDialog.h"
+
+#include "platform/SetFileText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The separators offered by name; anything else is typed as text.
+struct NamedSeparator {
+    const char *caption;
+    const char *separator;
+};
+constexpr NamedSeparator NamedSeparators[] = {{"Tab", "\t"}, {"Comma", ","}, {"Semicolon", ";"}};
+constexpr int OtherSeparator = 3;
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const QString &sourcePath, const QString &setOnDisplay,
+                                         std::vector<std::string> setQuestions, QWidget *parent)
+    : QDialog(parent)
+    , sourcePath_(sourcePath)
+    , setQuestions_(std::move(setQuestions))
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(QStringLiteral("Import Cards"));
+    createControls(setOnDisplay);
+    loaded_ = exchange::loadSource(fileNameForDisk(sourcePath_), std::nullopt, PreviewBytes, true);
+    showGuesses();
+    refresh();
+}
+
+void ImportPreviewDialog::createControls(const QString &setOnDisplay)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *fileLabel = new QLabel(QStringLiteral("Cards from %1").arg(QFileInfo(sourcePath_).fileName()), this);
+    fileLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(fileLabel);
+
+    auto *form = new QFormLayout;
+    encodingBox = new QComboBox(this);
+    encodingBox->setObjectName(QStringLiteral("cboEncoding"));
+    encodingBox->addItem(QStringLiteral("UTF-8"), static_cast<int>(exchange::SourceEncoding::Utf8));
+    encodingBox->addItem(QStringLiteral("UTF-16 (little-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16LE));
+    encodingBox->addItem(QStringLiteral("UTF-16 (big-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16BE));
+    encodingBox->addItem(QStringLiteral("Windows-1252"), static_cast<int>(exchange::SourceEncoding::Windows1252));
+    form->addRow(QStringLiteral("&Encoding:"), encodingBox);
+
+    auto *separatorRow = new QHBoxLayout;
+    separatorBox = new QComboBox(this);
+    separatorBox->setObjectName(QStringLiteral("cboSeparator"));
+    for (const NamedSeparator &named : NamedSeparators)
+        separatorBox->addItem(QString::fromLatin1(named.caption));
+    separatorBox->addItem(QStringLiteral("Other text"));
+    separatorEntry = new QLineEdit(this);
+    separatorEntry->setObjectName(QStringLiteral("txtSeparator"));
+    separatorEntry->setAccessibleName(QStringLiteral("Separator text"));
+    separatorRow->addWidget(separatorBox);
+    separatorRow->addWidget(separatorEntry);
+    form->addRow(QStringLiteral("&Between question and answer:"), separatorRow);
+
+    cardSeparatorEntry = new QLineEdit(this);
+    cardSeparatorEntry->setObjectName(QStringLiteral("txtCardSeparator"));
+    cardSeparatorEntry->setPlaceholderText(QStringLiteral("a line end"));
+    form->addRow(QStringLiteral("Between &cards:"), cardSeparatorEntry);
+
+    htmlBox = new QCheckBox(QStringLiteral("Sides are &HTML"), this);
+    htmlBox->setObjectName(QStringLiteral("chkHtml"));
+    form->addRow(QString(), htmlBox);
+
+    auto *targetRow = new QHBoxLayout;
+    newSetOption = new QRadioButton(QStringLiteral("Into a &new set:"), this);
+    newSetOption->setObjectName(QStringLiteral("optNewSet"));
+    newSetEntry = new QLineEdit(QFileInfo(sourcePath_).completeBaseName(), this);
+    newSetEntry->setObjectName(QStringLiteral("txtSetName"));
+    newSetEntry->setAccessibleName(QStringLiteral("Name of the new set"));
+    shownSetOption = new QRadioButton(QStringLiteral("Into the set on &display"), this);
+    shownSetOption->setObjectName(QStringLiteral("optShownSet"));
+    shownSetOption->setEnabled(!setOnDisplay.isEmpty());
+    (setOnDisplay.isEmpty() ? newSetOption : shownSetOption)->setChecked(true);
+    targetRow->addWidget(newSetOption);
+    targetRow->addWidget(newSetEntry);
+    targetRow->addWidget(shownSetOption);
+    form->addRow(QStringLiteral("Cards go:"), targetRow);
+    layout->addLayout(form);
+
+    previewGrid = new QTableWidget(0, 2, this);
+    previewGrid->setObjectName(QStringLiteral("grdPreview"));
+    previewGrid->setHorizontalHeaderLabels({QStringLiteral("Question"), QStringLiteral("Answer")});
+    previewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    previewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewGrid->setWordWrap(true);
+    layout->addWidget(previewGrid, 1);
+
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("lblSummary"));
+    summaryLabel->setTextFormat(Qt::PlainText);
+    summaryLabel->setWordWrap(true);
+    layout->addWidget(summaryLabel);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdImport"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    layout->addWidget(buttons);
+    resize(640, 480);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(encodingBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::onEncodingChosen);
+    connect(separatorBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
+    connect(separatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
+    connect(cardSeparatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
+    connect(htmlBox, &QCheckBox::toggled, this, &ImportPreviewDialog::refresh);
+    connect(newSetOption, &QRadioButton::toggled, this, &ImportPreviewDialog::refresh);
+    connect(newSetEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
+}
+
+void ImportPreviewDialog::showGuesses()
+{
+    if (!loaded_.source)
+        return;
+    const QSignalBlocker blockEncoding(encodingBox);
+    const QSignalBlocker blockSeparator(separatorBox);
+    const QSignalBlocker blockEntry(separatorEntry);
+    const QSignalBlocker blockHtml(htmlBox);
+    encodingBox->setCurrentIndex(encodingBox->findData(static_cast<int>(loaded_.source->encoding)));
+    const std::string &separator = loaded_.source->format.fieldSeparator;
+    int chosen = OtherSeparator;
+    for (int i = 0; i < OtherSeparator; ++i) {
+        if (separator == NamedSeparators[i].separator)
+            chosen = i;
+    }
+    separatorBox->setCurrentIndex(chosen);
+    separatorEntry->setText(chosen == OtherSeparator ? fromUtf8(separator) : QString());
+    htmlBox->setChecked(loaded_.source->format.html);
+}
+
+void ImportPreviewDialog::onEncodingChosen()
+{
+    const auto chosen = static_cast<exchange::SourceEncoding>(encodingBox->currentData().toInt());
+    loaded_ = exchange::loadSource(fileNameForDisk(sourcePath_), chosen, PreviewBytes, true);
+    refresh();
+}
+
+std::optional<exchange::SourceEncoding> ImportPreviewDialog::encoding() const
+{
+    return static_cast<exchange::SourceEncoding>(encodingBox->currentData().toInt());
+}
+
+exchange::DelimitedFormat ImportPreviewDialog::format() const
+{
+    exchange::DelimitedFormat format;
+    const int chosen = separatorBox->currentIndex();
+    format.fieldSeparator = chosen == OtherSeparator ? separatorEntry->text().toStdString()
+                                                     : std::string(NamedSeparators[chosen].separator);
+    format.cardSeparator = cardSeparatorEntry->text().toStdString();
+    // Separators of the user's own choosing come from sites that write no quotes.
+    format.quoted = chosen != OtherSeparator && format.cardSeparator.empty();
+    format.html = htmlBox->isChecked();
+    return format;
+}
+
+bool ImportPreviewDialog::intoSetOnDisplay() const
+{
+    return shownSetOption->isChecked();
+}
+
+QString ImportPreviewDialog::newSetName() const
+{
+    return newSetEntry->text().trimmed();
+}
+
+QString ImportPreviewDialog::summary() const
+{
+    return summaryLabel->text();
+}
+
+void ImportPreviewDialog::refresh()
+{
+    separatorEntry->setEnabled(separatorBox->currentIndex() == OtherSeparator);
+    newSetEntry->setEnabled(newSetOption->isChecked());
+    QPushButton *importButton = buttons->button(QDialogButtonBox::Ok);
+    previewGrid->setRowCount(0);
+    if (!loaded_.source) {
+        summaryLabel->setText(QString::fromStdString(loaded_.error));
+        importButton->setEnabled(false);
+        return;
+    }
+    exchange::Source source = *loaded_.source;
+    source.format = format();
+    if (source.format.fieldSeparator.empty()) {
+        summaryLabel->setText(QStringLiteral("Type the text between question and answer."));
+        importButton->setEnabled(false);
+        return;
+    }
+    const exchange::SourceRows rows = exchange::rowsOf(source);
+    if (!rows.error.empty()) {
+        summaryLabel->setText(QString::fromStdString(rows.error));
+        importButton->setEnabled(false);
+        return;
+    }
+    const bool intoShown = intoSetOnDisplay();
+    const std::vector<std::string> none;
+    const auto windows1252 = [](std::string_view side) {
+        return storableForSetFile(QString::fromUtf8(side.data(), static_cast<qsizetype>(side.size())));
+    };
+    exchange::ImportPlan plan =
+        exchange::planImport(rows.parsed.rows, source.format.html, intoShown ? setQuestions_ : none, windows1252);
+    // A new set takes UTF-8 when its cards need it.
+    const bool utf8 = !intoShown && plan.counts.unstorable > 0;
+    if (utf8) {
+        plan = exchange::planImport(rows.parsed.rows, source.format.html, none,
+                                    [](std::string_view side) { return std::optional<std::string>(side); });
+    }
+    showCards(plan, utf8);
+
+    QStringList lines;
+    QString counts = QStringLiteral("%1 cards will be added; %2 skipped: duplicates %3, empty questions %4")
+                         .arg(plan.counts.imported)
+                         .arg(plan.counts.skipped())
+                         .arg(plan.counts.duplicates)
+                         .arg(plan.counts.emptyQuestions);
+    if (plan.counts.unstorable > 0)
+        counts += QStringLiteral(", characters the set cannot hold %1").arg(plan.counts.unstorable);
+    if (source.cutOff)
+        counts += QStringLiteral(" (in the first MB of the file; the rest is read when importing)");
+    lines << counts + QLatin1Char('.');
+    if (plan.widestRow > 2)
+        lines << QStringLiteral("Columns beyond the second are ignored.");
+    if (exchange::separatorNeverOccurs(rows))
+        lines << QStringLiteral("The separator never occurs: every card gets an empty answer.");
+    summaryLabel->setText(lines.join(QLatin1Char('\n')));
+    importButton->setEnabled(intoShown || !newSetName().isEmpty());
+}
+
+void ImportPreviewDialog::showCards(const exchange::ImportPlan &plan, bool utf8)
+{
+    const int shown = static_cast<int>(std::min<std::size_t>(plan.records.size(), ShownCards));
+    previewGrid->setRowCount(shown);
+    const auto text = [utf8](const std::string &stored) {
+        return utf8 ? QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()))
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    : textFromSetFile(stored);
+    };
+    for (int row = 0; row < shown; ++row) {
+        const storage::Record &record = plan.records[static_cast<std::size_t>(row)];
+        previewGrid->setItem(row, 0, new QTableWidgetItem(text(record.sideA.text)));
+        previewGrid->setItem(row, 1, new QTableWidgetItem(text(record.sideB.text)));
+    }
+    previewGrid->resizeRowsToContents();
+}

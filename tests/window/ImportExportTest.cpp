@@ -1,0 +1,173 @@
+// File > Import Cards..., File > Export Set..., and a list of cards handed over as a set: the
+// preview the user sees, what the set holds afterwards, and the message that says so.
+#include "support/FileBytes.h"
+#include "support/WindowHarness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString ImportTitle = QStringLiteral("Import Cards");
+
+// Acts on the import preview once it is open, as a user waits for it to appear.
+void whenPreviewOpens(std::function<void(QDialog *)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (preview && preview->objectName() == QLatin1String("frmImport")) {
+            poll->stop();
+            poll->deleteLater();
+            act(preview);
+        }
+    });
+    poll->start();
+}
+
+QString summaryOf(QDialog *preview)
+{
+    return preview->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+}
+
+QString cell(QDialog *preview, int row, int column)
+{
+    const QTableWidgetItem *item = preview->findChild<QTableWidget *>(QStringLiteral("grdPreview"))->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void pressImport(QDialog *preview)
+{
+    auto *button = preview->findChild<QPushButton *>(QStringLiteral("cmdImport"));
+    ASSERT_TRUE(button->isEnabled()) << summaryOf(preview).toStdString();
+    button->click();
+}
+
+TEST(ImportCards, PreviewShowsTheCardsAsStoredAndTheImportAddsThemToANewSet)
+{
+    WindowHarness harness;
+    writeBytes("words.csv", "dog,\"Hund\nder\"\ncat,Katze,extra\ndog,again\n,empty\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/words.csv"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 2 skipped: duplicates 1, empty questions 1"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    QString summary;
+    QString answer;
+    whenPreviewOpens([&](QDialog *preview) {
+        summary = summaryOf(preview);
+        answer = cell(preview, 0, 1);
+        EXPECT_EQ(preview->findChild<QComboBox *>(QStringLiteral("cboSeparator"))->currentText(), "Comma");
+        EXPECT_EQ(preview->findChild<QLineEdit *>(QStringLiteral("txtSetName"))->text(), "words");
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    EXPECT_EQ(summary, "2 cards will be added; 2 skipped: duplicates 1, empty questions 1.\n"
+                       "Columns beyond the second are ignored.");
+    EXPECT_EQ(answer, "Hund\nder");
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("words.dfc"), records({{"dog", "Hund\r\nder"}, {"cat", "Katze"}}));
+    // The window shows the new set.
+    EXPECT_EQ(harness.set().TotalCards, 2u);
+}
+
+TEST(ImportCards, IntoTheSetOnDisplaySkipsItsQuestions)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
+    writeBytes("more.txt", "dog\tperro\nbird\tVogel\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/more.txt"));
+    harness.dialogs.expectMessage(QStringLiteral("1 cards imported; 1 skipped: duplicates 1, empty questions 0"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    whenPreviewOpens([&](QDialog *preview) {
+        EXPECT_TRUE(preview->findChild<QRadioButton *>(QStringLiteral("optShownSet"))->isChecked());
+        EXPECT_EQ(summaryOf(preview), "1 cards will be added; 1 skipped: duplicates 1, empty questions 0.");
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    EXPECT_EQ(readBytes("animals.dfc"), records({{"Dog", "Hund"}, {"bird", "Vogel"}}));
+    EXPECT_EQ(harness.set().TotalCards, 2u);
+}
+
+TEST(ImportCards, SeparatorsChosenInThePreview)
+{
+    WindowHarness harness;
+    writeBytes("site.txt", "dog$$Hund---cat$$Katze");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/site.txt"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 0 skipped: duplicates 0, empty questions 0"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    whenPreviewOpens([&](QDialog *preview) {
+        preview->findChild<QComboBox *>(QStringLiteral("cboSeparator"))->setCurrentText(QStringLiteral("Other text"));
+        preview->findChild<QLineEdit *>(QStringLiteral("txtSeparator"))->setText(QStringLiteral("$$"));
+        preview->findChild<QLineEdit *>(QStringLiteral("txtCardSeparator"))->setText(QStringLiteral("---"));
+        EXPECT_EQ(cell(preview, 1, 1), "Katze");
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    EXPECT_EQ(readBytes("site.dfc"), records({{"dog", "Hund"}, {"cat", "Katze"}}));
+}
+
+TEST(ImportCards, ABadFileCannotBeImportedAndSaysWhy)
+{
+    WindowHarness harness;
+    writeBytes("bad.csv", "a,b\nc,\"d\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/bad.csv"));
+    whenPreviewOpens([&](QDialog *preview) {
+        EXPECT_FALSE(preview->findChild<QPushButton *>(QStringLiteral("cmdImport"))->isEnabled());
+        EXPECT_EQ(summaryOf(preview), "A quote opened on line 2 is never closed, so the cards after it cannot be told "
+                                      "apart.");
+        preview->reject();
+    });
+    harness.choose("mnuImport");
+    EXPECT_FALSE(std::filesystem::exists(harness.folder.path() / "bad.dfc"));
+}
+
+TEST(ImportCards, AListOpenedAsASetGoesToThePreview)
+{
+    WindowHarness harness;
+    // Read as a set, these lines would pair up as one nonsense card.
+    writeBytes("list.dfc", "one\teins\ntwo\tzwei\n");
+    bool previewed = false;
+    whenPreviewOpens([&](QDialog *preview) {
+        previewed = true;
+        EXPECT_EQ(cell(preview, 1, 1), "zwei");
+        preview->reject();
+    });
+    harness.window().openSetFromPath(harness.folder.path().c_str() + QStringLiteral("/list.dfc"));
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(readBytes("list.dfc"), "one\teins\ntwo\tzwei\n");
+    EXPECT_EQ(harness.set().TotalCards, 0u);
+}
+
+TEST(ExportSet, WritesTheSetForOtherPrograms)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}, {"a\r\nb", "<c>"}}));
+    harness.dialogs.expectSaveFile(harness.folder.path().c_str() + QStringLiteral("/animals.txt"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards exported into animals.txt"), MessageButtons::Ok,
+                                  MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    EXPECT_EQ(readBytes("animals.txt"), "#separator:tab\n#html:true\nDog\tHund\na<br>b\t&lt;c&gt;\n");
+}
+
+TEST(ExportSet, IsOfferedOnlyWithASet)
+{
+    WindowHarness harness;
+    EXPECT_FALSE(harness.item("mnuExport")->isEnabled());
+    EXPECT_TRUE(harness.item("mnuImport")->isEnabled());
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
+    EXPECT_TRUE(harness.item("mnuExport")->isEnabled());
+}
+
+} // namespace
