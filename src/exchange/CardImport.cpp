@@ -82,7 +82,7 @@ LoadedSource loadSource(const fs::path &file, std::optional<SourceEncoding> enco
     const std::uintmax_t size = fs::file_size(file, failure);
     if (!failure && size > most && !cutOffAllowed) {
         loaded.error = "The file " + quoted(file) + " is too large to import: more than "
-                       + std::to_string(most / (1024 * 1024)) + " MB.";
+                       + std::to_string(most / (std::uintmax_t{1024} * 1024)) + " MB.";
         return loaded;
     }
     std::string bytes;

@@ -9,7 +9,7 @@ namespace exchange {
 
 namespace {
 
-constexpr std::size_t SampleBytes = 16 * 1024;
+constexpr std::size_t SampleBytes = std::size_t{16} * 1024;
 constexpr int SampleLines = 20;
 
 } // namespace

@@ -14,6 +14,6 @@ namespace exchange {
 DelimitedFormat guessFormat(std::string_view text);
 
 // The sample of a text the guess looks at.
-inline constexpr std::size_t GuessSampleBytes = 64 * 1024;
+inline constexpr std::size_t GuessSampleBytes = std::size_t{64} * 1024;
 
 } // namespace exchange

@@ -44,12 +44,11 @@ std::optional<FileError> writeAtEnd(int descriptor, std::string_view bytes, off_
 {
     if (faultInjected(FileStep::WriteRecord))
         return injectedFault();
+    const bool written = writeAllAt(descriptor, bytes, sizeBefore);
     std::optional<FileError> failure;
-    if (!writeAllAt(descriptor, bytes, sizeBefore))
-        failure = errorFromErrno(errno);
-    else if (faultInjected(FileStep::FlushRecord))
+    if (written && faultInjected(FileStep::FlushRecord))
         failure = injectedFault();
-    else if (::fsync(descriptor) != 0)
+    else if (!written || ::fsync(descriptor) != 0)
         failure = errorFromErrno(errno);
     if (failure && ::ftruncate(descriptor, sizeBefore) == 0)
         ::fsync(descriptor);

@@ -33,10 +33,10 @@ QString fromUtf8(const std::string &text)
 
 } // namespace
 
-ImportPreviewDialog::ImportPreviewDialog(const QString &sourcePath, const QString &setOnDisplay,
+ImportPreviewDialog::ImportPreviewDialog(QString sourcePath, const QString &setOnDisplay,
                                          std::vector<std::string> setQuestions, QWidget *parent)
     : QDialog(parent)
-    , sourcePath_(sourcePath)
+    , sourcePath_(std::move(sourcePath))
     , setQuestions_(std::move(setQuestions))
 {
     setObjectName(QStringLiteral("frmImport"));
@@ -74,7 +74,10 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     separatorEntry->setAccessibleName(QStringLiteral("Separator text"));
     separatorRow->addWidget(separatorBox);
     separatorRow->addWidget(separatorEntry);
-    form->addRow(QStringLiteral("&Between question and answer:"), separatorRow);
+    // A row of a layout takes no access key of its own: the label leads to the choice.
+    auto *separatorLabel = new QLabel(QStringLiteral("&Between question and answer:"), this);
+    separatorLabel->setBuddy(separatorBox);
+    form->addRow(separatorLabel, separatorRow);
 
     cardSeparatorEntry = new QLineEdit(this);
     cardSeparatorEntry->setObjectName(QStringLiteral("txtCardSeparator"));

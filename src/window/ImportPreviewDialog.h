@@ -30,7 +30,7 @@ public:
 
     // setOnDisplay: the file of the set on display, empty when there is none. setQuestions:
     // that set's questions as stored, for the duplicate count.
-    ImportPreviewDialog(const QString &sourcePath, const QString &setOnDisplay, std::vector<std::string> setQuestions,
+    ImportPreviewDialog(QString sourcePath, const QString &setOnDisplay, std::vector<std::string> setQuestions,
                         QWidget *parent);
 
     std::optional<exchange::SourceEncoding> encoding() const;
