@@ -1,5 +1,7 @@
 #include "exchange/HtmlText.h"
 
+#include "exchange/TextEncoding.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,25 +12,12 @@ namespace exchange {
 
 namespace {
 
-void appendUtf8(std::string &out, unsigned long c)
+// A character reference's value as UTF-8; values no character may take give the replacement.
+void appendReferencedCharacter(std::string &out, unsigned long c)
 {
     if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(out, static_cast<char32_t>(c));
 }
 
 // The named entities that flashcard exports use; others are left as written.
@@ -62,12 +51,12 @@ std::size_t decodeEntity(std::string_view text, std::string &out)
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
         if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
             return 0;
-        appendUtf8(out, value);
+        appendReferencedCharacter(out, value);
         return semicolon + 1;
     }
     for (const auto &[entity, value] : NamedEntities) {
         if (name == entity) {
-            appendUtf8(out, value);
+            appendReferencedCharacter(out, value);
             return semicolon + 1;
         }
     }

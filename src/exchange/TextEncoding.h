@@ -28,6 +28,9 @@ bool isValidUtf8(std::string_view bytes);
 // A set file's encoding: a UTF-8 byte order mark, or valid UTF-8 holding multi-byte
 // sequences, make it UTF-8; everything else is Windows-1252.
 enum class SetEncoding { Windows1252, Utf8 };
+// Appends the character as UTF-8 bytes.
+void appendUtf8(std::string &out, char32_t c);
+
 SetEncoding setEncodingOf(std::string_view setBytes);
 // The encoding of a set file by the rule that opening a set follows.
 SetEncoding setEncodingOfFile(const std::filesystem::path &set);
