@@ -3,6 +3,7 @@
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetEncoding.h"
+#include "storage/SetFile.h"
 #include "storage/SetFileLock.h"
 #include "storage/TempFile.h"
 
@@ -19,17 +20,6 @@ namespace {
 
 constexpr std::size_t WriteBlockSize = std::size_t{64} * 1024;
 
-// A set file whose owner made it read-only stays as it is, even for a process that could
-// write it all the same.
-bool readOnly(const fs::path &file)
-{
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false; // missing or not a set file: opening it says why
-    const bool noWriteBit = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return noWriteBit || (::access(file.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS));
-}
-
 // A side read from another writer's file may hold a double quote, which would end its field
 // early once written: it is stored as a typed side is.
 std::string recodedSide(const std::string &side, const RecodeToUtf8 &recode)
@@ -41,8 +31,8 @@ std::string recodedSide(const std::string &side, const RecodeToUtf8 &recode)
 
 FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode)
 {
-    if (readOnly(file))
-        return {FileError{Failure::ReadOnly, {}}};
+    if (std::optional<FileError> refusal = writeRefusal(file))
+        return {refusal};
     const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
         return {set.error()};
