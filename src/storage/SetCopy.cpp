@@ -1,5 +1,6 @@
 #include "storage/SetCopy.h"
 
+#include "storage/SetEncoding.h"
 #include "storage/SetFileLock.h"
 #include "storage/TempFile.h"
 
@@ -17,9 +18,10 @@ constexpr std::size_t CopyBlockSize = std::size_t{64} * 1024;
 
 class Copier {
 public:
-    Copier(int source, TempFile &temp)
+    Copier(int source, TempFile &temp, bool sourceHasMark)
         : source_(source)
         , temp_(temp)
+        , guardStart_(!sourceHasMark)
     {
     }
 
@@ -51,6 +53,16 @@ public:
     {
         if (bytes.empty())
             return std::nullopt;
+        if (guardStart_) {
+            guardStart_ = false;
+            // A set without the mark whose first kept card begins with its bytes: the reader
+            // would take them for the mark and drop them from the card. A space before an
+            // unquoted field is no part of it, so the card reads as it did.
+            if (ByteOrderMark.starts_with(bytes.substr(0, std::min(bytes.size(), ByteOrderMark.size())))) {
+                if (std::optional<FileError> error = temp_.write(" "))
+                    return error;
+            }
+        }
         if (afterGap_ && last_ == '\r' && bytes.front() == '\n') {
             if (std::optional<FileError> error = temp_.write("\r"))
                 return error;
@@ -67,6 +79,7 @@ private:
     std::uint64_t at_ = 0;
     char last_ = '\0';
     bool afterGap_ = false;
+    bool guardStart_;
 };
 
 } // namespace
@@ -76,7 +89,7 @@ std::optional<FileError> replaceWithCopy(const SetFileLock &set, const SetCopy &
     TempFile temp = TempFile::createBeside(set.location());
     if (!temp.isOpen())
         return temp.error();
-    Copier copier(set.descriptor(), temp);
+    Copier copier(set.descriptor(), temp, startsWithByteOrderMark(set.descriptor()));
     for (const ByteRange &range : copy.leftOut) {
         if (std::optional<FileError> error = copier.copyUpTo(std::min(range.begin, copy.keptUpTo)))
             return error;

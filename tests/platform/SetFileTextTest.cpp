@@ -52,6 +52,13 @@ TEST(SetFileTextUtf8, ConvertsEveryScriptBothWays)
     EXPECT_EQ(unstorableCharacters(text, storage::SetEncoding::Utf8), "");
 }
 
+TEST(SetFileTextUtf8, ASideKeepsAZeroWidthNoBreakSpaceAtItsStart)
+{
+    // The expected text is built from the code point: QString::fromUtf8 would drop the mark itself.
+    EXPECT_EQ(textFromSetFile("\xEF\xBB\xBFx", storage::SetEncoding::Utf8), QString(QChar(0xFEFF)) + u'x');
+    EXPECT_EQ(textFromSetFile("\xEF\xBB\xBFx", storage::SetEncoding::Utf8WithMark), QString(QChar(0xFEFF)) + u'x');
+}
+
 TEST(SetFileTextUtf8, BrokenSequencesShowAsReplacementCharacters)
 {
     EXPECT_EQ(textFromSetFile("caf\xE9", storage::SetEncoding::Utf8WithMark), QString::fromUtf8("caf\ufffd"));

@@ -155,6 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {},
                                   "\"A1\",\"B1\"\r\r\n\"A4\",\"B4\"\r\n",
                                   1},
+                      // A set without the mark whose second card begins with its bytes, unquoted: once the
+                      // first card goes, they must not be read as the mark and dropped from the card.
+                      RewriteCase{"ACardThatBeginsWithTheMarkBytesKeepsThemWhenItComesFirst",
+                                  "\"A1\",\"B1\"\r\n\xEF\xBB\xBFq,b\r\n",
+                                  card(1, "A1", "B1"),
+                                  {},
+                                  " \xEF\xBB\xBFq,b\r\n",
+                                  1},
+                      RewriteCase{"ASetWithTheMarkKeepsItAndTheCardsAfterIt",
+                                  "\xEF\xBB\xBF\"A1\",\"B1\"\r\n\xEF\xBB\xBFq,b\r\n",
+                                  card(1, "A1", "B1"),
+                                  {},
+                                  "\xEF\xBB\xBF\xEF\xBB\xBFq,b\r\n",
+                                  1},
                       RewriteCase{"ManyRecordsAddedAtTheEndInOneRewrite",
                                   ThreeCards,
                                   Nothing,
@@ -243,6 +257,19 @@ TEST(RewriteRecords, ARefusedQuestionIsLookedForInTheRecordsThatStay)
     const RewriteOutcome edited = rewriteRecords("set.dfc", card(2, "A2", "B2"), {{"A2", "x"}}, sameAsA2);
     EXPECT_TRUE(edited.changed);
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "x"}}));
+}
+
+TEST(RewriteRecords, ACardBeginningWithTheMarkBytesReadsTheSameWhenItComesFirst)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("set.dfc", "\"A1\",\"B1\"\r\n\xEF\xBB\xBFq,b\r\n");
+    ASSERT_TRUE(rewriteRecords("set.dfc", card(1, "A1", "B1"), {}).changed);
+    std::vector<Record> read;
+    EXPECT_EQ(readRecords("set.dfc", [&](const Record &record) { return read.push_back(record), true; }),
+              ReadOutcome::Completed);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].sideA.text, "\xEF\xBB\xBFq");
+    EXPECT_EQ(read[0].sideB.text, "b");
 }
 
 TEST(RewriteRecords, ACardAddedBehindAnEmptyQuestionIsReportedHidden)
