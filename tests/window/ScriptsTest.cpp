@@ -1,6 +1,8 @@
 #include "support/FileBytes.h"
 #include "window/EditingFixture.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -242,6 +244,27 @@ TEST_F(NewCharacters, AUtf8SetWithoutTheMarkKeepsItsBytesAndTakesNewCardsWithout
     harness.click("cmdSave");
 
     EXPECT_EQ(readBytes("verbs.dfc"), before + records({{"caf\u00e9 \u0436", "x"}}));
+}
+
+// An input method (IBus and the like) shows what is being composed, then hands over the text in
+// one commit: only the committed text is the card's.
+TEST_F(NewCharacters, TextCommittedByAnInputMethodIsSavedInTheCard)
+{
+    addToExistingSet("words.dfc", Mark + records({{"A1", "B1"}}));
+    auto *question = harness.control<QPlainTextEdit>("txtAddSideA");
+    QInputMethodEvent composing(text("にほん"), {});
+    QCoreApplication::sendEvent(question, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(text("日本"));
+    QCoreApplication::sendEvent(question, &committed);
+    EXPECT_EQ(harness.text("txtAddSideA"), text("日本"));
+
+    harness.setText("txtAddSideB", text("Japan"));
+    harness.dialogs.expectMessage(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set words.dfc"),
+                                  MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
+    harness.click("cmdSave");
+
+    EXPECT_EQ(readBytes("words.dfc"), Mark + records({{"A1", "B1"}, {"\xE6\x97\xA5\xE6\x9C\xAC", "Japan"}}));
 }
 
 TEST_F(NewCharacters, ASetThatTurnsInvalidLateIsShownAsWindows1252FromItsFirstCard)
