@@ -198,17 +198,34 @@ ImportResult importCards(const ImportRequest &request)
     const bool newSet = presence == storage::Presence::Absent;
     const bool utf8Set = set->encoding == SetEncoding::Utf8;
     ImportPlan plan = planImport(rows.parsed.rows, loaded.source->format.html, set->questions,
-                                 utf8Set ? SideEncoder(storedUtf8) : request.windows1252);
+                                 utf8Set ? SideEncoder(storedUtf8) : request.windows1252, utf8Set);
     bool writeByteOrderMark = false;
+    bool convertSet = false;
     // A new set takes the encoding its cards need.
     if (newSet && plan.counts.unstorable > 0) {
-        plan = planImport(rows.parsed.rows, loaded.source->format.html, {}, storedUtf8);
+        plan = planImport(rows.parsed.rows, loaded.source->format.html, {}, storedUtf8, true);
         writeByteOrderMark = true;
+    } else if (!utf8Set && plan.counts.unstorable > 0 && request.convertSetToUtf8
+               && request.convertSetToUtf8(plan.counts.unstorable)) {
+        std::vector<std::string> questions;
+        questions.reserve(set->questions.size());
+        for (const std::string &question : set->questions)
+            questions.push_back(request.recodeToUtf8(question));
+        plan = planImport(rows.parsed.rows, loaded.source->format.html, questions, storedUtf8, true);
+        convertSet = true;
     }
     if (!tell(70))
         return result;
-    const storage::AppendRecordsOutcome written =
-        storage::appendRecords(request.set, plan.records, writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());
+    storage::AppendRecordsOutcome written;
+    if (convertSet) {
+        written = storage::appendRecordsConvertingToUtf8(request.set, plan.records, request.recodeToUtf8);
+        // The converted set keeps its empty questions, and the new cards come after them.
+        written.hiddenBehindBlankLine =
+            !plan.records.empty() && std::ranges::any_of(set->questions, &std::string::empty);
+    } else {
+        written = storage::appendRecords(request.set, plan.records,
+                                         writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());
+    }
     if (!written.written()) {
         result.error = "The cards were not imported. " + describeFileError(*written.error, request.set.string());
         return result;

@@ -6,6 +6,7 @@
 #include "exchange/SourceHeaders.h"
 #include "exchange/TextEncoding.h"
 #include "storage/FileError.h"
+#include "storage/SetConversion.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +64,11 @@ struct ImportRequest {
     bool refuseUnusedSeparator = false;
     // Turns a stored side into Windows-1252 bytes; the window hands its own text boundary.
     SideEncoder windows1252 = [](std::string_view side) { return utf8ToWindows1252(side); };
+    // Asked, with how many cards, when the set is Windows-1252 and some cards need characters
+    // it cannot hold: true converts the set to UTF-8 in the same rewrite that adds the cards
+    // (through `recodeToUtf8`), false skips those cards. Not given: they are skipped.
+    std::function<bool(std::size_t cards)> convertSetToUtf8;
+    storage::RecodeToUtf8 recodeToUtf8 = [](std::string_view side) { return windows1252ToUtf8(side); };
     // Told how far the work is, from 0 to 100; returns false to give up before anything is
     // written.
     std::function<bool(int)> progress;
@@ -79,8 +85,8 @@ struct ImportResult {
 
 // The whole import: read and check the source, read the set's questions and encoding, plan the
 // cards and write them in one safe rewrite. A new set is Windows-1252 when every card fits,
-// else UTF-8 with its byte order mark; into an existing set, cards its encoding cannot hold
-// are skipped and counted.
+// else UTF-8 with its byte order mark; into an existing Windows-1252 set, cards it cannot hold
+// are skipped and counted unless the caller has the set converted to UTF-8 for them.
 ImportResult importCards(const ImportRequest &request);
 
 // Why a file step failed, as a sentence that names the set.

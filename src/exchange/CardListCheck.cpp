@@ -1,5 +1,7 @@
 #include "exchange/CardListCheck.h"
 
+#include "exchange/TextEncoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -16,13 +18,17 @@ constexpr int SampleLines = 20;
 
 bool looksLikeCardList(std::string_view start)
 {
+    const bool sampleFull = start.size() == SampleBytes;
+    // A UTF-8 set's mark comes before the quote of its first field.
+    if (start.starts_with(Utf8ByteOrderMark))
+        start.remove_prefix(Utf8ByteOrderMark.size());
     int lines = 0;
     std::size_t pos = 0;
     while (pos < start.size() && lines < SampleLines) {
         std::size_t end = start.find_first_of("\r\n", pos);
         const bool lastLine = end == std::string_view::npos;
         // A line cut off by the end of the sample says nothing either way.
-        if (lastLine && start.size() == SampleBytes)
+        if (lastLine && sampleFull)
             break;
         if (lastLine)
             end = start.size();

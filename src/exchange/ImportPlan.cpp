@@ -2,6 +2,7 @@
 
 #include "exchange/HtmlText.h"
 #include "study/QuestionMatch.h"
+#include "study/QuestionMatcher.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -10,11 +11,14 @@ namespace exchange {
 
 namespace {
 
-// Two questions are the same by study::sameQuestion exactly when their bytes, each folded by
-// study::foldCase, are equal: the folded text is their key in a hash set, so that a hundred
-// thousand rows are not compared with each other one by one.
-std::string questionKey(std::string_view stored)
+// Two questions are the same by the set's rule exactly when their keys are equal: the key is
+// their key in a hash set, so that a hundred thousand rows are not compared with each other one
+// by one. In a Windows-1252 set it is the bytes each folded by study::foldCase (sameQuestion),
+// in a UTF-8 set the caseless form that study::QuestionMatcher compares.
+std::string questionKey(std::string_view stored, bool utf8Set)
 {
+    if (utf8Set)
+        return study::caselessForm(stored);
     std::string key(stored);
     std::ranges::transform(key, key.begin(),
                            [](char c) { return static_cast<char>(study::foldCase(static_cast<unsigned char>(c))); });
@@ -43,13 +47,13 @@ std::string storedSide(std::string_view side)
 }
 
 ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
-                      const SideEncoder &encode)
+                      const SideEncoder &encode, bool utf8Set)
 {
     ImportPlan plan;
     std::unordered_set<std::string> taken;
     taken.reserve(setQuestions.size() + rows.size());
     for (const std::string &question : setQuestions)
-        taken.insert(questionKey(question));
+        taken.insert(questionKey(question, utf8Set));
     plan.records.reserve(rows.size());
     for (const SourceRow &row : rows) {
         plan.widestRow = std::max(plan.widestRow, row.fields.size());
@@ -68,7 +72,7 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::
             ++plan.counts.unstorable;
             continue;
         }
-        if (!taken.insert(questionKey(*sideA)).second) {
+        if (!taken.insert(questionKey(*sideA, utf8Set)).second) {
             ++plan.counts.duplicates;
             continue;
         }

@@ -36,10 +36,11 @@ struct ImportPlan {
 
 // The cards the rows make: the first field the question, the second the answer (empty for a
 // row of one field), HTML turned into text when the format says so. A question that is empty,
-// or is the same as one of the set's (in stored form, by the program's own rule of upper and
-// lower case) or of a row before it, is skipped and counted.
+// or is the same as one of the set's (in stored form, by the rule of upper and lower case of
+// the set's encoding: the code page's letters, or Unicode's caseless form in a UTF-8 set) or
+// of a row before it, is skipped and counted.
 ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
-                      const SideEncoder &encode);
+                      const SideEncoder &encode, bool utf8Set = false);
 
 // "N cards imported; M skipped: duplicates K, empty questions L", and the cards the set's
 // encoding cannot hold, where there are some.

@@ -60,4 +60,10 @@ AppendRecordsOutcome appendRecords(const fs::path &file, const std::vector<Recor
     return {written.error, written.hiddenBehindBlankLine};
 }
 
+AppendRecordsOutcome appendRecordsConvertingToUtf8(const fs::path &file, const std::vector<Record> &records,
+                                                   const RecodeToUtf8 &recode)
+{
+    return {convertToUtf8(file, recode, asNewRecords(records)).error};
+}
+
 } // namespace storage

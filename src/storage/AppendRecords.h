@@ -2,6 +2,7 @@
 
 #include "storage/FileError.h"
 #include "storage/Record.h"
+#include "storage/SetConversion.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,5 +27,11 @@ struct AppendRecordsOutcome {
 // missing) and no temporary file is left behind.
 AppendRecordsOutcome appendRecords(const std::filesystem::path &file, const std::vector<Record> &records,
                                    std::string_view startOfNewSet = {});
+
+// Adds records, UTF-8 already, to a Windows-1252 set that cannot hold them: the set is
+// converted to UTF-8 (every side through `recode`) and the records follow in the same safe
+// rewrite, so the set is the old one or the converted one with every record added.
+AppendRecordsOutcome appendRecordsConvertingToUtf8(const std::filesystem::path &file,
+                                                   const std::vector<Record> &records, const RecodeToUtf8 &recode);
 
 } // namespace storage

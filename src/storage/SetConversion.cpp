@@ -27,18 +27,18 @@ std::string recodedSide(const std::string &side, const RecodeToUtf8 &recode)
     return recode(side.find('"') == std::string::npos ? side : substituteQuotes(side));
 }
 
-} // namespace
-
-FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode)
+// The conversion under the set's lock; `utf8Already` tells that there was nothing to convert.
+FileOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added,
+                          bool &utf8Already)
 {
-    if (std::optional<FileError> refusal = writeRefusal(file))
-        return {refusal};
     const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
         return {set.error()};
     // Another copy of the program may have converted it while this one waited for the lock.
-    if (isUtf8(detectEncoding(set.descriptor())))
+    if (isUtf8(detectEncoding(set.descriptor()))) {
+        utf8Already = true;
         return {};
+    }
     RecordReader reader(set.descriptor());
     if (!reader.isOpen())
         return {reader.openError()};
@@ -59,6 +59,8 @@ FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode)
     }
     if (!error && reader.failed())
         error = FileError{Failure::Io, {}};
+    for (const NewRecord &newRecord : added)
+        appendStoredRecord(block, newRecord.sideA, newRecord.sideB);
     if (!error)
         error = temp.write(block);
     if (!error)
@@ -68,6 +70,20 @@ FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode)
     if (!error)
         error = temp.replace(set.location());
     return {error};
+}
+
+} // namespace
+
+FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
+{
+    if (std::optional<FileError> refusal = writeRefusal(file))
+        return {refusal};
+    bool utf8Already = false;
+    FileOutcome outcome = convertLocked(file, recode, added, utf8Already);
+    // Appended after the lock is let go: the rewrite takes it again.
+    if (utf8Already && !added.empty())
+        outcome.error = rewriteRecords(file, RecordSelection{}, added).error;
+    return outcome;
 }
 
 } // namespace storage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/SetFile.h"
+#include "storage/SetRewrite.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,11 @@ using RecodeToUtf8 = std::function<std::string(std::string_view)>;
 // through `recode`, the way a card is removed: under the set's lock, into a new file beside
 // the set that is flushed and then renamed over it, so that the set file is at every moment
 // either the old set or the whole converted one. A set that is UTF-8 already is left as it is.
-FileOutcome convertToUtf8(const std::filesystem::path &file, const RecodeToUtf8 &recode);
+//
+// `added` records, UTF-8 already, follow the converted ones in the same new file: cards that
+// needed the conversion go in with it or not at all. When another copy of the program made the
+// set UTF-8 meanwhile, they are appended to it as it is.
+FileOutcome convertToUtf8(const std::filesystem::path &file, const RecodeToUtf8 &recode,
+                          const std::vector<NewRecord> &added = {});
 
 } // namespace storage

@@ -9,6 +9,7 @@
 #include "platform/WorkingFolder.h"
 #include "storage/SetFile.h"
 #include "window/ImportPreviewDialog.h"
+#include "window/Utf8Conversion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,6 +93,9 @@ void CardExchange::importFrom(const QString &sourcePath)
     request.windows1252 = [](std::string_view side) {
         return storableForSetFile(QString::fromUtf8(side.data(), static_cast<qsizetype>(side.size())));
     };
+    request.recodeToUtf8 = windows1252AsUtf8;
+    const QString setName = QFileInfo(set).fileName();
+    request.convertSetToUtf8 = [this, &setName](std::size_t cards) { return offerUtf8(setName, cards); };
     // A big file takes a while; a small one is done before the box would show.
     QProgressDialog progress(QStringLiteral("Importing cards..."), QStringLiteral("Cancel"), 0, 100, window_);
     progress.setObjectName(QStringLiteral("frmImportProgress"));
@@ -115,6 +119,19 @@ void CardExchange::importFrom(const QString &sourcePath)
         said += QStringLiteral("\nA card with an empty question comes before them, so the set does not show them.");
     dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information, ImportTitle);
     showSet_(set);
+}
+
+bool CardExchange::offerUtf8(const QString &setName, std::size_t cards)
+{
+    const QString question =
+        QStringLiteral("The set file %1 is stored in Windows-1252, which cannot hold the characters of %2 of the cards "
+                       "to import.\n\nConvert the set to UTF-8, which holds every language? All its cards stay as "
+                       "they are, but older copies of Mnemoria would show them garbled. If you choose No, those cards "
+                       "are skipped and the others imported.")
+            .arg(setName)
+            .arg(cards);
+    return dialogs_.messageBox(question, MessageButtons::YesNo, MessageIcon::Question, Utf8Conversion::Title)
+           == MessageAnswer::Yes;
 }
 
 void CardExchange::exportSet()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class Dialogs;
@@ -26,6 +27,9 @@ public:
 
 private:
     void importFrom(const QString &sourcePath);
+    // Cards to import need characters the Windows-1252 set on display cannot hold: true when
+    // the user has the set converted to UTF-8 for them.
+    bool offerUtf8(const QString &setName, std::size_t cards);
 
     QWidget *window_;
     Dialogs &dialogs_;

@@ -38,6 +38,8 @@ ImportPreviewDialog::ImportPreviewDialog(QString sourcePath, const QString &setO
     : QDialog(parent)
     , sourcePath_(std::move(sourcePath))
     , setQuestions_(std::move(setQuestions))
+    , shownSetIsUtf8_(!setOnDisplay.isEmpty()
+                      && exchange::setEncodingOfFile(fileNameForDisk(setOnDisplay)) == exchange::SetEncoding::Utf8)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Import Cards"));
@@ -225,14 +227,18 @@ void ImportPreviewDialog::refresh()
     const auto windows1252 = [](std::string_view side) {
         return storableForSetFile(QString::fromUtf8(side.data(), static_cast<qsizetype>(side.size())));
     };
+    const auto asStored = [](std::string_view side) { return std::optional<std::string>(side); };
+    // Into the set on display, its own encoding and duplicate rule; a new set takes UTF-8 when
+    // its cards need it.
+    const bool shownIsUtf8 = intoShown && shownSetIsUtf8_;
     exchange::ImportPlan plan =
-        exchange::planImport(rows.parsed.rows, source.format.html, intoShown ? setQuestions_ : none, windows1252);
-    // A new set takes UTF-8 when its cards need it.
-    const bool utf8 = !intoShown && plan.counts.unstorable > 0;
-    if (utf8) {
-        plan = exchange::planImport(rows.parsed.rows, source.format.html, none,
-                                    [](std::string_view side) { return std::optional<std::string>(side); });
-    }
+        shownIsUtf8
+            ? exchange::planImport(rows.parsed.rows, source.format.html, setQuestions_, asStored, true)
+            : exchange::planImport(rows.parsed.rows, source.format.html, intoShown ? setQuestions_ : none, windows1252);
+    const bool newUtf8Set = !intoShown && plan.counts.unstorable > 0;
+    if (newUtf8Set)
+        plan = exchange::planImport(rows.parsed.rows, source.format.html, none, asStored, true);
+    const bool utf8 = shownIsUtf8 || newUtf8Set;
     showCards(plan, utf8);
 
     QStringList lines;
@@ -242,7 +248,9 @@ void ImportPreviewDialog::refresh()
                          .arg(plan.counts.duplicates)
                          .arg(plan.counts.emptyQuestions);
     if (plan.counts.unstorable > 0)
-        counts += QStringLiteral(", characters the set cannot hold %1").arg(plan.counts.unstorable);
+        counts += QStringLiteral(", characters the set cannot hold %1 (you will be asked whether to convert the set "
+                                 "to UTF-8 for them)")
+                      .arg(plan.counts.unstorable);
     if (source.cutOff)
         counts += QStringLiteral(" (in the first MB of the file; the rest is read when importing)");
     lines << counts + QLatin1Char('.');

@@ -48,6 +48,7 @@ private:
 
     QString sourcePath_;
     std::vector<std::string> setQuestions_;
+    bool shownSetIsUtf8_;
     exchange::LoadedSource loaded_;
 
     QComboBox *encodingBox = nullptr;

@@ -127,12 +127,83 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"a\",\"1\"\r\n\"odd\"\r\n",
                    "\"a\",\"1\"\r\n\"odd\"\r\n\"\"\r\n" + records({{"b", "2"}}),
                    {1, 0, 0, 0}},
+        // Cyrillic capitals and a decomposed accent: the same questions by a UTF-8 set's rule.
+        ImportCase{"DuplicatesOfAUtf8SetFoldEveryScript",
+                   "\xD0\x81\xD0\xB6\tx\ne\xCC\x81t\xC3\xA9\ty\nnew\tz\n",
+                   "\xEF\xBB\xBF" + records({{"\xD1\x91\xD0\xB6", "hedgehog"}, {"\xC3\xA9t\xC3\xA9", "summer"}}),
+                   "\xEF\xBB\xBF"
+                       + records({{"\xD1\x91\xD0\xB6", "hedgehog"}, {"\xC3\xA9t\xC3\xA9", "summer"}, {"new", "z"}}),
+                   {1, 2, 0, 0}},
         ImportCase{"ExistingUtf8SetTakesEveryCharacter",
                    "\xE6\x97\xA5\tsun\n",
                    "\xEF\xBB\xBF" + records({{"a", "b"}}),
                    "\xEF\xBB\xBF" + records({{"a", "b"}, {"\xE6\x97\xA5", "sun"}}),
                    {1, 0, 0, 0}}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// Cards that need characters a Windows-1252 set cannot hold: the caller is asked, and Yes
+// converts the set and adds them in one rewrite; No skips them.
+class ImportNeedingUtf8 : public ::testing::Test {
+protected:
+    ImportNeedingUtf8()
+    {
+        writeBytes("cards.txt", "\xE6\x97\xA5\tsun\nCAF\xC3\x89\tx\nmoon\tMond\n");
+        writeBytes("set.dfc", Before);
+    }
+
+    ImportResult importAnswering(bool convert)
+    {
+        ImportRequest request;
+        request.source = "cards.txt";
+        request.set = "set.dfc";
+        request.convertSetToUtf8 = [this, convert](std::size_t cards) {
+            askedFor.push_back(cards);
+            return convert;
+        };
+        return importCards(request);
+    }
+
+    ScopedWorkingDirectory folder;
+    std::vector<std::size_t> askedFor;
+    const std::string Before = records({{"caf\xE9", "\x80 5"}});
+};
+
+TEST_F(ImportNeedingUtf8, YesConvertsTheSetAndAddsEveryCardInOneRewrite)
+{
+    const ImportResult result = importAnswering(true);
+    ASSERT_TRUE(result.done()) << result.error;
+    EXPECT_EQ(askedFor, std::vector<std::size_t>{1});
+    // The set's question, converted, still makes "CAFÉ" a duplicate.
+    EXPECT_EQ(readBytes("set.dfc"),
+              "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "\xE2\x82\xAC 5"}, {"\xE6\x97\xA5", "sun"}, {"moon", "Mond"}}));
+    EXPECT_EQ(result.counts.imported, 2u);
+    EXPECT_EQ(result.counts.duplicates, 1u);
+    EXPECT_EQ(result.counts.unstorable, 0u);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"cards.txt", "set.dfc"}));
+}
+
+TEST_F(ImportNeedingUtf8, NoSkipsTheCardsThatNeedItAndKeepsTheSetInWindows1252)
+{
+    const ImportResult result = importAnswering(false);
+    ASSERT_TRUE(result.done()) << result.error;
+    EXPECT_EQ(askedFor, std::vector<std::size_t>{1});
+    EXPECT_EQ(readBytes("set.dfc"), Before + records({{"moon", "Mond"}}));
+    EXPECT_EQ(result.counts.unstorable, 1u);
+}
+
+TEST_F(ImportNeedingUtf8, AFailedConversionLeavesTheSetByteForByte)
+{
+    using storage::FileStep;
+    for (const FileStep step : {FileStep::LockSetFile, FileStep::CreateTemp, FileStep::WriteTemp,
+                                FileStep::CopyPermissions, FileStep::FlushTemp, FileStep::ReplaceSetFile}) {
+        storage::setFaultHook([step](FileStep taken) { return taken == step; });
+        const ImportResult result = importAnswering(true);
+        storage::setFaultHook({});
+        EXPECT_FALSE(result.done()) << static_cast<int>(step);
+        EXPECT_EQ(readBytes("set.dfc"), Before) << static_cast<int>(step);
+        EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"cards.txt", "set.dfc"}));
+    }
+}
 
 TEST(ImportResultText, SaysWhatWasImportedAndSkipped)
 {

@@ -100,6 +100,49 @@ TEST(ImportCards, IntoTheSetOnDisplaySkipsItsQuestions)
     EXPECT_EQ(harness.set().TotalCards, 2u);
 }
 
+TEST(ImportCards, IntoAWindows1252SetOnDisplayOffersUtf8ForCardsItCannotHold)
+{
+    WindowHarness harness;
+    harness.openSet("words.dfc", records({{"caf\xE9", "coffee"}}));
+    writeBytes("more.txt", "\xE6\x97\xA5\tsun\nbird\tVogel\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/more.txt"));
+    harness.dialogs.expectMessage(
+        QStringLiteral("The set file words.dfc is stored in Windows-1252, which cannot hold the characters of 1 of the "
+                       "cards to import.\n\nConvert the set to UTF-8, which holds every language? All its cards stay "
+                       "as they are, but older copies of Mnemoria would show them garbled. If you choose No, those "
+                       "cards are skipped and the others imported."),
+        MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Convert Set to UTF-8"), MessageAnswer::Yes);
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 0 skipped: duplicates 0, empty questions 0"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    QString summary;
+    whenPreviewOpens([&](QDialog *preview) {
+        summary = summaryOf(preview);
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    EXPECT_EQ(summary, "1 cards will be added; 1 skipped: duplicates 0, empty questions 0, characters the set cannot "
+                       "hold 1 (you will be asked whether to convert the set to UTF-8 for them).");
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("words.dfc"),
+              "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "coffee"}, {"\xE6\x97\xA5", "sun"}, {"bird", "Vogel"}}));
+    EXPECT_EQ(harness.set().TotalCards, 3u);
+}
+
+TEST(ImportCards, ThePreviewOfAUtf8SetOnDisplayCountsItsDuplicatesInEveryScript)
+{
+    WindowHarness harness;
+    harness.openSet("words.dfc", "\xEF\xBB\xBF" + records({{"\xD1\x91\xD0\xB6", "hedgehog"}}));
+    writeBytes("more.txt", "\xD0\x81\xD0\x96\tx\n\xE6\x97\xA5\tsun\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/more.txt"));
+    QString summary;
+    whenPreviewOpens([&](QDialog *preview) {
+        summary = summaryOf(preview);
+        preview->reject();
+    });
+    harness.choose("mnuImport");
+    EXPECT_EQ(summary, "1 cards will be added; 1 skipped: duplicates 1, empty questions 0.");
+}
+
 TEST(ImportCards, SeparatorsChosenInThePreview)
 {
     WindowHarness harness;
