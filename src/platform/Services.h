@@ -6,6 +6,7 @@
 
 class Dialogs;
 class Printer;
+class Settings;
 class TimerFactory;
 namespace study {
 class RandomSource;
@@ -18,6 +19,8 @@ struct Services {
     TimerFactory *timers = nullptr;
     Printer *printer = nullptr;
     study::RandomSource *random = nullptr;
+    // What is remembered between runs; none: remembered for this run only.
+    Settings *settings = nullptr;
     // The folder that holds the program, with FORM.JPG.
     QString applicationFolder;
     // Moves a file of the working directory to the desktop's trash; false where the trash did

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CardTextBox;
+class CardTextLook;
 class FocusFrame;
 class LineShape;
 class OpenFileDialog;
@@ -24,7 +25,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStyle;
+class RecentSets;
 class RoundedShape;
+class Settings;
+class ShuffleChoice;
+class StepKeyFilter;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -49,10 +54,13 @@ public:
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
     QString editOldSideA() const;
     QString editOldSideB() const;
+    // The number of the card on display, 0 with none.
+    storage::CardCount cardReached() const;
+    // The full path of the set in use, or nothing while there is none.
+    QString setPath() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the window (MainWindowLayout.cpp).
@@ -96,9 +104,10 @@ private:
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();
+    void onOpenRecentSet(const QString &path, qint64 card);
     void putCardAwayBeforeOpening();
-    enum class OpenedFrom { Dialog, CommandLine };
-    void openSetAt(const QString &path, OpenedFrom from);
+    enum class OpenedFrom { Dialog, CommandLine, RecentSets };
+    void openSetAt(const QString &path, OpenedFrom from, qint64 atCard = 1);
     void refuseMissingSet();
     void showNoSetScreen();
     void showFirstCard();
@@ -107,6 +116,7 @@ private:
     void onRevealAnswer();
     void onJump();
     void onNextStepKey();
+    void onPreviousCardKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
 
@@ -156,17 +166,15 @@ private:
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
 
     // Presentation (presentation/).
-    void onFontSizeChosen(QAction *item);
-    void onFontColourChosen(QAction *item);
     void onPrint();
-    QList<CardTextBox *> cardTextBoxes() const;
-    std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
     QList<QWidget *> hideStudyControlsForPaper();
     void loadFormPicture(const QString &path);
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
     Services services_;
+    // The settings of this run only, when none were given.
+    std::unique_ptr<Settings> ownSettings_;
 
     study::StudySession session_;
     ScreenState state_;
@@ -220,6 +228,7 @@ private:
 
     OpenFileDialog *openDialog = nullptr;
     FocusFrame *focusFrame_ = nullptr;
+    StepKeyFilter *stepKeys_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;
@@ -232,15 +241,7 @@ private:
     QAction *addCardAction = nullptr;
     QAction *deleteCardAction = nullptr;
     QAction *deleteSetAction = nullptr;
-    QMenu *fontSizeMenu = nullptr;
-    QAction *smallFontAction = nullptr;
-    QAction *mediumFontAction = nullptr;
-    QAction *largeFontAction = nullptr;
-    QAction *largerFontAction = nullptr;
-    QAction *largestFontAction = nullptr;
-    QMenu *fontColourMenu = nullptr;
-    QAction *blueAction = nullptr;
-    QAction *redAction = nullptr;
-    QAction *greenAction = nullptr;
-    QAction *blackAction = nullptr;
+    CardTextLook *textLook_ = nullptr;
+    RecentSets *recentSets_ = nullptr;
+    ShuffleChoice *shuffleChoice_ = nullptr;
 };
