@@ -19,11 +19,11 @@ struct Services {
     TimerFactory *timers = nullptr;
     Printer *printer = nullptr;
     study::RandomSource *random = nullptr;
-    // What is remembered between runs; none: remembered for this run only.
-    Settings *settings = nullptr;
     // The folder that holds the program, with FORM.JPG.
     QString applicationFolder;
     // Moves a file of the working directory to the desktop's trash; false where the trash did
     // not take it. Empty: no trash at all, files are deleted.
     std::function<bool(const QString &fileName)> moveToTrash;
+    // What is remembered between runs; none: remembered for this run only.
+    Settings *settings = nullptr;
 };

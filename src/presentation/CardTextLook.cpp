@@ -46,8 +46,8 @@ void CardTextLook::createMenus(QMenuBar *menuBar)
     QAction *larger = addItem(sizeMenu_, "mnuLargerFont", QStringLiteral("L&arger Font"));
     QAction *largest = addItem(sizeMenu_, "mnuLargestFont", QStringLiteral("La&rgest Font"));
     sizes_ = {
-        {small, 7, "small"},     {medium, 8, "medium"},     {large, 12, "large"},
-        {larger, 14, "larger"},  {largest, 24, "largest"},
+        {small, 7, "small"},    {medium, 8, "medium"},    {large, 12, "large"},
+        {larger, 14, "larger"}, {largest, 24, "largest"},
     };
 
     colourMenu_ = menuBar->addMenu(QStringLiteral("Fo&nt Color"));

@@ -112,7 +112,8 @@ storage::CardCount StudySession::randomCard()
     const bool onDisplay = cardShown_ && current >= 1 && current <= total;
     const storage::CardCount choices = onDisplay ? total - 1 : total;
     const double draw = random_.next();
-    const auto drawn = std::min(choices - 1, static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(choices))));
+    const auto drawn =
+        std::min(choices - 1, static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(choices))));
     storage::CardCount card = drawn + 1;
     if (onDisplay && card >= current)
         ++card;

@@ -346,7 +346,8 @@ void MainWindow::createMenus()
 
     // The entry boxes follow the choice too, so a card looks the same while typed and while
     // studied.
-    textLook_ = new CardTextLook(menuBar(), {questionBox, answerBox, sideAEntry, sideBEntry}, *services_.settings, this);
+    textLook_ =
+        new CardTextLook(menuBar(), {questionBox, answerBox, sideAEntry, sideBEntry}, *services_.settings, this);
 }
 
 void MainWindow::setKeyboardOrder()

@@ -32,6 +32,20 @@ RecentSets::RecentSets(QMenu *fileMenu, QAction *before, Settings &settings, QOb
     menu_ = new QMenu(tr("&Recent Sets"), fileMenu);
     menu_->setObjectName(QStringLiteral("mnuRecentSets"));
     fileMenu->insertMenu(before, menu_);
+    menu_->setToolTipsVisible(true);
+    // The items stay: only their texts change, so an item is never deleted while its own
+    // signal runs.
+    for (int position = 1; position <= MaxSets; ++position) {
+        QAction *item = menu_->addAction(QString());
+        item->setObjectName(QStringLiteral("mnuRecentSet%1").arg(position));
+        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + position)));
+        connect(item, &QAction::triggered, this, [this, position] {
+            if (position > entries_.size())
+                return;
+            const Entry entry = entries_[position - 1];
+            emit chosen(entry.path, entry.card);
+        });
+    }
     // Whether a set is still there is asked when the menu is about to show, not at every step.
     connect(fileMenu, &QMenu::aboutToShow, this, &RecentSets::rebuildMenu);
     load();
@@ -50,8 +64,8 @@ void RecentSets::load()
             continue;
         bool numeric = false;
         const qint64 card = i < cards.size() ? cards[i].toLongLong(&numeric) : 1;
-        const bool known = std::any_of(entries_.cbegin(), entries_.cend(),
-                                       [&path](const Entry &entry) { return entry.path == path; });
+        const bool known =
+            std::any_of(entries_.cbegin(), entries_.cend(), [&path](const Entry &entry) { return entry.path == path; });
         if (!known)
             entries_.append({path, numeric && card >= 1 ? card : 1});
     }
@@ -71,25 +85,20 @@ void RecentSets::save()
 
 void RecentSets::rebuildMenu()
 {
-    // The item that was chosen may be the one asking for the new list: it goes once its
-    // signal has been handled.
-    for (QAction *old : menu_->actions()) {
-        menu_->removeAction(old);
-        old->deleteLater();
-    }
-    int position = 0;
-    for (const Entry &entry : entries_) {
-        ++position;
-        QAction *item = menu_->addAction(menuText(position, entry.path));
-        item->setObjectName(QStringLiteral("mnuRecentSet%1").arg(position));
-        item->setToolTip(entry.path);
-        item->setStatusTip(entry.path);
-        item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + position)));
+    const QList<QAction *> items = menu_->actions();
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        QAction *item = items[position];
+        const bool used = position < entries_.size();
+        item->setVisible(used);
+        if (!used)
+            continue;
+        const QString &path = entries_[position].path;
+        item->setText(menuText(static_cast<int>(position) + 1, path));
+        item->setToolTip(path);
+        item->setStatusTip(path);
         // Only an ordinary file can be a set; anything else is greyed until it is one again.
-        item->setEnabled(QFileInfo(entry.path).isFile());
-        connect(item, &QAction::triggered, this, [this, entry] { emit chosen(entry.path, entry.card); });
+        item->setEnabled(QFileInfo(path).isFile());
     }
-    menu_->setToolTipsVisible(true);
     menu_->setEnabled(!entries_.isEmpty());
 }
 

@@ -63,7 +63,7 @@ void MainWindow::stopStrobe(StrobeSchedule::Mode mode)
     // card to go on from. Edit Flashcard stays off until the user reveals an answer.
     session_.takePhaseFromDisplay();
     colourForPhase();
-    revealAnswerButton->setText(QStringLiteral("&Flashcard Side B"));
+    revealAnswerButton->setText(QStringLiteral("Flashcard Side &B"));
     if (fast)
         fastStrobeNotice->setVisible(false);
     QCheckBox *box = strobeBox(mode);

@@ -32,7 +32,8 @@ void restore(QWidget &window, const Settings &settings)
     if (stored.typeId() == QMetaType::QRect) {
         QRect geometry = stored.toRect();
         const QSize least = window.minimumSize();
-        if (geometry.isValid() && geometry.width() < 100000 && geometry.height() < 100000 && topEdgeOnAScreen(geometry)) {
+        if (geometry.isValid() && geometry.width() < 100000 && geometry.height() < 100000
+            && topEdgeOnAScreen(geometry)) {
             geometry.setSize(geometry.size().expandedTo(least));
             window.setGeometry(geometry);
         }

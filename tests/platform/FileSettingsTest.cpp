@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,8 +109,9 @@ TEST(FileSettings, AnUnwritableFileIsReadAndNotWritten)
     }
     ::chmod(folder.path().toLocal8Bit().constData(), 0700);
     // Root writes whatever the bits say; everyone else leaves the file as it was.
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         EXPECT_EQ(contents(pathIn(folder)), "[text]\nsize=small\n");
+    }
 }
 
 } // namespace

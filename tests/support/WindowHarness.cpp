@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +33,18 @@ void WindowHarness::makeWindow()
     services.applicationFolder = applicationFolder;
     services.moveToTrash = moveToTrash_;
     window_ = std::make_unique<MainWindow>(services);
+}
+
+void WindowHarness::restartOnSettings(const QByteArray &bytes)
+{
+    window_.reset();
+    settings_.reset();
+    QCoreApplication::processEvents();
+    QFile file(settingsPath());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    makeWindow();
 }
 
 QString WindowHarness::settingsPath() const

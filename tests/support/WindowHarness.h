@@ -64,6 +64,10 @@ public:
     // afresh, as the next start of the program would.
     void restart();
 
+    // Starts a new window on a settings file holding these bytes, as a start of the program
+    // would find it (this window goes without writing its own).
+    void restartOnSettings(const QByteArray &bytes);
+
     // The settings file of this window, in a scratch folder of its own.
     QString settingsPath() const;
 

@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,7 +29,8 @@ protected:
         emit harness.window().findChild<QMenu *>(QStringLiteral("mnuFile"))->aboutToShow();
         QStringList paths;
         for (QAction *item : recentMenu()->actions())
-            paths.append(item->toolTip());
+            if (item->isVisible())
+                paths.append(item->toolTip());
         return paths;
     }
     QAction *recent(int position)
@@ -163,31 +163,32 @@ TEST_P(GoneSet, ChosenAnywayIsRefusedAndDroppedWithoutWritingASet)
     harness.openSet("verbs.dfc", numberedRecords(3));
     ASSERT_TRUE(recent(2)->isEnabled());
     GetParam().make(harness.folder.path() / "nouns.dfc");
-    harness.dialogs.expectMessage(MissingPrompt, MessageButtons::Ok, MessageIcon::None, QString(), MessageAnswer::Ok);
+    harness.dialogs.expectMessage(MissingPrompt, MessageButtons::Ok, MessageIcon::None,
+                                  QStringLiteral("Corvanta Mnemoria"), MessageAnswer::Ok);
     recent(2)->trigger();
     harness.settle();
     EXPECT_EQ(shownPaths(), QStringList{pathOf("verbs.dfc")});
     EXPECT_FALSE(std::filesystem::is_regular_file(harness.folder.path() / "nouns.dfc"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, GoneSet,
-    ::testing::Values(Gone{"Deleted", [](const std::filesystem::path &set) { std::filesystem::remove(set); }},
-                      Gone{"Renamed",
-                           [](const std::filesystem::path &set) {
-                               std::filesystem::rename(set, set.parent_path() / "renamed.dfc");
-                           }},
-                      Gone{"Folder",
-                           [](const std::filesystem::path &set) {
-                               std::filesystem::remove(set);
-                               std::filesystem::create_directory(set);
-                           }},
-                      Gone{"Fifo",
-                           [](const std::filesystem::path &set) {
-                               std::filesystem::remove(set);
-                               ASSERT_EQ(::mkfifo(set.c_str(), 0600), 0);
-                           }}),
-    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, GoneSet,
+                         ::testing::Values(Gone{"Deleted",
+                                                [](const std::filesystem::path &set) { std::filesystem::remove(set); }},
+                                           Gone{"Renamed",
+                                                [](const std::filesystem::path &set) {
+                                                    std::filesystem::rename(set, set.parent_path() / "renamed.dfc");
+                                                }},
+                                           Gone{"Folder",
+                                                [](const std::filesystem::path &set) {
+                                                    std::filesystem::remove(set);
+                                                    std::filesystem::create_directory(set);
+                                                }},
+                                           Gone{"Fifo",
+                                                [](const std::filesystem::path &set) {
+                                                    std::filesystem::remove(set);
+                                                    ASSERT_EQ(::mkfifo(set.c_str(), 0600), 0);
+                                                }}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(RecentSets, ADeletedSetLeavesTheList)
 {

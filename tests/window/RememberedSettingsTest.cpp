@@ -58,39 +58,38 @@ QRect placeOnScreen()
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RememberedSetting,
-    ::testing::Values(
-        Remembered{"SmallFont", [](WindowHarness &h) { h.choose("mnuSmallFont"); },
-                   [](WindowHarness &h) { expectSize(h, "mnuSmallFont", 7); }},
-        Remembered{"LargestFont", [](WindowHarness &h) { h.choose("mnuLargestFont"); },
-                   [](WindowHarness &h) { expectSize(h, "mnuLargestFont", 24); }},
-        Remembered{"Blue", [](WindowHarness &h) { h.choose("mnuBlue"); },
-                   [](WindowHarness &h) { expectColour(h, "mnuBlue", QColor(0, 0, 128)); }},
-        Remembered{"Black", [](WindowHarness &h) { h.choose("mnuBlack"); },
-                   [](WindowHarness &h) { expectColour(h, "mnuBlack", QColor(0, 0, 0)); }},
-        Remembered{"WindowPlace", [](WindowHarness &h) { h.window().setGeometry(placeOnScreen()); },
-                   [](WindowHarness &h) { EXPECT_EQ(h.window().geometry(), placeOnScreen()); }},
-        Remembered{"ShuffleOn",
-                   [](WindowHarness &h) {
-                       h.openSet("set.dfc", numberedRecords(3));
-                       h.click("Check2");
-                   },
-                   [](WindowHarness &h) {
-                       h.openSet("set.dfc", numberedRecords(3));
-                       EXPECT_TRUE(h.control<QCheckBox>("Check2")->isChecked());
-                       EXPECT_EQ(h.text("Check2"), "&Shuffle On");
-                   }},
-        Remembered{"ShuffleOffAgain",
-                   [](WindowHarness &h) {
-                       h.openSet("set.dfc", numberedRecords(3));
-                       h.click("Check2");
-                       h.click("Check2");
-                   },
-                   [](WindowHarness &h) {
-                       h.openSet("set.dfc", numberedRecords(3));
-                       EXPECT_FALSE(h.control<QCheckBox>("Check2")->isChecked());
-                   }},
-        Remembered{"RepeatableShuffle", [](WindowHarness &h) { h.choose("mnuRepeatableShuffle"); },
-                   [](WindowHarness &h) { EXPECT_TRUE(h.item("mnuRepeatableShuffle")->isChecked()); }}),
+    ::testing::Values(Remembered{"SmallFont", [](WindowHarness &h) { h.choose("mnuSmallFont"); },
+                                 [](WindowHarness &h) { expectSize(h, "mnuSmallFont", 7); }},
+                      Remembered{"LargestFont", [](WindowHarness &h) { h.choose("mnuLargestFont"); },
+                                 [](WindowHarness &h) { expectSize(h, "mnuLargestFont", 24); }},
+                      Remembered{"Blue", [](WindowHarness &h) { h.choose("mnuBlue"); },
+                                 [](WindowHarness &h) { expectColour(h, "mnuBlue", QColor(0, 0, 128)); }},
+                      Remembered{"Black", [](WindowHarness &h) { h.choose("mnuBlack"); },
+                                 [](WindowHarness &h) { expectColour(h, "mnuBlack", QColor(0, 0, 0)); }},
+                      Remembered{"WindowPlace", [](WindowHarness &h) { h.window().setGeometry(placeOnScreen()); },
+                                 [](WindowHarness &h) { EXPECT_EQ(h.window().geometry(), placeOnScreen()); }},
+                      Remembered{"ShuffleOn",
+                                 [](WindowHarness &h) {
+                                     h.openSet("set.dfc", numberedRecords(3));
+                                     h.click("Check2");
+                                 },
+                                 [](WindowHarness &h) {
+                                     h.openSet("set.dfc", numberedRecords(3));
+                                     EXPECT_TRUE(h.control<QCheckBox>("Check2")->isChecked());
+                                     EXPECT_EQ(h.text("Check2"), "&Shuffle On");
+                                 }},
+                      Remembered{"ShuffleOffAgain",
+                                 [](WindowHarness &h) {
+                                     h.openSet("set.dfc", numberedRecords(3));
+                                     h.click("Check2");
+                                     h.click("Check2");
+                                 },
+                                 [](WindowHarness &h) {
+                                     h.openSet("set.dfc", numberedRecords(3));
+                                     EXPECT_FALSE(h.control<QCheckBox>("Check2")->isChecked());
+                                 }},
+                      Remembered{"RepeatableShuffle", [](WindowHarness &h) { h.choose("mnuRepeatableShuffle"); },
+                                 [](WindowHarness &h) { EXPECT_TRUE(h.item("mnuRepeatableShuffle")->isChecked()); }}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // What a first start shows, to compare a start on a bad settings file with.
@@ -113,13 +112,6 @@ Look lookOf(WindowHarness &harness)
             anyMark, harness.item("mnuRepeatableShuffle")->isChecked()};
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class BadSettings : public ::testing::TestWithParam<std::pair<const char *, QByteArray>> {};
 
 TEST_P(BadSettings, StartTheWindowAsOnAFirstStart)
@@ -127,8 +119,7 @@ TEST_P(BadSettings, StartTheWindowAsOnAFirstStart)
     WindowHarness first;
     const Look firstStart = lookOf(first);
     WindowHarness harness;
-    writeFile(harness.settingsPath(), GetParam().second);
-    harness.restart();
+    harness.restartOnSettings(GetParam().second);
     EXPECT_EQ(lookOf(harness), firstStart);
 }
 
@@ -136,9 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadSettings,
     ::testing::Values(
         std::pair{"Garbage", QByteArray("\x01\xff[[[=\n\x00\x02text/size=\xfe\n", 20)},
-        std::pair{"UnknownValues",
-                  QByteArray("[text]\nsize=enormous\ncolour=@Variant(\\0\\0\\0\\x7f)\n[study]\nrepeatableShuffle=maybe\n"
-                             "[window]\ngeometry=@Rect(1 2 -5 -9)\nmaximized=2\n")},
+        std::pair{
+            "UnknownValues",
+            QByteArray("[text]\nsize=enormous\ncolour=@Variant(\\0\\0\\0\\x7f)\n[study]\nrepeatableShuffle=maybe\n"
+                       "[window]\ngeometry=@Rect(1 2 -5 -9)\nmaximized=2\n")},
         std::pair{"ScreenThatIsGone", QByteArray("[window]\ngeometry=@Rect(90000 90000 600 400)\n")},
         std::pair{"HugeWindow", QByteArray("[window]\ngeometry=@Rect(0 0 2000000000 2000000000)\n")},
         std::pair{"Newer", QByteArray("[format]\nversion=2\n[text]\nsize=largest\n")}),

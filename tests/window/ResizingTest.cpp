@@ -26,22 +26,22 @@ protected:
     }
     void TearDown() override { harness.window().close(); }
 
-    QWidget *client() const { return harness.window().centralWidget(); }
+    QWidget *client() { return harness.window().centralWidget(); }
     void resizeClientTo(QSize size)
     {
         harness.window().resize(size + QSize(0, harness.window().menuBar()->height()));
         QCoreApplication::processEvents();
     }
     // Every control of the window that is not the focus ring, with its place in the client area.
-    std::map<std::string, QRect> places() const
+    std::map<std::string, QRect> places()
     {
         std::map<std::string, QRect> found;
         for (QWidget *control : client()->findChildren<QWidget *>()) {
-            if (control->objectName().isEmpty() || qobject_cast<QFocusFrame *>(control)
+            if (control->objectName().isEmpty() || !control->isVisibleTo(client())
+                || qobject_cast<QFocusFrame *>(control)
                 || control->parentWidget()->objectName().startsWith(QLatin1String("qt_")))
                 continue;
-            found[control->objectName().toStdString()] =
-                QRect(control->mapTo(client(), QPoint(0, 0)), control->size());
+            found[control->objectName().toStdString()] = QRect(control->mapTo(client(), QPoint(0, 0)), control->size());
         }
         return found;
     }
@@ -69,12 +69,15 @@ TEST_F(Resizing, AtTodaysSizeEveryControlIsWhereItAlwaysWas)
     EXPECT_EQ(today.at("cmdSave"), QRect(376, 232, 129, 33)) << "7.5 twips at 15 to the pixel";
 }
 
-class GrowingWindow : public Resizing, public ::testing::WithParamInterface<QSize> {};
+class GrowingWindow : public Resizing, public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
 
 TEST_P(GrowingWindow, ControlsGrowWithIt)
 {
+    harness.openSet("set.dfc", numberedRecords(3));
+    if (GetParam().second)
+        harness.choose("mnuAddFlashcard");
     const std::map<std::string, QRect> today = places();
-    const QSize size = GetParam();
+    const QSize size = GetParam().first;
     resizeClientTo(size);
     ASSERT_EQ(client()->size(), size);
     const double across = double(size.width()) / TodaysClientSize.width();
@@ -88,7 +91,9 @@ TEST_P(GrowingWindow, ControlsGrowWithIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrowingWindow,
-                         ::testing::Values(QSize(1048, 590), QSize(1920, 1000), QSize(600, 800), QSize(525, 296)));
+                         ::testing::Values(std::pair{QSize(1048, 590), false}, std::pair{QSize(1920, 1000), false},
+                                           std::pair{QSize(600, 800), false}, std::pair{QSize(525, 296), false},
+                                           std::pair{QSize(1048, 590), true}, std::pair{QSize(1920, 1000), true}));
 
 TEST_F(Resizing, ACardBoxScrollsWhenItsTextDoesNotFit)
 {

@@ -19,7 +19,7 @@ TEST(StartScreen, WindowHasItsCaptionAndClientSize)
     EXPECT_EQ(window.windowTitle(), "Mnemoria");
     EXPECT_EQ(window.objectName(), "frmFlash");
     EXPECT_EQ(window.centralWidget()->size(), QSize(524, 295));
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowIcon().isNull());
     window.close();
