@@ -31,7 +31,7 @@ RecentSets::RecentSets(QMenu *fileMenu, QAction *before, Settings &settings, QOb
 {
     menu_ = new QMenu(tr("&Recent Sets"), fileMenu);
     menu_->setObjectName(QStringLiteral("mnuRecentSets"));
-    fileMenu->insertMenu(before, menu_);
+    fileMenu->insertMenu(before, menu_)->setObjectName(QStringLiteral("mnuRecentSets"));
     menu_->setToolTipsVisible(true);
     // The items stay: only their texts change, so an item is never deleted while its own
     // signal runs.

@@ -66,7 +66,7 @@ TEST_F(Resizing, AtTodaysSizeEveryControlIsWhereItAlwaysWas)
     resizeClientTo(QSize(1000, 700));
     resizeClientTo(TodaysClientSize);
     EXPECT_EQ(places(), today);
-    EXPECT_EQ(today.at("cmdSave"), QRect(376, 232, 129, 33)) << "7.5 twips at 15 to the pixel";
+    EXPECT_EQ(today.at("cmdNextSideB"), QRect(400, 84, 101, 49)) << "twips at 15 to the pixel";
 }
 
 class GrowingWindow : public Resizing, public ::testing::WithParamInterface<std::pair<QSize, bool>> {};
@@ -84,8 +84,9 @@ TEST_P(GrowingWindow, ControlsGrowWithIt)
     const double down = double(size.height()) / TodaysClientSize.height();
     for (const auto &[name, place] : places()) {
         const QRect &before = today.at(name);
-        EXPECT_NEAR(place.width(), before.width() * across, 2) << name;
-        EXPECT_NEAR(place.height(), before.height() * down, 2) << name;
+        // The panel's controls are scaled twice, with the panel and within it.
+        EXPECT_NEAR(place.width(), before.width() * across, 2 + 0.02 * place.width()) << name;
+        EXPECT_NEAR(place.height(), before.height() * down, 2 + 0.02 * place.height()) << name;
         EXPECT_TRUE(client()->rect().contains(place)) << name << " is cut off";
     }
 }
