@@ -2,8 +2,11 @@
 #include "support/WindowHarness.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,33 @@ INSTANTIATE_TEST_SUITE_P(Changes, GoneSet,
                                                     ASSERT_EQ(::mkfifo(set.c_str(), 0600), 0);
                                                 }}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A set that has become a list of cards is never read (and later rewritten) as a set: it gets
+// the import preview, and leaves the list whatever the user does there.
+TEST_F(RecentSets, ASetReplacedByAListOfCardsGetsTheImportPreviewAndLeavesTheList)
+{
+    harness.openSet("verbs.dfc", numberedRecords(5));
+    harness.openSet("nouns.dfc", numberedRecords(5));
+    const std::string list = "dog\tHund\ncat\tKatze\n";
+    writeBytes("verbs.dfc", list);
+    QString shownModal;
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &shownModal] {
+        if (auto *preview = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            shownModal = preview->objectName();
+            preview->reject();
+        }
+    });
+    poll->start();
+    recent(2)->trigger();
+
+    EXPECT_EQ(shownModal, "frmImport");
+    EXPECT_EQ(shownPaths(), QStringList{pathOf("nouns.dfc")});
+    EXPECT_EQ(readBytes("verbs.dfc"), list) << "left as it was";
+}
 
 TEST_F(RecentSets, ADeletedSetLeavesTheList)
 {
