@@ -6,6 +6,7 @@
 
 class Dialogs;
 class Printer;
+class Settings;
 class TimerFactory;
 namespace study {
 class RandomSource;
@@ -23,4 +24,6 @@ struct Services {
     // Moves a file of the working directory to the desktop's trash; false where the trash did
     // not take it. Empty: no trash at all, files are deleted.
     std::function<bool(const QString &fileName)> moveToTrash;
+    // What is remembered between runs; none: remembered for this run only.
+    Settings *settings = nullptr;
 };

@@ -110,6 +110,7 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
 
 void StudySession::showSetAfterEdit()
 {
+    history_.clear();
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
     const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;

@@ -2,6 +2,7 @@
 #include "platform/SetFileText.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/RecentSets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,7 @@ void MainWindow::onDeleteSet()
         return;
 
     const QString deletedName = setFileName();
+    const QString deletedPath = setPath();
     std::function<bool(const std::string &)> moveToTrash;
     if (services_.moveToTrash)
         moveToTrash = [this](const std::string &file) { return services_.moveToTrash(fileNameFromDisk(file)); };
@@ -114,6 +116,7 @@ void MainWindow::onDeleteSet()
                QStringLiteral("Not Deleted"));
         return;
     }
+    recentSets_->forget(deletedPath);
     setCardNumberText(QString());
     setCaptionLabel->clear();
     setNameLabel->clear();

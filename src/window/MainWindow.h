@@ -14,6 +14,7 @@
 
 class CardExchange;
 class CardTextBox;
+class CardTextLook;
 class FocusFrame;
 class LineShape;
 class OpenFileDialog;
@@ -27,7 +28,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStyle;
+class RecentSets;
 class RoundedShape;
+class Settings;
+class ShuffleChoice;
+class StepKeyFilter;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -52,10 +57,13 @@ public:
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
     QString editOldSideA() const;
     QString editOldSideB() const;
+    // The number of the card on display, 0 with none.
+    storage::CardCount cardReached() const;
+    // The full path of the set in use, or nothing while there is none.
+    QString setPath() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the window (MainWindowLayout.cpp).
@@ -99,9 +107,10 @@ private:
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();
+    void onOpenRecentSet(const QString &path, qint64 card);
     void putCardAwayBeforeOpening();
-    enum class OpenedFrom { Dialog, CommandLine };
-    void openSetAt(const QString &path, OpenedFrom from);
+    enum class OpenedFrom { Dialog, CommandLine, RecentSets };
+    void openSetAt(const QString &path, OpenedFrom from, qint64 atCard = 1);
     void refuseMissingSet();
     void showNoSetScreen();
     // The set on display as a path, for the import and export; empty when none is open.
@@ -112,6 +121,7 @@ private:
     void onRevealAnswer();
     void onJump();
     void onNextStepKey();
+    void onPreviousCardKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
 
@@ -161,17 +171,15 @@ private:
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
 
     // Presentation (presentation/).
-    void onFontSizeChosen(QAction *item);
-    void onFontColourChosen(QAction *item);
     void onPrint();
     void onPrintSet();
     CardLook cardLook() const;
-    QList<CardTextBox *> cardTextBoxes() const;
-    std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
     Services services_;
+    // The settings of this run only, when none were given.
+    std::unique_ptr<Settings> ownSettings_;
 
     study::StudySession session_;
     ScreenState state_;
@@ -227,6 +235,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
+    StepKeyFilter *stepKeys_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;
@@ -242,15 +251,7 @@ private:
     QAction *addCardAction = nullptr;
     QAction *deleteCardAction = nullptr;
     QAction *deleteSetAction = nullptr;
-    QMenu *fontSizeMenu = nullptr;
-    QAction *smallFontAction = nullptr;
-    QAction *mediumFontAction = nullptr;
-    QAction *largeFontAction = nullptr;
-    QAction *largerFontAction = nullptr;
-    QAction *largestFontAction = nullptr;
-    QMenu *fontColourMenu = nullptr;
-    QAction *blueAction = nullptr;
-    QAction *redAction = nullptr;
-    QAction *greenAction = nullptr;
-    QAction *blackAction = nullptr;
+    CardTextLook *textLook_ = nullptr;
+    RecentSets *recentSets_ = nullptr;
+    ShuffleChoice *shuffleChoice_ = nullptr;
 };

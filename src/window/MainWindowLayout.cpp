@@ -1,14 +1,19 @@
 #include "platform/OpenFileDialog.h"
+#include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ColourButton.h"
 #include "widgets/ControlLook.h"
 #include "widgets/LineShape.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/ScaledGeometry.h"
 #include "widgets/WindowPictures.h"
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
+#include "window/RecentSets.h"
+#include "window/ShuffleChoice.h"
+#include "window/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +83,7 @@ void MainWindow::createWindow()
     setWindowIcon(WindowPictures::icon());
     setObjectName(QStringLiteral("frmFlash"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Buttons and check boxes show their back colours; the platform's own style may paint
     // over them, Fusion honours the palette.
@@ -88,7 +93,6 @@ void MainWindow::createWindow()
     clientArea = new PictureArea(Periwinkle, this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setPaintedPicture(&WindowPictures::paintBackground);
-    clientArea->installEventFilter(this);
     setCentralWidget(clientArea);
 
     createCardArea();
@@ -103,9 +107,15 @@ void MainWindow::createWindow()
     setKeyboardOrder();
     createKeys();
 
+    // Today's layout at today's size, growing with the window; smaller, a control would be cut.
+    new ScaledGeometry(clientArea, QSize(ClientWidth, ClientHeight));
+    new ScaledGeometry(entryPanel, entryPanel->size());
+    clientArea->setMinimumSize(ClientWidth, ClientHeight);
+
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    windowPlacement::restore(*this, *services_.settings);
 }
 
 void MainWindow::createCardArea()
@@ -186,7 +196,8 @@ void MainWindow::createCardText()
         box->setReadOnly(true);
         box->setFrameShape(QFrame::NoFrame);
         box->setFont(verdanaFace(8.25, true));
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A side longer than the box can show scrolls; lines wrap, so only down.
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setBackColor(box, Qt::white);
     }
@@ -220,12 +231,12 @@ QCheckBox *MainWindow::makeStudyBox(const char *name, const QString &caption, co
 void MainWindow::createStudyControls()
 {
     nextQuestionButton =
-        makeColourButton("cmdNextSideA", QStringLiteral("F&lashcard Side A"), twips(6000, 480, 1515, 735));
+        makeColourButton("cmdNextSideA", QStringLiteral("Flashcard Side &A"), twips(6000, 480, 1515, 735));
     setBackColor(nextQuestionButton, LightGreen);
     nextQuestionButton->setToolTip(QStringLiteral("View Next Question"));
 
     revealAnswerButton =
-        makeColourButton("cmdNextSideB", QStringLiteral("&Flashcard Side B"), twips(6000, 1260, 1515, 735));
+        makeColourButton("cmdNextSideB", QStringLiteral("Flashcard Side &B"), twips(6000, 1260, 1515, 735));
     setBackColor(revealAnswerButton, Red);
     revealAnswerButton->setToolTip(QStringLiteral("View Answer"));
 
@@ -247,7 +258,7 @@ void MainWindow::createStudyControls()
 
     slowStrobeBox = makeStudyBox("Check1", QStringLiteral("S&low Strobe Off"), twips(6000, 2640, 1515, 255),
                                  QStringLiteral("Hands Free Slow Strobe Mode"));
-    fastStrobeBox = makeStudyBox("Check3", QStringLiteral("F&ast Strobe Off"), twips(6000, 3000, 1515, 255),
+    fastStrobeBox = makeStudyBox("Check3", QStringLiteral("Fas&t Strobe Off"), twips(6000, 3000, 1515, 255),
                                  QStringLiteral("Hands Free Fast Strobe Mode"));
     shuffleBox = makeStudyBox("Check2", QStringLiteral("&Shuffle Off"), twips(6000, 3360, 1515, 255),
                               QStringLiteral("Shuffle Flashcards"));
@@ -319,6 +330,8 @@ void MainWindow::createMenus()
     importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
     exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("&Export Set..."));
     addSeparator(fileMenu, "mnuSep1");
+    // Beside Open, since both open a set.
+    recentSets_ = new RecentSets(fileMenu, importAction, *services_.settings, this);
     printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
     printSetAction = addItem(fileMenu, "mnuPrintSet", QStringLiteral("Print &Set..."));
     addSeparator(fileMenu, "mnuSep2");
@@ -334,25 +347,12 @@ void MainWindow::createMenus()
     addSeparator(editMenu, "mnuSep4");
     deleteSetAction = addItem(editMenu, "mnuDeleteSet", QStringLiteral("D&elete Flashcard Set"));
 
-    fontSizeMenu = menuBar()->addMenu(QStringLiteral("F&ont Size"));
-    fontSizeMenu->setObjectName(QStringLiteral("mnuFontSize"));
-    smallFontAction = addItem(fontSizeMenu, "mnuSmallFont", QStringLiteral("&Small Font"));
-    mediumFontAction = addItem(fontSizeMenu, "mnuMedium", QStringLiteral("&Medium Font"));
-    largeFontAction = addItem(fontSizeMenu, "mnuLargeFont", QStringLiteral("&Large Font"));
-    largerFontAction = addItem(fontSizeMenu, "mnuLargerFont", QStringLiteral("L&arger Font"));
-    largestFontAction = addItem(fontSizeMenu, "mnuLargestFont", QStringLiteral("La&rgest Font"));
+    shuffleChoice_ = new ShuffleChoice(editMenu, *services_.settings, this);
 
-    fontColourMenu = menuBar()->addMenu(QStringLiteral("Fo&nt Color"));
-    fontColourMenu->setObjectName(QStringLiteral("mnuFontcolor"));
-    blueAction = addItem(fontColourMenu, "mnuBlue", QStringLiteral("&Blue"));
-    redAction = addItem(fontColourMenu, "mnuRed", QStringLiteral("&Red"));
-    greenAction = addItem(fontColourMenu, "mnuGreen", QStringLiteral("&Green"));
-    blackAction = addItem(fontColourMenu, "mnuBlack", QStringLiteral("B&lack"));
-    addSeparator(fontColourMenu, "mnuSep5");
-
-    for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction,
-                          blueAction, redAction, greenAction, blackAction})
-        item->setCheckable(true);
+    // The entry boxes follow the choice too, so a card looks the same while typed and while
+    // studied.
+    textLook_ =
+        new CardTextLook(menuBar(), {questionBox, answerBox, sideAEntry, sideBEntry}, *services_.settings, this);
 }
 
 void MainWindow::setKeyboardOrder()
@@ -364,14 +364,6 @@ void MainWindow::setKeyboardOrder()
                                  sideBEntry,  exitInputButton, saveCardButton,     saveEditButton,     exitEditButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The panel is docked to the left edge at the full height of the client area.
-    if (watched == clientArea && event->type() == QEvent::Resize)
-        entryPanel->resize(entryPanel->width(), clientArea->height());
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::createServicesControls()
@@ -398,10 +390,7 @@ void MainWindow::connectActions()
     connect(addCardAction, &QAction::triggered, this, &MainWindow::onAddCard);
     connect(deleteCardAction, &QAction::triggered, this, &MainWindow::onDeleteCard);
     connect(deleteSetAction, &QAction::triggered, this, &MainWindow::onDeleteSet);
-    for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction})
-        connect(item, &QAction::triggered, this, [this, item] { onFontSizeChosen(item); });
-    for (QAction *item : {blueAction, redAction, greenAction, blackAction})
-        connect(item, &QAction::triggered, this, [this, item] { onFontColourChosen(item); });
+    connect(recentSets_, &RecentSets::chosen, this, &MainWindow::onOpenRecentSet);
 
     connect(nextQuestionButton, &QPushButton::clicked, this, &MainWindow::onNextQuestion);
     connect(revealAnswerButton, &QPushButton::clicked, this, &MainWindow::onRevealAnswer);
@@ -410,6 +399,8 @@ void MainWindow::connectActions()
     connect(slowStrobeBox, &QCheckBox::toggled, this, [this] { onStrobeBoxToggled(StrobeSchedule::Mode::Slow); });
     connect(fastStrobeBox, &QCheckBox::toggled, this, [this] { onStrobeBoxToggled(StrobeSchedule::Mode::Fast); });
     connect(shuffleBox, &QCheckBox::toggled, this, &MainWindow::onShuffleToggled);
+    // Only the user's own click is remembered; the box going off as a set is left is not.
+    connect(shuffleBox, &QCheckBox::clicked, shuffleChoice_, &ShuffleChoice::setShuffledWanted);
     connect(strobe_, &StrobeSchedule::revealDue, this, &MainWindow::onStrobeReveal);
     connect(strobe_, &StrobeSchedule::advanceDue, this, &MainWindow::onStrobeAdvance);
 

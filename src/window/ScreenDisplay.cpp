@@ -4,6 +4,7 @@
 #include "widgets/ControlLook.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/StepKeyFilter.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@ void MainWindow::showScreenState()
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
     const bool setOffered = state_.setCommands == SetCommands::All;
+    stepKeys_->setActive(state_.screen == Screen::Study);
 
     for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
         strip->setVisible(strobing);

@@ -1,3 +1,4 @@
+#include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
@@ -37,7 +38,7 @@ void MainWindow::startStrobe(StrobeSchedule::Mode mode)
     jumpEntry->clear();
     QCheckBox *box = strobeBox(mode);
     setBackColor(box, Colour::Green);
-    box->setText(fast ? QStringLiteral("F&ast Strobe On") : QStringLiteral("S&low Strobe On"));
+    box->setText(fast ? QStringLiteral("Fas&t Strobe On") : QStringLiteral("S&low Strobe On"));
     setWindowTitle(QStringLiteral("Corvanta Flashcards Auto Strobe Mode On"));
     setBackColor(answerBox, Colour::Grey);
     setForeColor(answerBox, Colour::White);
@@ -62,12 +63,12 @@ void MainWindow::stopStrobe(StrobeSchedule::Mode mode)
     // card to go on from. Edit Flashcard stays off until the user reveals an answer.
     session_.takePhaseFromDisplay();
     colourForPhase();
-    revealAnswerButton->setText(QStringLiteral("&Flashcard Side B"));
+    revealAnswerButton->setText(QStringLiteral("Flashcard Side &B"));
     if (fast)
         fastStrobeNotice->setVisible(false);
     QCheckBox *box = strobeBox(mode);
     setBackColor(box, Colour::Red);
-    box->setText(fast ? QStringLiteral("F&ast Strobe Off") : QStringLiteral("S&low Strobe Off"));
+    box->setText(fast ? QStringLiteral("Fas&t Strobe Off") : QStringLiteral("S&low Strobe Off"));
     // A click with no card shown ticks the box but starts nothing. Left ticked, the box would
     // be out of step with the strobe.
     {
@@ -107,10 +108,5 @@ void MainWindow::setStrobeFrameShown(bool shown)
 // The colour marked in the Font Color menu; dark grey, the question's colour, when none is.
 QColor MainWindow::answerColourFromMenu() const
 {
-    QColor colour = Colour::DarkGrey;
-    for (const auto &[item, itemColour] : fontColourItems()) {
-        if (item->isChecked())
-            colour = itemColour;
-    }
-    return colour;
+    return textLook_->markedColour().value_or(Colour::DarkGrey);
 }

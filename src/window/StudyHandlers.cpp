@@ -6,6 +6,8 @@
 #include "widgets/ControlLook.h"
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
+#include "window/RecentSets.h"
+#include "window/ShuffleChoice.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,6 +62,13 @@ void MainWindow::onOpenSet()
     openSetAt(openDialog->fileName, OpenedFrom::Dialog);
 }
 
+// A set of File > Recent Sets opens where it was left; Open (the dialog) always at card 1.
+void MainWindow::onOpenRecentSet(const QString &path, qint64 card)
+{
+    putCardAwayBeforeOpening();
+    openSetAt(path, OpenedFrom::RecentSets, card);
+}
+
 void MainWindow::openSetFromPath(const QString &path)
 {
     putCardAwayBeforeOpening();
@@ -68,6 +77,7 @@ void MainWindow::openSetFromPath(const QString &path)
 
 void MainWindow::putCardAwayBeforeOpening()
 {
+    recentSets_->leftAt(setPath(), cardReached());
     session_.putCardAway();
     showCardArea();
     // Unticking runs the boxes' handlers: a running strobe ends here, shuffle goes off.
@@ -77,8 +87,11 @@ void MainWindow::putCardAwayBeforeOpening()
     showScreenState();
 }
 
-void MainWindow::openSetAt(const QString &path, OpenedFrom from)
+void MainWindow::openSetAt(const QString &path, OpenedFrom from, qint64 atCard)
 {
+    // A recent set that is gone, or is no set any more, leaves the list.
+    if (from == OpenedFrom::RecentSets)
+        recentSets_->forget(path);
     // A list of cards in another format is imported, never read (and later rewritten) as a set.
     if (cardExchange->importInsteadOfOpening(path))
         return;
@@ -110,9 +123,16 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         state_.setCommands = SetCommands::None;
         break;
     case study::OpenOutcome::Empty:
+        recentSets_->opened(setPath(), 1);
         askToAddToEmptySet();
         break;
     case study::OpenOutcome::Opened:
+        // The set may have changed since it was left: a card that is gone leaves it at card 1.
+        if (atCard > 1 && atCard <= session_.set().TotalCards)
+            session_.jump(static_cast<double>(atCard));
+        recentSets_->opened(setPath(), session_.cardNumber());
+        if (shuffleChoice_->shuffledWanted())
+            shuffleBox->setChecked(true);
         showFirstCard();
         showScreenState();
         leadReaderTo(questionBox);
@@ -212,7 +232,9 @@ void MainWindow::onJump()
     }
     showQuestion();
     showScreenState();
-    leadReaderTo(questionBox);
+    // Also from the jump box: the number is taken, and the next study key works from the
+    // question box, where a screen reader reads the new question.
+    questionBox->setFocus(Qt::OtherFocusReason);
 }
 
 // Right arrow and Page Down press the green button, whichever step it is. Only the study screen
@@ -223,6 +245,19 @@ void MainWindow::onNextStepKey()
         return;
     if (QPushButton *step = nextStepButton())
         step->click();
+}
+
+// Left arrow and Page Up go back to the card shown before, as its question.
+void MainWindow::onPreviousCardKey()
+{
+    if (state_.screen != Screen::Study || strobe_->running() || !session_.previousQuestion())
+        return;
+    showQuestion();
+    leadReaderTo(questionBox);
+    state_.studyBoxesShown = true;
+    state_.jumpShown = true;
+    state_.editOffered = false;
+    showScreenState();
 }
 
 void MainWindow::onShuffleToggled(bool shuffled)

@@ -18,9 +18,6 @@ namespace {
 // The captions that share an access key on purpose: each caption is the program's own and
 // fixes its key, so the key moves between them (the README's "Keys" table says which).
 const std::vector<std::set<QString>> SharedOnPurpose{
-    {"File", "Flashcard Side B"},
-    {"Flashcard Side A", "Slow Strobe Off"},
-    {"Flashcard Side A", "Slow Strobe On"},
     {"Edit Flashcard", "Delete Flashcard Set"},
 };
 
@@ -153,6 +150,20 @@ TEST(AccessKeys, EachKeyReachesOneItemOfEachMenu)
                 add(owners, item->text());
         expectNoClash(owners, plain(menu->title()).toStdString());
     }
+}
+
+TEST(AccessKeys, EachKeyReachesOneRecentSet)
+{
+    WindowHarness harness;
+    for (int i = 1; i <= 9; ++i)
+        harness.openSet("set" + std::to_string(i) + ".dfc", numberedRecords(2));
+    auto *recent = harness.window().findChild<QMenu *>(QStringLiteral("mnuRecentSets"));
+    ASSERT_NE(recent, nullptr);
+    KeyOwners owners;
+    for (QAction *item : recent->actions())
+        add(owners, item->text());
+    EXPECT_EQ(owners.size(), 8u);
+    expectNoClash(owners, "Recent Sets");
 }
 
 TEST(AccessKeys, AKeyIsTheLetterAfterTheAmpersandInAnyCase)

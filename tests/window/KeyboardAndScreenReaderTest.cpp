@@ -169,30 +169,20 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
     harness.window().show();
     harness.window().activateWindow();
     waitFor([&] { return harness.window().isActiveWindow(); });
-    const auto focusIs = [&](const char *name) {
-        return [&harness, name] { return QApplication::focusWidget() == harness.control(name); };
-    };
-
     // "&Shuffle Off"
     pressAccessKey(harness.window(), Qt::Key_S, [&] { return harness.text("Check2") == "&Shuffle On"; });
     // "&Jump"
     harness.setText("txtJump", "2");
     pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; });
 
-    // "&Flashcard Side B" shares its key with the "&File" menu: the key moves the focus to
-    // the button and the space bar presses it.
-    pressAccessKey(harness.window(), Qt::Key_F, focusIs("cmdNextSideB"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideB"), "B2");
-
-    // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
-    // it, and the key moves between the two.
-    pressAccessKey(harness.window(), Qt::Key_L, [&] { return focusIs("cmdNextSideA")() || focusIs("Check1")(); });
-    if (!focusIs("cmdNextSideA")())
-        pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    // "Flashcard Side &B" presses the button at the first press.
+    pressAccessKey(harness.window(), Qt::Key_B, [&] { return harness.text("txtSideB") == "B2"; });
+    // With the answer shown, "Flashcard Side &A" takes the next question.
+    pressAccessKey(harness.window(), Qt::Key_A, [&] { return harness.text("txtSideA") == "A3"; });
     EXPECT_EQ(harness.text("txtSideB"), "");
+    // "Fas&t Strobe Off"
+    pressAccessKey(harness.window(), Qt::Key_T, [&] { return harness.text("Check3") == "Fas&t Strobe On"; });
+    harness.click("Check3");
     harness.window().close();
 }
 

@@ -154,7 +154,9 @@ TEST_F(OnScreen, TypingInTheJumpBoxKeepsTheFocusAndTheAnswerIsStillReported)
     EXPECT_EQ(harness.text("txtJump"), "12");
 }
 
-TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndLeavesTheFocusThere)
+// The number is taken: the focus goes straight to the new question, where it is read out and
+// the next study key works.
+TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndTakesTheFocusToTheQuestion)
 {
     harness.control("txtJump")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused(), Qt::Key_2);
@@ -162,8 +164,8 @@ TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndLeavesTheFocusThere)
     QTest::keyClick(focused(), Qt::Key_Return);
 
     EXPECT_EQ(textReadOut(harness.control("txtSideA")), "A2");
-    EXPECT_EQ(focused(), harness.control("txtJump")) << focusedName().toStdString();
-    EXPECT_TRUE(trail.taken().isEmpty());
+    EXPECT_EQ(focused(), harness.control("txtSideA")) << focusedName().toStdString();
+    EXPECT_EQ(trail.taken(), QList<QObject *>{harness.control("txtSideA")});
 }
 
 TEST_F(OnScreen, TheStrobeTurnsTheCardsWithoutTakingTheFocus)
