@@ -1,5 +1,6 @@
 #include "platform/QtPrinter.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -11,7 +12,8 @@ PrintOutcome QtPrinter::print(const QImage &image)
     if (defaultPrinter.isNull())
         return PrintOutcome::NoPrinter;
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Flashcard"));
+    // The name of the job in the printer's queue.
+    printer.setDocName(QCoreApplication::translate("QtPrinter", "Flashcard"));
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::Failed;

@@ -40,11 +40,9 @@ void MainWindow::onPrint()
     focusFrame_->setPaused(false);
 
     if (printed == PrintOutcome::NoPrinter)
-        report(QStringLiteral("The flashcard was not printed: there is no default printer."),
-               QStringLiteral("Not Printed"));
+        report(tr("The flashcard was not printed: there is no default printer."), tr("Not Printed"));
     else if (printed == PrintOutcome::Failed)
-        report(QStringLiteral("The flashcard was not printed: the printer could not print it."),
-               QStringLiteral("Not Printed"));
+        report(tr("The flashcard was not printed: the printer could not print it."), tr("Not Printed"));
 }
 
 // Hides those study controls that are shown, one after the other, and gives them back.
