@@ -40,7 +40,7 @@ QString ProgramLanguage::choose(const QStringList &userLanguages)
 {
     const QStringList available = shipped();
     for (const QString &wanted : userLanguages) {
-        const QString language = normalised(wanted);
+        QString language = normalised(wanted);
         // English is the program's own language: a user who puts it before another language
         // gets it, even where a translation to the other one is shipped.
         if (languageOnly(language) == English)
