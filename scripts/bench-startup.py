@@ -25,7 +25,8 @@ program, baseline = (os.path.abspath(path) for path in sys.argv[1:3])
 out = sys.argv[3]
 runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
 
-env = dict(os.environ, MNEMORIA_QUIT_WHEN_SHOWN="1")
+# Mnemoria starts in German, so that the time counted includes loading its translation and Qt's.
+env = dict(os.environ, MNEMORIA_QUIT_WHEN_SHOWN="1", LANGUAGE="de")
 if not env.get("DISPLAY") and not env.get("WAYLAND_DISPLAY"):
     env["QT_QPA_PLATFORM"] = "offscreen"
 

@@ -18,9 +18,6 @@ namespace {
 // The captions that share an access key on purpose: each caption is the program's own and
 // fixes its key, so the key moves between them (the README's "Keys" table says which).
 const std::vector<std::set<QString>> SharedOnPurpose{
-    {"File", "Flashcard Side B"},
-    {"Flashcard Side A", "Slow Strobe Off"},
-    {"Flashcard Side A", "Slow Strobe On"},
     {"Edit Flashcard", "Delete Flashcard Set"},
 };
 

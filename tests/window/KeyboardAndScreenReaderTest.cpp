@@ -179,19 +179,12 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
     harness.setText("txtJump", "2");
     pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; });
 
-    // "&Flashcard Side B" shares its key with the "&File" menu: the key moves the focus to
-    // the button and the space bar presses it.
-    pressAccessKey(harness.window(), Qt::Key_F, focusIs("cmdNextSideB"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideB"), "B2");
+    // "Flashcard Side &B" is the only owner of its key: the key presses the button.
+    pressAccessKey(harness.window(), Qt::Key_B, [&] { return harness.text("txtSideB") == "B2"; });
+    EXPECT_TRUE(focusIs("cmdNextSideB")() || focusIs("txtSideB")());
 
-    // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
-    // it, and the key moves between the two.
-    pressAccessKey(harness.window(), Qt::Key_L, [&] { return focusIs("cmdNextSideA")() || focusIs("Check1")(); });
-    if (!focusIs("cmdNextSideA")())
-        pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    // With the answer shown, "Flashcard Side &A" presses the next question.
+    pressAccessKey(harness.window(), Qt::Key_A, [&] { return harness.text("txtSideA") == "A3"; });
     EXPECT_EQ(harness.text("txtSideB"), "");
     harness.window().close();
 }

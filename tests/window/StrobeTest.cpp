@@ -40,7 +40,7 @@ void PrintTo(const Mode &mode, std::ostream *out)
 }
 
 const Mode Slow{"Slow", "Check1", "Check3", "S&low Strobe On", "S&low Strobe Off", false, 20000, 10000};
-const Mode Fast{"Fast", "Check3", "Check1", "F&ast Strobe On", "F&ast Strobe Off", true, 12000, 2000};
+const Mode Fast{"Fast", "Check3", "Check1", "Fas&t Strobe On", "Fas&t Strobe Off", true, 12000, 2000};
 
 QString cardText(const char *side, int card)
 {
@@ -197,7 +197,7 @@ TEST_P(StrobeSwitchOn, LocksTheStudyCommandsAndGreysTheAnswerArea)
     EXPECT_FALSE(harness.enabled("cmdNextSideB"));
     EXPECT_EQ(harness.back("cmdNextSideA"), Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), Green);
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
     EXPECT_FALSE(harness.enabled("cmdJump"));
     EXPECT_FALSE(harness.enabled("txtJump"));
     EXPECT_EQ(harness.text("txtJump"), "");
@@ -311,7 +311,7 @@ TEST_P(StrobeStop, RestoresThePhaseOnDisplayAndUnlocksTheCommands)
     EXPECT_EQ(harness.back("cmdNextSideA"), answerShown ? Green : Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), answerShown ? Red : Green);
     // The caption comes back exactly, with its own access key (Alt+A is Fast Strobe's).
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
     EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
     EXPECT_TRUE(harness.item("mnuPrint")->isEnabled());
     EXPECT_TRUE(harness.enabled("cmdJump"));
@@ -352,7 +352,7 @@ TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
     harness.click("cmdNextSideB");
     EXPECT_TRUE(showsAnswer(harness, 3));
     EXPECT_TRUE(harness.item("mnuEditFlashcard")->isEnabled());
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
 }
 
 struct MarkedColour {

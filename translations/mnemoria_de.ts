@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CardTextBox</name>
+    <message numerus="yes">
+        <source>This side holds %1 characters; only its beginning is shown.</source>
+        <translation>
+            <numerusform>Diese Seite enthält %1 Zeichen; nur ihr Anfang wird angezeigt.</numerusform>
+            <numerusform>Diese Seite enthält %1 Zeichen; nur ihr Anfang wird angezeigt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>%1 is a folder or a special file, not a set file.</source>
+        <translation>%1 ist ein Ordner oder eine Spezialdatei, keine Kartensatzdatei.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is read-only.</source>
+        <translation>Die Kartensatzdatei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Another copy of Mnemoria is changing the set file %1 right now. Please try again in a moment.</source>
+        <translation>Eine andere Instanz von Mnemoria ändert gerade die Kartensatzdatei %1. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Der Name %1 ist als Dateiname zu lang.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is no longer in the working folder.</source>
+        <translation>Die Kartensatzdatei %1 ist nicht mehr im Arbeitsordner.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>Das System meldete: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The flashcard was not printed: there is no default printer.</source>
+        <translation>Die Karte wurde nicht gedruckt: Es ist kein Standarddrucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Die Karte wurde nicht gedruckt: Der Drucker konnte sie nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
+        <translation>Die angezeigte Karte wird endgültig gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Caution!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 could not be rewritten.</source>
+        <translation>Die Karte wurde nicht gelöscht: Die Kartensatzdatei %1 konnte nicht neu geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
+        <translation>Die Karte wurde nicht gelöscht: Die Kartensatzdatei %1 enthält keine Karte mit dieser Frage mehr. Sie wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Flashcard deleted!</source>
+        <translation>Karte gelöscht!</translation>
+    </message>
+    <message>
+        <source>Caution! Do You Want To Delete %1 Flashcard Set?</source>
+        <translation>Achtung! Möchten Sie den Kartensatz %1 löschen?</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be deleted, so the set stays open.</source>
+        <translation>Die Kartensatzdatei %1 konnte nicht gelöscht werden; der Kartensatz bleibt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Deleted.</source>
+        <translation>Kartensatz gelöscht.</translation>
+    </message>
+    <message>
+        <source>The set file %1 cannot be moved to the trash. Do you want to delete it for good?</source>
+        <translation>Die Kartensatzdatei %1 kann nicht in den Papierkorb verschoben werden. Möchten Sie sie endgültig löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This flashcard is too long to edit: a side of more than %Ln characters cannot be shown whole in the edit boxes. The flashcard stays as it is.</source>
+        <translation>
+            <numerusform>Diese Karte ist zu lang zum Bearbeiten: Eine Seite mit mehr als %Ln Zeichen kann in den Eingabefeldern nicht vollständig angezeigt werden. Die Karte bleibt unverändert.</numerusform>
+            <numerusform>Diese Karte ist zu lang zum Bearbeiten: Eine Seite mit mehr als %Ln Zeichen kann in den Eingabefeldern nicht vollständig angezeigt werden. Die Karte bleibt unverändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too Long To Edit</source>
+        <translation>Zu lang zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Both Side A and Side B must contain content. Click the exit button to leave without making changes.</source>
+        <translation>Seite A und Seite B müssen beide einen Inhalt haben. Klicken Sie auf „Abbrechen“, um ohne Änderungen zu verlassen.</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Sie konnten nicht in die Kartensatzdatei %1 geschrieben werden, die die Karte weiterhin unverändert enthält.</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
+        <translation>Ihre bearbeitete Karte wurde gespeichert, aber ihre alte Fassung konnte nicht entfernt werden: Die Kartensatzdatei %1 enthält jetzt beide Fassungen.</translation>
+    </message>
+    <message>
+        <source>Old Version Kept</source>
+        <translation>Alte Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
+        <translation>Ihre bearbeitete Karte wurde gespeichert, aber ihre alte Fassung war nicht mehr in der Kartensatzdatei %1: Ein anderes Programm hat die Datei geändert.</translation>
+    </message>
+    <message>
+        <source>Old Version Not Found</source>
+        <translation>Alte Fassung nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
+        <translation>Ihre Karte wurde bearbeitet, aber die Kartensatzdatei %1 enthält davor eine Leerzeile oder eine Karte ohne Frage; die bearbeitete Karte wird daher beim Öffnen des Kartensatzes nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Flashcard Hidden</source>
+        <translation>Karte verborgen</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Edited Successfully In Flashard Set %1</source>
+        <translation>Ihre Karte wurde im Kartensatz %1 erfolgreich bearbeitet</translation>
+    </message>
+    <message>
+        <source>No flashcard is on display: there is nothing to change or delete.</source>
+        <translation>Es wird keine Karte angezeigt: Es gibt nichts zu ändern oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>No Flashcard</source>
+        <translation>Keine Karte</translation>
+    </message>
+    <message>
+        <source>Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the card boxes still show flashcard 1000. Nothing was changed.</source>
+        <translation>Karte %1 kann nicht geändert oder gelöscht werden: Nur die ersten 1000 Karten eines Kartensatzes können angezeigt werden, und die Kartenfelder zeigen noch Karte 1000. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Flashcard Not Loaded</source>
+        <translation>Karte nicht geladen</translation>
+    </message>
+    <message>
+        <source>Add Flashcards</source>
+        <translation>Karten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Not Created</source>
+        <translation>Nicht angelegt</translation>
+    </message>
+    <message>
+        <source>Give your flashcard set a name and click OK</source>
+        <translation>Geben Sie Ihrem Kartensatz einen Namen und klicken Sie auf OK</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Name</source>
+        <translation>Name des Kartensatzes</translation>
+    </message>
+    <message>
+        <source>A set name cannot contain / or \ and cannot be . or .. because every set is a file in the working folder. Please choose another name.</source>
+        <translation>Ein Kartensatzname darf weder / noch \ enthalten und nicht . oder .. lauten, denn jeder Kartensatz ist eine Datei im Arbeitsordner. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>That file already exists. Would you like to add more flashcards to it?</source>
+        <translation>Diese Datei gibt es bereits. Möchten Sie ihr weitere Karten hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Please Reply</source>
+        <translation>Bitte antworten</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be created.</source>
+        <translation>Die Kartensatzdatei %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Entered Successfully Into Flash Set %1</source>
+        <translation>Ihre Karte wurde erfolgreich in den Kartensatz %1 eingetragen</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: it could not be written to the set file %1.</source>
+        <translation>Ihre Karte wurde nicht gespeichert: Sie konnte nicht in die Kartensatzdatei %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card without a question earlier in the file ends the set there.</source>
+        <translation>Ihre Karte wurde in die Kartensatzdatei %1 geschrieben, wird aber nicht angezeigt: Eine Leerzeile oder eine Karte ohne Frage weiter vorn in der Datei beendet den Kartensatz dort.</translation>
+    </message>
+    <message>
+        <source>Duplicate question. Please type a different question.</source>
+        <translation>Diese Frage gibt es schon. Bitte geben Sie eine andere Frage ein.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
+        <translation>Ihre Karte wurde nicht gespeichert: Die Kartensatzdatei %1 konnte nicht gelesen werden, um nach derselben Frage zu suchen.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
+        <translation>Ihre Karte wurde nicht gespeichert: Eine Kartensatzdatei kann diese Zeichen nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>You have not entered any data, would you like to exit?</source>
+        <translation>Sie haben nichts eingegeben. Möchten Sie die Eingabe beenden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit adding flashcards?</source>
+        <translation>Möchten Sie das Hinzufügen von Karten wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Flash Card Number %1</source>
+        <translation>Karte Nummer %1</translation>
+    </message>
+    <message>
+        <source>Total Flashcards In Set:</source>
+        <translation>Karten insgesamt:</translation>
+    </message>
+    <message>
+        <source>Fold the flashcard using the line as a guide. If text is not displayed try using a smaller font size then print again. Trim off excess paper if desired.</source>
+        <translation>Falten Sie die Karte an der Linie. Fehlt Text, wählen Sie eine kleinere Schrift und drucken Sie erneut. Überstehendes Papier nach Wunsch abschneiden.</translation>
+    </message>
+    <message>
+        <source>One Moment Adjusting Fast Strobe...</source>
+        <translation>Moment, schnelle Automatik startet …</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;A</source>
+        <translation>Kartenseite &amp;A</translation>
+    </message>
+    <message>
+        <source>View Next Question</source>
+        <translation>Nächste Frage zeigen</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;B</source>
+        <translation>Kartenseite &amp;B</translation>
+    </message>
+    <message>
+        <source>View Answer</source>
+        <translation>Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>&amp;Los</translation>
+    </message>
+    <message>
+        <source>Jump To Flashcards</source>
+        <translation>Zur Karte mit dieser Nummer springen</translation>
+    </message>
+    <message>
+        <source>Enter Flashcard Number</source>
+        <translation>Kartennummer eingeben</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe Off</source>
+        <translation>Lang&amp;sam aus</translation>
+    </message>
+    <message>
+        <source>Hands Free Slow Strobe Mode</source>
+        <translation>Freihändig: Die Karten wechseln langsam von selbst</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe Off</source>
+        <translation>Sch&amp;nell aus</translation>
+    </message>
+    <message>
+        <source>Hands Free Fast Strobe Mode</source>
+        <translation>Freihändig: Die Karten wechseln schnell von selbst</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Off</source>
+        <translation>&amp;Mischen aus</translation>
+    </message>
+    <message>
+        <source>Shuffle Flashcards</source>
+        <translation>Karten mischen</translation>
+    </message>
+    <message>
+        <source>Create Your Own Flashcards Below</source>
+        <translation>Erstellen Sie hier Ihre eigenen Karten</translation>
+    </message>
+    <message>
+        <source>Edit Flashcard Below</source>
+        <translation>Karte hier bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Side A</source>
+        <translation>Seite A</translation>
+    </message>
+    <message>
+        <source>Add Side B</source>
+        <translation>Seite B</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Input Screen</source>
+        <translation>Eingabe &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Save This Flashcard</source>
+        <translation>Karte &amp;speichern</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Edit</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Set</source>
+        <translation>&amp;Neuer Kartensatz</translation>
+    </message>
+    <message>
+        <source>&amp;Open Flashcard Set</source>
+        <translation>Kartensatz ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Flashcard</source>
+        <translation>Karte &amp;drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Flashcard</source>
+        <translation>Karte &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Flashcard</source>
+        <translation>Karte &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Flashcard</source>
+        <translation>Karte &amp;löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Flashcard Set</source>
+        <translation>&amp;Kartensatz löschen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont Size</source>
+        <translation>Schrift&amp;größe</translation>
+    </message>
+    <message>
+        <source>&amp;Small Font</source>
+        <translation>&amp;Kleine Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Font</source>
+        <translation>&amp;Mittlere Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Large Font</source>
+        <translation>&amp;Große Schrift</translation>
+    </message>
+    <message>
+        <source>L&amp;arger Font</source>
+        <translation>G&amp;rößere Schrift</translation>
+    </message>
+    <message>
+        <source>La&amp;rgest Font</source>
+        <translation>Größ&amp;te Schrift</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt Color</source>
+        <translation>Schrift&amp;farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grün</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>Flashcard Set:</source>
+        <translation>Kartensatz:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Side A of the flashcard on display</source>
+        <translation>Seite A der angezeigten Karte</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Side B of the flashcard on display, empty until Flashcard Side B shows it</source>
+        <translation>Seite B der angezeigten Karte, leer, bis „Kartenseite B“ sie zeigt</translation>
+    </message>
+    <message>
+        <source>Flashcard number</source>
+        <translation>Kartennummer</translation>
+    </message>
+    <message>
+        <source>Slow Strobe</source>
+        <translation>Langsame Automatik</translation>
+    </message>
+    <message>
+        <source>Fast Strobe</source>
+        <translation>Schnelle Automatik</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>The number of the flashcard on display, 0 or nothing when none is shown</source>
+        <translation>Die Nummer der angezeigten Karte; 0 oder leer, wenn keine angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Fold line</source>
+        <translation>Falzlinie</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Seite A</translation>
+    </message>
+    <message numerus="yes">
+        <source>The question of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>Die Frage der Karte, bis zu %Ln Zeichen</numerusform>
+            <numerusform>Die Frage der Karte, bis zu %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Seite B</translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>Die Antwort der Karte, bis zu %Ln Zeichen</numerusform>
+            <numerusform>Die Antwort der Karte, bis zu %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds the typed flashcard to the end of the set file</source>
+        <translation>Fügt die eingegebene Karte am Ende der Kartensatzdatei an</translation>
+    </message>
+    <message>
+        <source>Asks first, then leaves the input screen and shows the last flashcard of the set</source>
+        <translation>Fragt zuerst nach, verlässt dann die Eingabe und zeigt die letzte Karte des Kartensatzes</translation>
+    </message>
+    <message>
+        <source>Writes the changed flashcard into the set file, where it becomes the last flashcard</source>
+        <translation>Schreibt die geänderte Karte in die Kartensatzdatei, wo sie zur letzten Karte wird</translation>
+    </message>
+    <message>
+        <source>Leaves the edit screen without saving and shows the last flashcard of the set</source>
+        <translation>Verlässt die Bearbeitung ohne zu speichern und zeigt die letzte Karte des Kartensatzes</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe On</source>
+        <translation>Sch&amp;nell an</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe On</source>
+        <translation>Lang&amp;sam an</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards Auto Strobe Mode On</source>
+        <translation>Corvanta Lernkarten – Automatik läuft</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards</source>
+        <translation>Corvanta Lernkarten</translation>
+    </message>
+    <message>
+        <source>Flashcard Set</source>
+        <translation>Kartensatz</translation>
+    </message>
+    <message>
+        <source>File does not exist or is located in another directory.</source>
+        <translation>Die Datei existiert nicht oder liegt in einem anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>There are no flashcards in this file. Would you like to add to it?</source>
+        <translation>Diese Datei enthält keine Karten. Möchten Sie welche hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Flashcard Number %1</source>
+        <translation>Karte Nummer %1</translation>
+    </message>
+    <message>
+        <source>You must enter a flashcard number</source>
+        <translation>Bitte geben Sie eine Kartennummer ein</translation>
+    </message>
+    <message>
+        <source>Flashcard number out of range</source>
+        <translation>Diese Kartennummer gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle On</source>
+        <translation>&amp;Mischen an</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Flashcard</source>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Kartensätze mit Frage- und Antwortkarten lernen.</translation>
+    </message>
+    <message>
+        <source>A set file to open. Its folder becomes the working folder.</source>
+        <translation>Eine zu öffnende Kartensatzdatei. Ihr Ordner wird zum Arbeitsordner.</translation>
+    </message>
+    <message>
+        <source>mnemoria: one set file at a time</source>
+        <translation>mnemoria: nur eine Kartensatzdatei auf einmal</translation>
+    </message>
+</context>
+</TS>

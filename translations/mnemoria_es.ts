@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CardTextBox</name>
+    <message numerus="yes">
+        <source>This side holds %1 characters; only its beginning is shown.</source>
+        <translation>
+            <numerusform>Esta cara contiene %1 carácter; solo se muestra su comienzo.</numerusform>
+            <numerusform>Esta cara contiene %1 caracteres; solo se muestra su comienzo.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>%1 is a folder or a special file, not a set file.</source>
+        <translation>%1 es una carpeta o un archivo especial, no un archivo de mazo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is read-only.</source>
+        <translation>El archivo de mazo %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Another copy of Mnemoria is changing the set file %1 right now. Please try again in a moment.</source>
+        <translation>Otra copia de Mnemoria está modificando ahora el archivo de mazo %1. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>El nombre %1 es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is no longer in the working folder.</source>
+        <translation>El archivo de mazo %1 ya no está en la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>El sistema informó: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The flashcard was not printed: there is no default printer.</source>
+        <translation>La tarjeta no se imprimió: no hay ninguna impresora predeterminada.</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>No impresa</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>La tarjeta no se imprimió: la impresora no pudo imprimirla.</translation>
+    </message>
+    <message>
+        <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
+        <translation>La tarjeta mostrada se eliminará de forma permanente. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Caution!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 could not be rewritten.</source>
+        <translation>La tarjeta no se eliminó: no se pudo reescribir el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>No eliminado</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
+        <translation>La tarjeta no se eliminó: el archivo de mazo %1 ya no contiene ninguna tarjeta con esta pregunta. Otro programa lo modificó.</translation>
+    </message>
+    <message>
+        <source>Flashcard deleted!</source>
+        <translation>¡Tarjeta eliminada!</translation>
+    </message>
+    <message>
+        <source>Caution! Do You Want To Delete %1 Flashcard Set?</source>
+        <translation>¡Atención! ¿Desea eliminar el mazo %1?</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be deleted, so the set stays open.</source>
+        <translation>No se pudo eliminar el archivo de mazo %1, así que el mazo sigue abierto.</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Deleted.</source>
+        <translation>Mazo eliminado.</translation>
+    </message>
+    <message>
+        <source>The set file %1 cannot be moved to the trash. Do you want to delete it for good?</source>
+        <translation>El archivo de mazo %1 no se puede mover a la papelera. ¿Desea eliminarlo definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This flashcard is too long to edit: a side of more than %Ln characters cannot be shown whole in the edit boxes. The flashcard stays as it is.</source>
+        <translation>
+            <numerusform>Esta tarjeta es demasiado larga para editarla: una cara de más de %Ln carácter no cabe entera en los cuadros de edición. La tarjeta queda como está.</numerusform>
+            <numerusform>Esta tarjeta es demasiado larga para editarla: una cara de más de %Ln caracteres no cabe entera en los cuadros de edición. La tarjeta queda como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too Long To Edit</source>
+        <translation>Demasiado larga para editar</translation>
+    </message>
+    <message>
+        <source>Both Side A and Side B must contain content. Click the exit button to leave without making changes.</source>
+        <translation>La cara A y la cara B deben tener contenido. Pulse «Cancelar» para salir sin hacer cambios.</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
+        <translation>Sus cambios no se guardaron: no se pudieron escribir en el archivo de mazo %1, que sigue conteniendo la tarjeta como estaba.</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
+        <translation>Su tarjeta editada se guardó, pero no se pudo quitar su versión anterior: el archivo de mazo %1 contiene ahora ambas versiones.</translation>
+    </message>
+    <message>
+        <source>Old Version Kept</source>
+        <translation>Versión anterior conservada</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
+        <translation>Su tarjeta editada se guardó, pero su versión anterior ya no estaba en el archivo de mazo %1: otro programa modificó el archivo.</translation>
+    </message>
+    <message>
+        <source>Old Version Not Found</source>
+        <translation>Versión anterior no encontrada</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
+        <translation>Su tarjeta se editó, pero el archivo de mazo %1 contiene antes una línea en blanco o una tarjeta sin pregunta, así que la tarjeta editada no se mostrará al abrir el mazo.</translation>
+    </message>
+    <message>
+        <source>Flashcard Hidden</source>
+        <translation>Tarjeta oculta</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Edited Successfully In Flashard Set %1</source>
+        <translation>Su tarjeta se editó correctamente en el mazo %1</translation>
+    </message>
+    <message>
+        <source>No flashcard is on display: there is nothing to change or delete.</source>
+        <translation>No se muestra ninguna tarjeta: no hay nada que cambiar ni eliminar.</translation>
+    </message>
+    <message>
+        <source>No Flashcard</source>
+        <translation>Ninguna tarjeta</translation>
+    </message>
+    <message>
+        <source>Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the card boxes still show flashcard 1000. Nothing was changed.</source>
+        <translation>La tarjeta %1 no se puede cambiar ni eliminar: solo se pueden mostrar las primeras 1000 tarjetas de un mazo, y los cuadros de la tarjeta aún muestran la tarjeta 1000. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Flashcard Not Loaded</source>
+        <translation>Tarjeta no cargada</translation>
+    </message>
+    <message>
+        <source>Add Flashcards</source>
+        <translation>Añadir tarjetas</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>Not Created</source>
+        <translation>No creado</translation>
+    </message>
+    <message>
+        <source>Give your flashcard set a name and click OK</source>
+        <translation>Escriba un nombre para su mazo de tarjetas y pulse Aceptar</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Name</source>
+        <translation>Nombre del mazo</translation>
+    </message>
+    <message>
+        <source>A set name cannot contain / or \ and cannot be . or .. because every set is a file in the working folder. Please choose another name.</source>
+        <translation>El nombre de un mazo no puede contener / ni \ ni ser . o .., porque cada mazo es un archivo de la carpeta de trabajo. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>That file already exists. Would you like to add more flashcards to it?</source>
+        <translation>Ese archivo ya existe. ¿Desea añadirle más tarjetas?</translation>
+    </message>
+    <message>
+        <source>Please Reply</source>
+        <translation>Responda, por favor</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be created.</source>
+        <translation>No se pudo crear el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Entered Successfully Into Flash Set %1</source>
+        <translation>Su tarjeta se añadió correctamente al mazo %1</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: it could not be written to the set file %1.</source>
+        <translation>Su tarjeta no se guardó: no se pudo escribir en el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card without a question earlier in the file ends the set there.</source>
+        <translation>Su tarjeta se escribió en el archivo de mazo %1, pero no se mostrará: una línea en blanco o una tarjeta sin pregunta anterior en el archivo termina ahí el mazo.</translation>
+    </message>
+    <message>
+        <source>Duplicate question. Please type a different question.</source>
+        <translation>Pregunta duplicada. Escriba una pregunta distinta.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
+        <translation>Su tarjeta no se guardó: no se pudo leer el archivo de mazo %1 para buscar la misma pregunta.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
+        <translation>Su tarjeta no se guardó: un archivo de mazo no puede guardar estos caracteres: %1</translation>
+    </message>
+    <message>
+        <source>You have not entered any data, would you like to exit?</source>
+        <translation>No ha escrito nada. ¿Desea salir?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit adding flashcards?</source>
+        <translation>¿Seguro que desea dejar de añadir tarjetas?</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Flash Card Number %1</source>
+        <translation>Tarjeta número %1</translation>
+    </message>
+    <message>
+        <source>Total Flashcards In Set:</source>
+        <translation>Total de tarjetas:</translation>
+    </message>
+    <message>
+        <source>Fold the flashcard using the line as a guide. If text is not displayed try using a smaller font size then print again. Trim off excess paper if desired.</source>
+        <translation>Doble la tarjeta siguiendo la línea. Si falta texto, elija una letra más pequeña e imprima de nuevo. Recorte el papel sobrante si lo desea.</translation>
+    </message>
+    <message>
+        <source>One Moment Adjusting Fast Strobe...</source>
+        <translation>Un momento, ajustando el rápido…</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;A</source>
+        <translation>&amp;Cara A de la tarjeta</translation>
+    </message>
+    <message>
+        <source>View Next Question</source>
+        <translation>Ver la siguiente pregunta</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;B</source>
+        <translation>Cara &amp;B de la tarjeta</translation>
+    </message>
+    <message>
+        <source>View Answer</source>
+        <translation>Ver la respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>&amp;Ir</translation>
+    </message>
+    <message>
+        <source>Jump To Flashcards</source>
+        <translation>Ir a la tarjeta con este número</translation>
+    </message>
+    <message>
+        <source>Enter Flashcard Number</source>
+        <translation>Escriba el número de tarjeta</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe Off</source>
+        <translation>&amp;Lento: no</translation>
+    </message>
+    <message>
+        <source>Hands Free Slow Strobe Mode</source>
+        <translation>Manos libres: las tarjetas pasan solas despacio</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe Off</source>
+        <translation>&amp;Rápido: no</translation>
+    </message>
+    <message>
+        <source>Hands Free Fast Strobe Mode</source>
+        <translation>Manos libres: las tarjetas pasan solas deprisa</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Off</source>
+        <translation>&amp;Mezclar: no</translation>
+    </message>
+    <message>
+        <source>Shuffle Flashcards</source>
+        <translation>Mezclar las tarjetas</translation>
+    </message>
+    <message>
+        <source>Create Your Own Flashcards Below</source>
+        <translation>Cree sus propias tarjetas aquí abajo</translation>
+    </message>
+    <message>
+        <source>Edit Flashcard Below</source>
+        <translation>Edite la tarjeta aquí abajo</translation>
+    </message>
+    <message>
+        <source>Add Side A</source>
+        <translation>Cara A</translation>
+    </message>
+    <message>
+        <source>Add Side B</source>
+        <translation>Cara B</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Input Screen</source>
+        <translation>&amp;Salir de la entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Save This Flashcard</source>
+        <translation>&amp;Guardar tarjeta</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Edit</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Set</source>
+        <translation>&amp;Nuevo mazo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Flashcard Set</source>
+        <translation>&amp;Abrir mazo</translation>
+    </message>
+    <message>
+        <source>&amp;Print Flashcard</source>
+        <translation>&amp;Imprimir tarjeta</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Flashcard</source>
+        <translation>&amp;Editar tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Add Flashcard</source>
+        <translation>&amp;Añadir tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Flashcard</source>
+        <translation>E&amp;liminar tarjeta</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Flashcard Set</source>
+        <translation>Eliminar &amp;mazo</translation>
+    </message>
+    <message>
+        <source>F&amp;ont Size</source>
+        <translation>&amp;Tamaño de letra</translation>
+    </message>
+    <message>
+        <source>&amp;Small Font</source>
+        <translation>Letra &amp;pequeña</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Font</source>
+        <translation>Letra &amp;mediana</translation>
+    </message>
+    <message>
+        <source>&amp;Large Font</source>
+        <translation>Letra &amp;grande</translation>
+    </message>
+    <message>
+        <source>L&amp;arger Font</source>
+        <translation>Letra más g&amp;rande</translation>
+    </message>
+    <message>
+        <source>La&amp;rgest Font</source>
+        <translation>Letra &amp;enorme</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt Color</source>
+        <translation>C&amp;olor de letra</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Azul</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <translation>&amp;Negro</translation>
+    </message>
+    <message>
+        <source>Flashcard Set:</source>
+        <translation>Mazo:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Side A of the flashcard on display</source>
+        <translation>Cara A de la tarjeta mostrada</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Side B of the flashcard on display, empty until Flashcard Side B shows it</source>
+        <translation>Cara B de la tarjeta mostrada, vacía hasta que «Cara B de la tarjeta» la muestra</translation>
+    </message>
+    <message>
+        <source>Flashcard number</source>
+        <translation>Número de tarjeta</translation>
+    </message>
+    <message>
+        <source>Slow Strobe</source>
+        <translation>Pase lento</translation>
+    </message>
+    <message>
+        <source>Fast Strobe</source>
+        <translation>Pase rápido</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mezclar</translation>
+    </message>
+    <message>
+        <source>The number of the flashcard on display, 0 or nothing when none is shown</source>
+        <translation>El número de la tarjeta mostrada; 0 o nada cuando no se muestra ninguna</translation>
+    </message>
+    <message>
+        <source>Fold line</source>
+        <translation>Línea de doblez</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Cara A</translation>
+    </message>
+    <message numerus="yes">
+        <source>The question of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>La pregunta de la tarjeta, hasta %Ln carácter</numerusform>
+            <numerusform>La pregunta de la tarjeta, hasta %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Cara B</translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>La respuesta de la tarjeta, hasta %Ln carácter</numerusform>
+            <numerusform>La respuesta de la tarjeta, hasta %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds the typed flashcard to the end of the set file</source>
+        <translation>Añade la tarjeta escrita al final del archivo de mazo</translation>
+    </message>
+    <message>
+        <source>Asks first, then leaves the input screen and shows the last flashcard of the set</source>
+        <translation>Pregunta primero; después sale de la entrada y muestra la última tarjeta del mazo</translation>
+    </message>
+    <message>
+        <source>Writes the changed flashcard into the set file, where it becomes the last flashcard</source>
+        <translation>Escribe la tarjeta cambiada en el archivo de mazo, donde pasa a ser la última tarjeta</translation>
+    </message>
+    <message>
+        <source>Leaves the edit screen without saving and shows the last flashcard of the set</source>
+        <translation>Sale de la edición sin guardar y muestra la última tarjeta del mazo</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe On</source>
+        <translation>&amp;Rápido: sí</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe On</source>
+        <translation>&amp;Lento: sí</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards Auto Strobe Mode On</source>
+        <translation>Corvanta Tarjetas – pase automático activado</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards</source>
+        <translation>Corvanta Tarjetas</translation>
+    </message>
+    <message>
+        <source>Flashcard Set</source>
+        <translation>Mazo de tarjetas</translation>
+    </message>
+    <message>
+        <source>File does not exist or is located in another directory.</source>
+        <translation>El archivo no existe o está en otra carpeta.</translation>
+    </message>
+    <message>
+        <source>There are no flashcards in this file. Would you like to add to it?</source>
+        <translation>Este archivo no contiene tarjetas. ¿Desea añadir algunas?</translation>
+    </message>
+    <message>
+        <source>Flashcard Number %1</source>
+        <translation>Tarjeta número %1</translation>
+    </message>
+    <message>
+        <source>You must enter a flashcard number</source>
+        <translation>Debe escribir un número de tarjeta</translation>
+    </message>
+    <message>
+        <source>Flashcard number out of range</source>
+        <translation>Número de tarjeta fuera de rango</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fuera de rango</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle On</source>
+        <translation>&amp;Mezclar: sí</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Flashcard</source>
+        <translation>Tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Estudie mazos de tarjetas de preguntas y respuestas.</translation>
+    </message>
+    <message>
+        <source>A set file to open. Its folder becomes the working folder.</source>
+        <translation>Un archivo de mazo que abrir. Su carpeta pasa a ser la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <source>mnemoria: one set file at a time</source>
+        <translation>mnemoria: solo un archivo de mazo cada vez</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CardTextBox</name>
+    <message numerus="yes">
+        <source>This side holds %1 characters; only its beginning is shown.</source>
+        <translation>
+            <numerusform>Este lado tem %1 caractere; só o início é mostrado.</numerusform>
+            <numerusform>Este lado tem %1 caracteres; só o início é mostrado.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>%1 is a folder or a special file, not a set file.</source>
+        <translation>%1 é uma pasta ou um arquivo especial, não um arquivo de baralho.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is read-only.</source>
+        <translation>O arquivo de baralho %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>Another copy of Mnemoria is changing the set file %1 right now. Please try again in a moment.</source>
+        <translation>Outra cópia do Mnemoria está alterando o arquivo de baralho %1 agora. Tente de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>O nome %1 é longo demais para um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is no longer in the working folder.</source>
+        <translation>O arquivo de baralho %1 não está mais na pasta de trabalho.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>O sistema informou: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The flashcard was not printed: there is no default printer.</source>
+        <translation>O cartão não foi impresso: não há impressora padrão.</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>O cartão não foi impresso: a impressora não conseguiu imprimi-lo.</translation>
+    </message>
+    <message>
+        <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
+        <translation>O cartão exibido será removido permanentemente. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Caution!</source>
+        <translation>Atenção!</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 could not be rewritten.</source>
+        <translation>O cartão não foi excluído: não foi possível regravar o arquivo de baralho %1.</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Não excluído</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
+        <translation>O cartão não foi excluído: o arquivo de baralho %1 não tem mais nenhum cartão com esta pergunta. Ele foi alterado por outro programa.</translation>
+    </message>
+    <message>
+        <source>Flashcard deleted!</source>
+        <translation>Cartão excluído!</translation>
+    </message>
+    <message>
+        <source>Caution! Do You Want To Delete %1 Flashcard Set?</source>
+        <translation>Atenção! Deseja excluir o baralho %1?</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be deleted, so the set stays open.</source>
+        <translation>Não foi possível excluir o arquivo de baralho %1, então o baralho continua aberto.</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Deleted.</source>
+        <translation>Baralho excluído.</translation>
+    </message>
+    <message>
+        <source>The set file %1 cannot be moved to the trash. Do you want to delete it for good?</source>
+        <translation>O arquivo de baralho %1 não pode ser movido para a lixeira. Deseja excluí-lo definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This flashcard is too long to edit: a side of more than %Ln characters cannot be shown whole in the edit boxes. The flashcard stays as it is.</source>
+        <translation>
+            <numerusform>Este cartão é longo demais para ser editado: um lado com mais de %Ln caractere não cabe inteiro nas caixas de edição. O cartão continua como está.</numerusform>
+            <numerusform>Este cartão é longo demais para ser editado: um lado com mais de %Ln caracteres não cabe inteiro nas caixas de edição. O cartão continua como está.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too Long To Edit</source>
+        <translation>Longo demais para editar</translation>
+    </message>
+    <message>
+        <source>Both Side A and Side B must contain content. Click the exit button to leave without making changes.</source>
+        <translation>O lado A e o lado B precisam ter conteúdo. Clique em “Cancelar” para sair sem fazer alterações.</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
+        <translation>Suas alterações não foram salvas: não foi possível gravá-las no arquivo de baralho %1, que continua com o cartão como estava.</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
+        <translation>Seu cartão editado foi salvo, mas não foi possível remover a versão antiga: o arquivo de baralho %1 agora tem as duas versões.</translation>
+    </message>
+    <message>
+        <source>Old Version Kept</source>
+        <translation>Versão antiga mantida</translation>
+    </message>
+    <message>
+        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
+        <translation>Seu cartão editado foi salvo, mas a versão antiga não estava mais no arquivo de baralho %1: outro programa alterou o arquivo.</translation>
+    </message>
+    <message>
+        <source>Old Version Not Found</source>
+        <translation>Versão antiga não encontrada</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
+        <translation>Seu cartão foi editado, mas o arquivo de baralho %1 tem antes dele uma linha em branco ou um cartão sem pergunta, então o cartão editado não será exibido quando o baralho for aberto.</translation>
+    </message>
+    <message>
+        <source>Flashcard Hidden</source>
+        <translation>Cartão oculto</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Edited Successfully In Flashard Set %1</source>
+        <translation>Seu cartão foi editado com sucesso no baralho %1</translation>
+    </message>
+    <message>
+        <source>No flashcard is on display: there is nothing to change or delete.</source>
+        <translation>Nenhum cartão está sendo exibido: não há nada para alterar ou excluir.</translation>
+    </message>
+    <message>
+        <source>No Flashcard</source>
+        <translation>Nenhum cartão</translation>
+    </message>
+    <message>
+        <source>Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the card boxes still show flashcard 1000. Nothing was changed.</source>
+        <translation>O cartão %1 não pode ser alterado nem excluído: só os primeiros 1000 cartões de um baralho podem ser exibidos, e as caixas do cartão ainda mostram o cartão 1000. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Flashcard Not Loaded</source>
+        <translation>Cartão não carregado</translation>
+    </message>
+    <message>
+        <source>Add Flashcards</source>
+        <translation>Adicionar cartões</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>Not Created</source>
+        <translation>Não criado</translation>
+    </message>
+    <message>
+        <source>Give your flashcard set a name and click OK</source>
+        <translation>Dê um nome ao seu baralho de cartões e clique em OK</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Name</source>
+        <translation>Nome do baralho</translation>
+    </message>
+    <message>
+        <source>A set name cannot contain / or \ and cannot be . or .. because every set is a file in the working folder. Please choose another name.</source>
+        <translation>O nome de um baralho não pode conter / nem \ nem ser . ou .., porque cada baralho é um arquivo na pasta de trabalho. Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>That file already exists. Would you like to add more flashcards to it?</source>
+        <translation>Esse arquivo já existe. Deseja adicionar mais cartões a ele?</translation>
+    </message>
+    <message>
+        <source>Please Reply</source>
+        <translation>Responda, por favor</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be created.</source>
+        <translation>Não foi possível criar o arquivo de baralho %1.</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Entered Successfully Into Flash Set %1</source>
+        <translation>Seu cartão foi adicionado com sucesso ao baralho %1</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: it could not be written to the set file %1.</source>
+        <translation>Seu cartão não foi salvo: não foi possível gravá-lo no arquivo de baralho %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card without a question earlier in the file ends the set there.</source>
+        <translation>Seu cartão foi gravado no arquivo de baralho %1, mas não será exibido: uma linha em branco ou um cartão sem pergunta mais acima no arquivo encerra o baralho ali.</translation>
+    </message>
+    <message>
+        <source>Duplicate question. Please type a different question.</source>
+        <translation>Pergunta repetida. Digite uma pergunta diferente.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
+        <translation>Seu cartão não foi salvo: não foi possível ler o arquivo de baralho %1 para procurar a mesma pergunta.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
+        <translation>Seu cartão não foi salvo: um arquivo de baralho não pode guardar estes caracteres: %1</translation>
+    </message>
+    <message>
+        <source>You have not entered any data, would you like to exit?</source>
+        <translation>Você não digitou nada. Deseja sair?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit adding flashcards?</source>
+        <translation>Tem certeza de que deseja parar de adicionar cartões?</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>Flash Card Number %1</source>
+        <translation>Cartão número %1</translation>
+    </message>
+    <message>
+        <source>Total Flashcards In Set:</source>
+        <translation>Total de cartões:</translation>
+    </message>
+    <message>
+        <source>Fold the flashcard using the line as a guide. If text is not displayed try using a smaller font size then print again. Trim off excess paper if desired.</source>
+        <translation>Dobre o cartão seguindo a linha. Se faltar texto, escolha uma fonte menor e imprima de novo. Corte o papel que sobrar, se quiser.</translation>
+    </message>
+    <message>
+        <source>One Moment Adjusting Fast Strobe...</source>
+        <translation>Um momento, ajustando o rápido…</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;A</source>
+        <translation>&amp;Cartão: lado A</translation>
+    </message>
+    <message>
+        <source>View Next Question</source>
+        <translation>Ver a próxima pergunta</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;B</source>
+        <translation>Cartão: lado &amp;B</translation>
+    </message>
+    <message>
+        <source>View Answer</source>
+        <translation>Ver a resposta</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>&amp;Ir</translation>
+    </message>
+    <message>
+        <source>Jump To Flashcards</source>
+        <translation>Ir para o cartão com este número</translation>
+    </message>
+    <message>
+        <source>Enter Flashcard Number</source>
+        <translation>Digite o número do cartão</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe Off</source>
+        <translation>&amp;Lento: não</translation>
+    </message>
+    <message>
+        <source>Hands Free Slow Strobe Mode</source>
+        <translation>Mãos livres: os cartões passam sozinhos devagar</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe Off</source>
+        <translation>&amp;Rápido: não</translation>
+    </message>
+    <message>
+        <source>Hands Free Fast Strobe Mode</source>
+        <translation>Mãos livres: os cartões passam sozinhos depressa</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Off</source>
+        <translation>&amp;Misturar: não</translation>
+    </message>
+    <message>
+        <source>Shuffle Flashcards</source>
+        <translation>Embaralhar os cartões</translation>
+    </message>
+    <message>
+        <source>Create Your Own Flashcards Below</source>
+        <translation>Crie seus próprios cartões abaixo</translation>
+    </message>
+    <message>
+        <source>Edit Flashcard Below</source>
+        <translation>Edite o cartão abaixo</translation>
+    </message>
+    <message>
+        <source>Add Side A</source>
+        <translation>Lado A</translation>
+    </message>
+    <message>
+        <source>Add Side B</source>
+        <translation>Lado B</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Input Screen</source>
+        <translation>&amp;Sair da entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Save This Flashcard</source>
+        <translation>Sal&amp;var este cartão</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Edit</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Set</source>
+        <translation>&amp;Novo baralho</translation>
+    </message>
+    <message>
+        <source>&amp;Open Flashcard Set</source>
+        <translation>&amp;Abrir baralho</translation>
+    </message>
+    <message>
+        <source>&amp;Print Flashcard</source>
+        <translation>&amp;Imprimir cartão</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Flashcard</source>
+        <translation>&amp;Editar cartão</translation>
+    </message>
+    <message>
+        <source>&amp;Add Flashcard</source>
+        <translation>&amp;Adicionar cartão</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Flashcard</source>
+        <translation>E&amp;xcluir cartão</translation>
+    </message>
+    <message>
+        <source>D&amp;elete Flashcard Set</source>
+        <translation>Excluir &amp;baralho</translation>
+    </message>
+    <message>
+        <source>F&amp;ont Size</source>
+        <translation>&amp;Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>&amp;Small Font</source>
+        <translation>Fonte &amp;pequena</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Font</source>
+        <translation>Fonte &amp;média</translation>
+    </message>
+    <message>
+        <source>&amp;Large Font</source>
+        <translation>Fonte &amp;grande</translation>
+    </message>
+    <message>
+        <source>L&amp;arger Font</source>
+        <translation>Fonte maio&amp;r</translation>
+    </message>
+    <message>
+        <source>La&amp;rgest Font</source>
+        <translation>Fonte &amp;enorme</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt Color</source>
+        <translation>C&amp;or da fonte</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Azul</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Vermelho</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>V&amp;erde</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <translation>&amp;Preto</translation>
+    </message>
+    <message>
+        <source>Flashcard Set:</source>
+        <translation>Baralho:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Side A of the flashcard on display</source>
+        <translation>Lado A do cartão exibido</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Side B of the flashcard on display, empty until Flashcard Side B shows it</source>
+        <translation>Lado B do cartão exibido, vazio até que “Cartão: lado B” o mostre</translation>
+    </message>
+    <message>
+        <source>Flashcard number</source>
+        <translation>Número do cartão</translation>
+    </message>
+    <message>
+        <source>Slow Strobe</source>
+        <translation>Passagem lenta</translation>
+    </message>
+    <message>
+        <source>Fast Strobe</source>
+        <translation>Passagem rápida</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Embaralhar</translation>
+    </message>
+    <message>
+        <source>The number of the flashcard on display, 0 or nothing when none is shown</source>
+        <translation>O número do cartão exibido; 0 ou nada quando nenhum é mostrado</translation>
+    </message>
+    <message>
+        <source>Fold line</source>
+        <translation>Linha de dobra</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Lado A</translation>
+    </message>
+    <message numerus="yes">
+        <source>The question of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>A pergunta do cartão, até %Ln caractere</numerusform>
+            <numerusform>A pergunta do cartão, até %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Lado B</translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>A resposta do cartão, até %Ln caractere</numerusform>
+            <numerusform>A resposta do cartão, até %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds the typed flashcard to the end of the set file</source>
+        <translation>Adiciona o cartão digitado ao fim do arquivo de baralho</translation>
+    </message>
+    <message>
+        <source>Asks first, then leaves the input screen and shows the last flashcard of the set</source>
+        <translation>Pergunta antes, depois sai da entrada e mostra o último cartão do baralho</translation>
+    </message>
+    <message>
+        <source>Writes the changed flashcard into the set file, where it becomes the last flashcard</source>
+        <translation>Grava o cartão alterado no arquivo de baralho, onde ele passa a ser o último cartão</translation>
+    </message>
+    <message>
+        <source>Leaves the edit screen without saving and shows the last flashcard of the set</source>
+        <translation>Sai da edição sem salvar e mostra o último cartão do baralho</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe On</source>
+        <translation>&amp;Rápido: sim</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe On</source>
+        <translation>&amp;Lento: sim</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards Auto Strobe Mode On</source>
+        <translation>Corvanta Cartões – passagem automática ativada</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards</source>
+        <translation>Corvanta Cartões</translation>
+    </message>
+    <message>
+        <source>Flashcard Set</source>
+        <translation>Baralho de cartões</translation>
+    </message>
+    <message>
+        <source>File does not exist or is located in another directory.</source>
+        <translation>O arquivo não existe ou está em outra pasta.</translation>
+    </message>
+    <message>
+        <source>There are no flashcards in this file. Would you like to add to it?</source>
+        <translation>Este arquivo não tem cartões. Deseja adicionar alguns?</translation>
+    </message>
+    <message>
+        <source>Flashcard Number %1</source>
+        <translation>Cartão número %1</translation>
+    </message>
+    <message>
+        <source>You must enter a flashcard number</source>
+        <translation>Você precisa digitar um número de cartão</translation>
+    </message>
+    <message>
+        <source>Flashcard number out of range</source>
+        <translation>Número de cartão fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fora do intervalo</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle On</source>
+        <translation>&amp;Misturar: sim</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Flashcard</source>
+        <translation>Cartão</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Estude baralhos de cartões de perguntas e respostas.</translation>
+    </message>
+    <message>
+        <source>A set file to open. Its folder becomes the working folder.</source>
+        <translation>Um arquivo de baralho a abrir. A pasta dele passa a ser a pasta de trabalho.</translation>
+    </message>
+    <message>
+        <source>mnemoria: one set file at a time</source>
+        <translation>mnemoria: um arquivo de baralho por vez</translation>
+    </message>
+</context>
+</TS>
