@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Karten importieren</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Kartensatz exportieren</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Ein Kartensatz namens %1 existiert bereits. Wählen Sie einen anderen Namen, oder öffnen Sie den Kartensatz und importieren Sie die Karten dort hinein.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Karten werden importiert …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n Karte importiert; %1 übersprungen: Duplikate %2, leere Fragen %3</numerusform>
+            <numerusform>%n Karten importiert; %1 übersprungen: Duplikate %2, leere Fragen %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, Zeichen, die der Kartensatz nicht speichern kann, %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Vor ihnen steht eine Karte mit leerer Frage, daher zeigt der Kartensatz sie nicht an.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Tabulatorgetrennter Text für Karteikartenprogramme</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Kommagetrennte Werte für Tabellenkalkulationen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n Karte nach %1 exportiert</numerusform>
+            <numerusform>%n Karten nach %1 exportiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -9,6 +70,21 @@
             <numerusform>Diese Seite enthält %1 Zeichen; nur ihr Anfang wird angezeigt.</numerusform>
             <numerusform>Diese Seite enthält %1 Zeichen; nur ihr Anfang wird angezeigt.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Kartensatz drucken</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Jede Karte wird als Streifen gedruckt, Frage und Antwort zu beiden Seiten einer Falzlinie.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Karten pro Seite:</translation>
     </message>
 </context>
 <context>
@@ -37,21 +113,154 @@
         <source>The system reported: %1.</source>
         <translation>Das System meldete: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen. Mnemoria ändert die Datei nicht, auf die sie zeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 ist eine Verknüpfung auf eine Datei, die es nicht gibt. Mnemoria legt keine Dateien über Verknüpfungen an.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Das System konnte nicht bestätigen, dass die Änderung an der Kartensatzdatei %1 auf dem Datenträger angekommen ist; bei einem Stromausfall kann sie verloren gehen.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Nicht auf dem Datenträger bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Falten Sie die Karte entlang der Linie, mit Frage und Antwort nach außen. Schneiden Sie überstehendes Papier nach Belieben ab.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Schneiden Sie die Streifen an den Marken auseinander und falten Sie dann jeden Streifen entlang seiner Linie, mit Frage und Antwort nach außen.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Karten importieren</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Karten aus %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (Little Endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (Big Endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Anderer Text</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Trenntext</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Zwischen &amp;Frage und Antwort:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>ein Zeilenende</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Zwischen K&amp;arten:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Seiten sind &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>In einen n&amp;euen Kartensatz:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Name des neuen Kartensatzes</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>In den an&amp;gezeigten Kartensatz</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Karten kommen:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Geben Sie den Text zwischen Frage und Antwort ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n Karte wird hinzugefügt; %1 übersprungen: Duplikate %2, leere Fragen %3</numerusform>
+            <numerusform>%n Karten werden hinzugefügt; %1 übersprungen: Duplikate %2, leere Fragen %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, Zeichen, die der Kartensatz nicht speichern kann, %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (im ersten MB der Datei; der Rest wird beim Importieren gelesen)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Spalten nach der zweiten werden nicht beachtet.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Das Trennzeichen kommt nirgends vor: Jede Karte bekommt eine leere Antwort.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>Die Karte wurde nicht gedruckt: Es ist kein Standarddrucker eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nicht gedruckt</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>Die Karte wurde nicht gedruckt: Der Drucker konnte sie nicht drucken.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>Die angezeigte Karte wird endgültig gelöscht. Möchten Sie fortfahren?</translation>
@@ -67,10 +276,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Nicht gelöscht</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>Die Karte wurde nicht gelöscht: Die Kartensatzdatei %1 enthält keine Karte mit dieser Frage mehr. Sie wurde von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -114,22 +319,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Ihre Änderungen wurden nicht gespeichert: Sie konnten nicht in die Kartensatzdatei %1 geschrieben werden, die die Karte weiterhin unverändert enthält.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Ihre bearbeitete Karte wurde gespeichert, aber ihre alte Fassung konnte nicht entfernt werden: Die Kartensatzdatei %1 enthält jetzt beide Fassungen.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Alte Fassung behalten</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Ihre bearbeitete Karte wurde gespeichert, aber ihre alte Fassung war nicht mehr in der Kartensatzdatei %1: Ein anderes Programm hat die Datei geändert.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Alte Fassung nicht gefunden</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -218,10 +407,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Ihre Karte wurde nicht gespeichert: Die Kartensatzdatei %1 konnte nicht gelesen werden, um nach derselben Frage zu suchen.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Ihre Karte wurde nicht gespeichert: Eine Kartensatzdatei kann diese Zeichen nicht speichern: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -549,20 +734,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Mischen an</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Die Karte wurde nicht gelöscht: Die Kartensatzdatei %1 enthält die Karte nicht mehr so, wie sie angezeigt wurde. Sie wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>Die Karte wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Ihre Änderungen wurden nicht gespeichert: Die Kartensatzdatei %1 enthält die Karte nicht mehr so, wie sie angezeigt wurde. Sie wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Ihre Karte wurde bearbeitet.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>Karten &amp;importieren …</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Kartensatz &amp;exportieren …</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>&amp;Kartensatz drucken …</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>die Seiten konnten nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Es ist kein Drucker eingerichtet, auf dem die Karte gedruckt werden kann. Möchten Sie sie stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Karte drucken</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Die Karte wurde nicht gedruckt: Der Drucker konnte sie nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Der Kartensatz wurde nicht gedruckt: Seine Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Der Kartensatz wurde nicht gedruckt: Er enthält keine Karten.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Es ist kein Drucker eingerichtet, auf dem der Kartensatz gedruckt werden kann. Möchten Sie ihn stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Kartensatz drucken</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Der Kartensatz wurde nicht gedruckt: Der Drucker konnte ihn nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Die PDF-Datei %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Karte</translation>
+        <source>Print Set</source>
+        <translation>Kartensatz drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Kartensatz in UTF-8 umwandeln</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Die Kartensatzdatei %1 ist in Windows-1252 gespeichert, das diese Zeichen nicht aufnehmen kann: %2
+
+Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten bleiben, wie sie sind, aber ältere Versionen von Mnemoria würden sie verstümmelt anzeigen. Wenn Sie „Nein“ wählen, wird Ihre Karte nicht gespeichert, und der Kartensatz bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Ihre Karte wurde nicht gespeichert: Die Kartensatzdatei %1 konnte nicht in UTF-8 umgewandelt werden und ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Kartensätze mit Frage- und Antwortkarten lernen.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Eine zu öffnende Kartensatzdatei. Ihr Ordner wird zum Arbeitsordner.</translation>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importar tarjetas</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Exportar mazo</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Ya existe un mazo llamado %1. Elija otro nombre, o abra ese mazo e importe las tarjetas en él.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importando tarjetas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n tarjeta importada; omitidas %1: duplicadas %2, preguntas vacías %3</numerusform>
+            <numerusform>%n tarjetas importadas; omitidas %1: duplicadas %2, preguntas vacías %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caracteres que el mazo no puede guardar %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Antes de ellas hay una tarjeta con la pregunta vacía, así que el mazo no las muestra.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Texto separado por tabulaciones para programas de tarjetas</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Valores separados por comas para hojas de cálculo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n tarjeta exportada a %1</numerusform>
+            <numerusform>%n tarjetas exportadas a %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -9,6 +70,21 @@
             <numerusform>Esta cara contiene %1 carácter; solo se muestra su comienzo.</numerusform>
             <numerusform>Esta cara contiene %1 caracteres; solo se muestra su comienzo.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimir mazo</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Cada tarjeta se imprime como una tira, con la pregunta y la respuesta a cada lado de una línea de pliegue.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Tarjetas por página:</translation>
     </message>
 </context>
 <context>
@@ -37,21 +113,154 @@
         <source>The system reported: %1.</source>
         <translation>El sistema informó: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 es un enlace que otro usuario creó en una carpeta en la que otros pueden escribir. Mnemoria no modifica el archivo al que apunta.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 es un enlace a un archivo que no existe. Mnemoria no crea archivos a través de enlaces.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>El sistema no pudo confirmar que el cambio en el archivo de mazo %1 llegó al disco, así que podría perderse si se corta la corriente.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Sin confirmar en el disco</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Doble la tarjeta por la línea, con la pregunta y la respuesta hacia fuera. Recorte el papel sobrante si lo desea.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Corte las tiras por las marcas y luego doble cada tira por su línea, con la pregunta y la respuesta hacia fuera.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulación</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importar tarjetas</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Tarjetas de %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Codificación:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Otro texto</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Texto separador</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Entre &amp;pregunta y respuesta:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>un fin de línea</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Entre &amp;tarjetas:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Las caras son &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>En un mazo &amp;nuevo:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nombre del mazo nuevo</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>En el mazo &amp;mostrado</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Las tarjetas van:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Escriba el texto que separa la pregunta de la respuesta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Se añadirá %n tarjeta; omitidas %1: duplicadas %2, preguntas vacías %3</numerusform>
+            <numerusform>Se añadirán %n tarjetas; omitidas %1: duplicadas %2, preguntas vacías %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caracteres que el mazo no puede guardar %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (en el primer MB del archivo; el resto se lee al importar)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Las columnas después de la segunda se ignoran.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>El separador no aparece nunca: todas las tarjetas tendrán la respuesta vacía.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>La tarjeta no se imprimió: no hay ninguna impresora predeterminada.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>No impresa</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>La tarjeta no se imprimió: la impresora no pudo imprimirla.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>La tarjeta mostrada se eliminará de forma permanente. ¿Desea continuar?</translation>
@@ -67,10 +276,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>No eliminado</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>La tarjeta no se eliminó: el archivo de mazo %1 ya no contiene ninguna tarjeta con esta pregunta. Otro programa lo modificó.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -114,22 +319,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Sus cambios no se guardaron: no se pudieron escribir en el archivo de mazo %1, que sigue conteniendo la tarjeta como estaba.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Su tarjeta editada se guardó, pero no se pudo quitar su versión anterior: el archivo de mazo %1 contiene ahora ambas versiones.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Versión anterior conservada</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Su tarjeta editada se guardó, pero su versión anterior ya no estaba en el archivo de mazo %1: otro programa modificó el archivo.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Versión anterior no encontrada</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -218,10 +407,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Su tarjeta no se guardó: no se pudo leer el archivo de mazo %1 para buscar la misma pregunta.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Su tarjeta no se guardó: un archivo de mazo no puede guardar estos caracteres: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -549,20 +734,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Mezclar: sí</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>La tarjeta no se eliminó: el archivo de mazo %1 ya no contiene la tarjeta tal como se mostraba. Otro programa lo modificó.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>La tarjeta se eliminó.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Sus cambios no se guardaron: el archivo de mazo %1 ya no contiene la tarjeta tal como se mostraba. Otro programa lo modificó.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Su tarjeta se editó.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>Imp&amp;ortar tarjetas…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Exportar mazo…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Imprimir &amp;mazo…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>no se pudieron dibujar las páginas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>No impresa</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada para imprimir la tarjeta. ¿Desea guardarla como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Imprimir tarjeta</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>tarjeta</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>La tarjeta no se imprimió: la impresora no pudo imprimirla.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>El mazo no se imprimió: no se pudo leer su archivo.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>El mazo no se imprimió: no contiene ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>No hay ninguna impresora configurada para imprimir el mazo. ¿Desea guardarlo como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimir mazo</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>El mazo no se imprimió: la impresora no pudo imprimirlo.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>El archivo PDF %1 no se guardó: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Tarjeta</translation>
+        <source>Print Set</source>
+        <translation>Imprimir mazo</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Convertir el mazo a UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>El archivo de mazo %1 está guardado en Windows-1252, que no puede contener estos caracteres: %2
+
+¿Convertir el mazo a UTF-8, que admite todos los idiomas? Todas sus tarjetas quedan como están, pero las versiones antiguas de Mnemoria las mostrarían ilegibles. Si elige No, su tarjeta no se guarda y el mazo queda como está.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Su tarjeta no se guardó: el archivo de mazo %1 no se pudo convertir a UTF-8 y sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Estudie mazos de tarjetas de preguntas y respuestas.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Un archivo de mazo que abrir. Su carpeta pasa a ser la carpeta de trabajo.</translation>

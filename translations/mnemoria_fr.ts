@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importer des cartes</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Exporter le paquet</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Un paquet nommé %1 existe déjà. Choisissez un autre nom, ou ouvrez ce paquet et importez-y les cartes.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importation des cartes…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n carte importée ; ignorées %1 : doublons %2, questions vides %3</numerusform>
+            <numerusform>%n cartes importées ; ignorées %1 : doublons %2, questions vides %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caractères que le paquet ne peut pas contenir %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Une carte à la question vide les précède : le paquet ne les affiche donc pas.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Texte séparé par des tabulations pour logiciels de cartes</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Valeurs séparées par des virgules pour tableurs</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n carte exportée dans %1</numerusform>
+            <numerusform>%n cartes exportées dans %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -9,6 +70,21 @@
             <numerusform>Cette face contient %1 caractère ; seul son début est affiché.</numerusform>
             <numerusform>Cette face contient %1 caractères ; seul son début est affiché.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimer le paquet</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Chaque carte est imprimée sous forme de bande, la question et la réponse de part et d&apos;autre d&apos;une ligne de pliage.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Cartes par page :</translation>
     </message>
 </context>
 <context>
@@ -37,21 +113,154 @@
         <source>The system reported: %1.</source>
         <translation>Le système a signalé : %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 est un lien créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire. Mnemoria ne modifie pas le fichier vers lequel il pointe.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 est un lien vers un fichier qui n&apos;existe pas. Mnemoria ne crée pas de fichiers à travers des liens.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Le système n&apos;a pas pu confirmer que la modification du fichier de paquet %1 a atteint le disque : elle peut être perdue en cas de coupure de courant.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Non confirmé sur le disque</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Pliez la carte le long de la ligne, la question et la réponse vers l&apos;extérieur. Coupez le papier en trop si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Découpez les bandes aux repères, puis pliez chaque bande le long de sa ligne, la question et la réponse vers l&apos;extérieur.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Carte</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Point-virgule</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importer des cartes</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Cartes de %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (petit-boutiste)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (gros-boutiste)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Encodage :</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Autre texte</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Texte séparateur</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Entre &amp;question et réponse :</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>une fin de ligne</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Entre &amp;cartes :</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Faces en &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>Dans un &amp;nouveau paquet :</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nom du nouveau paquet</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>Dans le paquet &amp;affiché</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Les cartes vont :</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Saisissez le texte qui sépare la question de la réponse.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n carte sera ajoutée ; ignorées %1 : doublons %2, questions vides %3</numerusform>
+            <numerusform>%n cartes seront ajoutées ; ignorées %1 : doublons %2, questions vides %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caractères que le paquet ne peut pas contenir %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (dans le premier Mo du fichier ; le reste est lu à l&apos;importation)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Les colonnes au-delà de la deuxième sont ignorées.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Le séparateur n&apos;apparaît nulle part : chaque carte aura une réponse vide.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>La carte n&apos;a pas été imprimée : il n&apos;y a pas d&apos;imprimante par défaut.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Non imprimée</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>La carte n&apos;a pas été imprimée : l&apos;imprimante n&apos;a pas pu l&apos;imprimer.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>La carte affichée sera supprimée définitivement. Voulez-vous continuer ?</translation>
@@ -67,10 +276,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Non supprimé</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>La carte n&apos;a pas été supprimée : le fichier de paquet %1 ne contient plus de carte avec cette question. Il a été modifié par un autre programme.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -114,22 +319,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Vos modifications n&apos;ont pas été enregistrées : elles n&apos;ont pas pu être écrites dans le fichier de paquet %1, qui contient toujours la carte telle qu&apos;elle était.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Votre carte modifiée a été enregistrée, mais son ancienne version n&apos;a pas pu être retirée : le fichier de paquet %1 contient maintenant les deux versions.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Ancienne version conservée</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Votre carte modifiée a été enregistrée, mais son ancienne version n&apos;était plus dans le fichier de paquet %1 : un autre programme a modifié le fichier.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Ancienne version introuvable</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -218,10 +407,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Votre carte n&apos;a pas été enregistrée : le fichier de paquet %1 n&apos;a pas pu être lu pour y chercher la même question.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Votre carte n&apos;a pas été enregistrée : un fichier de paquet ne peut pas contenir ces caractères : %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -549,20 +734,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Mélange : oui</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>La carte n&apos;a pas été supprimée : le fichier de paquet %1 ne contient plus la carte telle qu&apos;elle était affichée. Il a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>La carte a été supprimée.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Vos modifications n&apos;ont pas été enregistrées : le fichier de paquet %1 ne contient plus la carte telle qu&apos;elle était affichée. Il a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Votre carte a été modifiée.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>I&amp;mporter des cartes…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Exporter le paquet…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Imprimer le &amp;paquet…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Non imprimé</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée pour imprimer la carte. Voulez-vous plutôt l&apos;enregistrer en fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Imprimer la carte</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>La carte n&apos;a pas été imprimée : l&apos;imprimante n&apos;a pas pu l&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Le paquet n&apos;a pas été imprimé : son fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Le paquet n&apos;a pas été imprimé : il ne contient aucune carte.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Aucune imprimante n&apos;est configurée pour imprimer le paquet. Voulez-vous plutôt l&apos;enregistrer en fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimer le paquet</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Le paquet n&apos;a pas été imprimé : l&apos;imprimante n&apos;a pas pu l&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Le fichier PDF %1 n&apos;a pas été enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Carte</translation>
+        <source>Print Set</source>
+        <translation>Imprimer le paquet</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Convertir le paquet en UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Le fichier de paquet %1 est enregistré en Windows-1252, qui ne peut pas contenir ces caractères : %2
+
+Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes restent telles quelles, mais les anciennes versions de Mnemoria les afficheraient illisibles. Si vous choisissez Non, votre carte n&apos;est pas enregistrée et le paquet reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Votre carte n&apos;a pas été enregistrée : le fichier de paquet %1 n&apos;a pas pu être converti en UTF-8 et reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Étudiez des paquets de cartes de questions et réponses.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Un fichier de paquet à ouvrir. Son dossier devient le dossier de travail.</translation>

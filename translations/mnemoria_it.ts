@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importa schede</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Esporta mazzo</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Esiste già un mazzo chiamato %1. Scegli un altro nome, oppure apri quel mazzo e importa le schede al suo interno.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importazione delle schede...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n scheda importata; saltate %1: duplicati %2, domande vuote %3</numerusform>
+            <numerusform>%n schede importate; saltate %1: duplicati %2, domande vuote %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caratteri che il mazzo non può contenere %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Prima di esse c&apos;è una scheda con la domanda vuota, quindi il mazzo non le mostra.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Testo separato da tabulazioni per programmi di schede</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Valori separati da virgole per fogli di calcolo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n scheda esportata in %1</numerusform>
+            <numerusform>%n schede esportate in %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -9,6 +70,21 @@
             <numerusform>Questo lato contiene %1 carattere; ne viene mostrato solo l&apos;inizio.</numerusform>
             <numerusform>Questo lato contiene %1 caratteri; ne viene mostrato solo l&apos;inizio.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Ogni scheda viene stampata come una striscia, con la domanda e la risposta ai due lati di una linea di piegatura.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Schede per pagina:</translation>
     </message>
 </context>
 <context>
@@ -37,21 +113,154 @@
         <source>The system reported: %1.</source>
         <translation>Il sistema ha segnalato: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 è un collegamento creato da un altro utente in una cartella in cui altri possono scrivere. Mnemoria non modifica il file a cui rimanda.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 è un collegamento a un file che non esiste. Mnemoria non crea file attraverso i collegamenti.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Il sistema non ha potuto confermare che la modifica al file di mazzo %1 sia arrivata sul disco, quindi potrebbe andare persa se manca la corrente.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Non confermato sul disco</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Piega la scheda lungo la linea, con la domanda e la risposta all&apos;esterno. Se vuoi, rifila la carta in eccesso.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Separa le strisce tagliando in corrispondenza dei segni, poi piega ogni striscia lungo la sua linea, con la domanda e la risposta all&apos;esterno.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Scheda</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgola</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto e virgola</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importa schede</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Schede da %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Codifica:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Altro testo</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Testo separatore</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Tra &amp;domanda e risposta:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>un fine riga</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Tra &amp;schede:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Lati in &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>In un &amp;nuovo mazzo:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nome del nuovo mazzo</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>Nel mazzo &amp;visualizzato</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Le schede vanno:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Scrivi il testo tra domanda e risposta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Verrà aggiunta %n scheda; saltate %1: duplicati %2, domande vuote %3</numerusform>
+            <numerusform>Verranno aggiunte %n schede; saltate %1: duplicati %2, domande vuote %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caratteri che il mazzo non può contenere %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (nel primo MB del file; il resto viene letto durante l&apos;importazione)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Le colonne oltre la seconda vengono ignorate.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Il separatore non compare mai: ogni scheda avrà una risposta vuota.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>La scheda non è stata stampata: non c&apos;è una stampante predefinita.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Non stampata</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>La scheda non è stata stampata: la stampante non è riuscita a stamparla.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>La scheda visualizzata verrà eliminata definitivamente. Vuoi continuare?</translation>
@@ -67,10 +276,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Non eliminato</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>La scheda non è stata eliminata: il file di mazzo %1 non contiene più nessuna scheda con questa domanda. È stato modificato da un altro programma.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -114,22 +319,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Le modifiche non sono state salvate: non è stato possibile scriverle nel file di mazzo %1, che contiene ancora la scheda com&apos;era.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>La scheda modificata è stata salvata, ma non è stato possibile rimuoverne la versione precedente: il file di mazzo %1 ora contiene entrambe le versioni.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Versione precedente conservata</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>La scheda modificata è stata salvata, ma la sua versione precedente non era più nel file di mazzo %1: un altro programma ha modificato il file.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Versione precedente non trovata</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -218,10 +407,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>La scheda non è stata salvata: non è stato possibile leggere il file di mazzo %1 per cercare la stessa domanda.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>La scheda non è stata salvata: un file di mazzo non può contenere questi caratteri: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -549,20 +734,137 @@
         <source>&amp;Shuffle On</source>
         <translation>Me&amp;scola: sì</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>La scheda non è stata eliminata: il file di mazzo %1 non contiene più la scheda così come era mostrata. È stato modificato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>La scheda è stata eliminata.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Le modifiche non sono state salvate: il file di mazzo %1 non contiene più la scheda così come era mostrata. È stato modificato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>La scheda è stata modificata.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Importa schede…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Es&amp;porta mazzo…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Stampa &amp;mazzo…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>non è stato possibile disegnare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Non stampato</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Non è configurata nessuna stampante su cui stampare la scheda. Vuoi salvarla invece come file PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Stampa scheda</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>scheda</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>La scheda non è stata stampata: la stampante non è riuscita a stamparla.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Il mazzo non è stato stampato: non è stato possibile leggerne il file.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Il mazzo non è stato stampato: non contiene schede.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Non è configurata nessuna stampante su cui stampare il mazzo. Vuoi salvarlo invece come file PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Il mazzo non è stato stampato: la stampante non è riuscita a stamparlo.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Il file PDF %1 non è stato salvato: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Scheda</translation>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Converti il mazzo in UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Il file di mazzo %1 è salvato in Windows-1252, che non può contenere questi caratteri: %2
+
+Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede restano come sono, ma le versioni precedenti di Mnemoria le mostrerebbero illeggibili. Se scegli No, la scheda non viene salvata e il mazzo resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>La scheda non è stata salvata: non è stato possibile convertire il file di mazzo %1 in UTF-8, che resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Studia mazzi di schede con domande e risposte.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Un file di mazzo da aprire. La sua cartella diventa la cartella di lavoro.</translation>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importuj fiszki</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Eksportuj zestaw</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Fiszki</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Zestaw o nazwie %1 już istnieje. Wybierz inną nazwę albo otwórz ten zestaw i zaimportuj fiszki do niego.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importowanie fiszek…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Zaimportowano %n fiszkę; pominięto %1: duplikaty %2, puste pytania %3</numerusform>
+            <numerusform>Zaimportowano %n fiszki; pominięto %1: duplikaty %2, puste pytania %3</numerusform>
+            <numerusform>Zaimportowano %n fiszek; pominięto %1: duplikaty %2, puste pytania %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, znaki, których zestaw nie może przechować %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Przed nimi jest fiszka z pustym pytaniem, więc zestaw ich nie pokazuje.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Tekst rozdzielany tabulatorami dla programów do fiszek</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Wartości rozdzielane przecinkami dla arkuszy kalkulacyjnych</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>Wyeksportowano %n fiszkę do %1</numerusform>
+            <numerusform>Wyeksportowano %n fiszki do %1</numerusform>
+            <numerusform>Wyeksportowano %n fiszek do %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -10,6 +73,21 @@
             <numerusform>Ta strona zawiera %1 znaki; widać tylko jej początek.</numerusform>
             <numerusform>Ta strona zawiera %1 znaków; widać tylko jej początek.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Drukuj zestaw</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Każda fiszka jest drukowana jako pasek, z pytaniem i odpowiedzią po obu stronach linii zgięcia.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Fiszek na stronę:</translation>
     </message>
 </context>
 <context>
@@ -38,21 +116,155 @@
         <source>The system reported: %1.</source>
         <translation>System zgłosił: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 to dowiązanie utworzone przez innego użytkownika w folderze, do którego inni mogą zapisywać. Mnemoria nie zmienia pliku, na który ono wskazuje.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 to dowiązanie do pliku, który nie istnieje. Mnemoria nie tworzy plików przez dowiązania.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>System nie mógł potwierdzić, że zmiana w pliku zestawu %1 trafiła na dysk, więc może zostać utracona przy zaniku zasilania.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Niepotwierdzone na dysku</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Złóż fiszkę wzdłuż linii, pytaniem i odpowiedzią na zewnątrz. W razie potrzeby obetnij nadmiar papieru.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Rozetnij paski przy znacznikach, a potem złóż każdy pasek wzdłuż jego linii, pytaniem i odpowiedzią na zewnątrz.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Fiszka</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importuj fiszki</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Fiszki z %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodowanie:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Inny tekst</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Tekst separatora</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Między &amp;pytaniem a odpowiedzią:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>koniec wiersza</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Między &amp;fiszkami:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Strony w &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>Do &amp;nowego zestawu:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nazwa nowego zestawu</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>Do &amp;wyświetlanego zestawu</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Fiszki trafiają:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importuj</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Wpisz tekst oddzielający pytanie od odpowiedzi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Zostanie dodana %n fiszka; pominięte %1: duplikaty %2, puste pytania %3</numerusform>
+            <numerusform>Zostaną dodane %n fiszki; pominięte %1: duplikaty %2, puste pytania %3</numerusform>
+            <numerusform>Zostanie dodanych %n fiszek; pominięte %1: duplikaty %2, puste pytania %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, znaki, których zestaw nie może przechować %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (w pierwszym MB pliku; resztę odczyta import)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Kolumny po drugiej są pomijane.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Separator nigdzie nie występuje: każda fiszka dostanie pustą odpowiedź.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>Fiszka nie została wydrukowana: brak domyślnej drukarki.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Nie wydrukowano</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>Fiszka nie została wydrukowana: drukarka nie mogła jej wydrukować.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>Wyświetlona fiszka zostanie trwale usunięta. Czy chcesz kontynuować?</translation>
@@ -68,10 +280,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Nie usunięto</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>Fiszka nie została usunięta: plik zestawu %1 nie zawiera już fiszki z tym pytaniem. Został zmieniony przez inny program.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -116,22 +324,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Zmiany nie zostały zapisane: nie udało się ich zapisać w pliku zestawu %1, który nadal zawiera fiszkę w poprzedniej postaci.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Edytowana fiszka została zapisana, ale nie udało się usunąć jej starej wersji: plik zestawu %1 zawiera teraz obie wersje.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Zachowano starą wersję</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Edytowana fiszka została zapisana, ale jej starej wersji nie było już w pliku zestawu %1: inny program zmienił ten plik.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Nie znaleziono starej wersji</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -220,10 +412,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Fiszka nie została zapisana: nie udało się odczytać pliku zestawu %1, aby poszukać tego samego pytania.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Fiszka nie została zapisana: plik zestawu nie może przechować tych znaków: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -553,20 +741,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Losowo: wł.</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Fiszka nie została usunięta: plik zestawu %1 nie zawiera już fiszki w postaci, w jakiej była wyświetlana. Został zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>Fiszka została usunięta.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Zmiany nie zostały zapisane: plik zestawu %1 nie zawiera już fiszki w postaci, w jakiej była wyświetlana. Został zmieniony przez inny program.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Fiszka została zmieniona.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Importuj fiszki…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Eksportuj zestaw…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Drukuj &amp;zestaw…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>nie udało się narysować stron</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Fiszki</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Nie wydrukowano</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Nie skonfigurowano drukarki, na której można wydrukować fiszkę. Czy zamiast tego zapisać ją jako plik PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Drukuj fiszkę</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>fiszka</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Fiszka nie została wydrukowana: drukarka nie mogła jej wydrukować.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Zestaw nie został wydrukowany: nie udało się odczytać jego pliku.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Zestaw nie został wydrukowany: nie zawiera żadnych fiszek.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Nie skonfigurowano drukarki, na której można wydrukować zestaw. Czy zamiast tego zapisać go jako plik PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Drukuj zestaw</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Zestaw nie został wydrukowany: drukarka nie mogła go wydrukować.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Plik PDF %1 nie został zapisany: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nie zapisano</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Fiszka</translation>
+        <source>Print Set</source>
+        <translation>Drukuj zestaw</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Przekształć zestaw do UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Plik zestawu %1 jest zapisany w kodowaniu Windows-1252, które nie obsługuje tych znaków: %2
+
+Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fiszki pozostaną bez zmian, ale starsze wersje Mnemorii pokażą je zniekształcone. Jeśli wybierzesz Nie, fiszka nie zostanie zapisana, a zestaw pozostanie bez zmian.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Fiszka nie została zapisana: nie udało się przekształcić pliku zestawu %1 do UTF-8 i pozostał on bez zmian.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nie zapisano</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Ucz się z zestawów fiszek z pytaniami i odpowiedziami.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Plik zestawu do otwarcia. Jego folder staje się folderem roboczym.</translation>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importar cartões</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Exportar baralho</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Já existe um baralho chamado %1. Escolha outro nome, ou abra esse baralho e importe os cartões nele.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importando cartões...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n cartão importado; ignorados %1: duplicados %2, perguntas vazias %3</numerusform>
+            <numerusform>%n cartões importados; ignorados %1: duplicados %2, perguntas vazias %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caracteres que o baralho não pode guardar %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Antes deles há um cartão com a pergunta vazia, por isso o baralho não os mostra.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Texto separado por tabulações para programas de cartões</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Valores separados por vírgulas para planilhas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n cartão exportado para %1</numerusform>
+            <numerusform>%n cartões exportados para %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -9,6 +70,21 @@
             <numerusform>Este lado tem %1 caractere; só o início é mostrado.</numerusform>
             <numerusform>Este lado tem %1 caracteres; só o início é mostrado.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimir baralho</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Cada cartão é impresso como uma tira, com a pergunta e a resposta de cada lado de uma linha de dobra.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Cartões por página:</translation>
     </message>
 </context>
 <context>
@@ -37,21 +113,154 @@
         <source>The system reported: %1.</source>
         <translation>O sistema informou: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 é um link criado por outro usuário em uma pasta em que outros podem gravar. O Mnemoria não altera o arquivo para o qual ele aponta.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 é um link para um arquivo que não existe. O Mnemoria não cria arquivos por meio de links.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>O sistema não conseguiu confirmar que a alteração no arquivo de baralho %1 chegou ao disco, por isso ela pode se perder se faltar energia.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Não confirmado no disco</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Dobre o cartão na linha, com a pergunta e a resposta para fora. Se quiser, corte o papel que sobrar.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Corte as tiras nas marcas e depois dobre cada tira na sua linha, com a pergunta e a resposta para fora.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Cartão</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Vírgula</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importar cartões</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Cartões de %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Codificação:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Outro texto</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Texto separador</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Entre &amp;pergunta e resposta:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>um fim de linha</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Entre car&amp;tões:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Lados em &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>Em um baralho &amp;novo:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nome do novo baralho</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>No baralho &amp;exibido</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Os cartões vão:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Digite o texto entre a pergunta e a resposta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n cartão será adicionado; ignorados %1: duplicados %2, perguntas vazias %3</numerusform>
+            <numerusform>%n cartões serão adicionados; ignorados %1: duplicados %2, perguntas vazias %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caracteres que o baralho não pode guardar %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (no primeiro MB do arquivo; o restante é lido ao importar)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>As colunas depois da segunda são ignoradas.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>O separador nunca aparece: todos os cartões ficarão com a resposta vazia.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>O cartão não foi impresso: não há impressora padrão.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Não impresso</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>O cartão não foi impresso: a impressora não conseguiu imprimi-lo.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>O cartão exibido será removido permanentemente. Deseja continuar?</translation>
@@ -67,10 +276,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Não excluído</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>O cartão não foi excluído: o arquivo de baralho %1 não tem mais nenhum cartão com esta pergunta. Ele foi alterado por outro programa.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -114,22 +319,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Suas alterações não foram salvas: não foi possível gravá-las no arquivo de baralho %1, que continua com o cartão como estava.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Seu cartão editado foi salvo, mas não foi possível remover a versão antiga: o arquivo de baralho %1 agora tem as duas versões.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Versão antiga mantida</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Seu cartão editado foi salvo, mas a versão antiga não estava mais no arquivo de baralho %1: outro programa alterou o arquivo.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Versão antiga não encontrada</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -218,10 +407,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Seu cartão não foi salvo: não foi possível ler o arquivo de baralho %1 para procurar a mesma pergunta.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Seu cartão não foi salvo: um arquivo de baralho não pode guardar estes caracteres: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -549,20 +734,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Misturar: sim</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>O cartão não foi excluído: o arquivo de baralho %1 não tem mais o cartão como ele era mostrado. Ele foi alterado por outro programa.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>O cartão foi excluído.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Suas alterações não foram salvas: o arquivo de baralho %1 não tem mais o cartão como ele era mostrado. Ele foi alterado por outro programa.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Seu cartão foi editado.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>I&amp;mportar cartões…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Exportar baralho…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Imprimir &amp;baralho…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>não foi possível desenhar as páginas</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Não impresso</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Nenhuma impressora está configurada para imprimir o cartão. Deseja salvá-lo como arquivo PDF em vez disso?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Imprimir cartão</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>cartão</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>O cartão não foi impresso: a impressora não conseguiu imprimi-lo.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>O baralho não foi impresso: não foi possível ler o arquivo dele.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>O baralho não foi impresso: ele não tem nenhum cartão.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Nenhuma impressora está configurada para imprimir o baralho. Deseja salvá-lo como arquivo PDF em vez disso?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimir baralho</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>O baralho não foi impresso: a impressora não conseguiu imprimi-lo.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>O arquivo PDF %1 não foi salvo: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Não salvo</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Cartão</translation>
+        <source>Print Set</source>
+        <translation>Imprimir baralho</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salvar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Converter o baralho para UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>O arquivo de baralho %1 está gravado em Windows-1252, que não comporta estes caracteres: %2
+
+Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões continuam como estão, mas versões antigas do Mnemoria os mostrariam embaralhados. Se você escolher Não, seu cartão não é salvo e o baralho continua como está.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Seu cartão não foi salvo: não foi possível converter o arquivo de baralho %1 para UTF-8, e ele continua como estava.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Não salvo</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Estude baralhos de cartões de perguntas e respostas.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Um arquivo de baralho a abrir. A pasta dele passa a ser a pasta de trabalho.</translation>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Импорт карточек</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Экспорт набора</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Набор с именем %1 уже существует. Выберите другое имя или откройте этот набор и импортируйте карточки в него.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Импорт карточек…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Импортирована %n карточка; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+            <numerusform>Импортировано %n карточки; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+            <numerusform>Импортировано %n карточек; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, символы, которые набор не может хранить, %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Перед ними стоит карточка с пустым вопросом, поэтому набор их не показывает.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Текст с разделителями-табуляциями для программ карточек</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Значения, разделённые запятыми, для электронных таблиц</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>Экспортирована %n карточка в %1</numerusform>
+            <numerusform>Экспортировано %n карточки в %1</numerusform>
+            <numerusform>Экспортировано %n карточек в %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -10,6 +73,21 @@
             <numerusform>Эта сторона содержит %1 символа; показано только её начало.</numerusform>
             <numerusform>Эта сторона содержит %1 символов; показано только её начало.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Печать набора</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Каждая карточка печатается полосой: вопрос и ответ по обе стороны от линии сгиба.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Карточек на странице:</translation>
     </message>
 </context>
 <context>
@@ -38,21 +116,155 @@
         <source>The system reported: %1.</source>
         <translation>Система сообщила: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 — ссылка, которую другой пользователь создал в папке, доступной для записи другим. Mnemoria не изменяет файл, на который она указывает.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 — ссылка на несуществующий файл. Mnemoria не создаёт файлы через ссылки.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Системе не удалось подтвердить, что изменение файла набора %1 записано на диск, поэтому оно может пропасть при отключении питания.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Запись на диск не подтверждена</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Сложите карточку по линии так, чтобы вопрос и ответ оказались снаружи. При желании обрежьте лишнюю бумагу.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Разрежьте полосы по меткам, затем сложите каждую полосу по её линии так, чтобы вопрос и ответ оказались снаружи.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Карточка</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляция</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Запятая</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Точка с запятой</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Импорт карточек</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Карточки из %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Другой текст</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Текст разделителя</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Между &amp;вопросом и ответом:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>конец строки</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Между ка&amp;рточками:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Стороны в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>В &amp;новый набор:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Имя нового набора</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>В &amp;открытый набор</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Куда добавить карточки:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Импортировать</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Введите текст между вопросом и ответом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Будет добавлена %n карточка; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+            <numerusform>Будут добавлены %n карточки; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+            <numerusform>Будет добавлено %n карточек; пропущено %1: повторы %2, пустые вопросы %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, символы, которые набор не может хранить, %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (в первом МБ файла; остальное читается при импорте)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Столбцы после второго не учитываются.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Разделитель ни разу не встречается: у каждой карточки будет пустой ответ.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>Карточка не напечатана: принтер по умолчанию не задан.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Не напечатано</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>Карточка не напечатана: принтеру не удалось её напечатать.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>Показанная карточка будет удалена навсегда. Продолжить?</translation>
@@ -68,10 +280,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Не удалено</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>Карточка не удалена: в файле набора %1 больше нет карточки с этим вопросом. Его изменила другая программа.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -116,22 +324,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Изменения не сохранены: их не удалось записать в файл набора %1, в котором карточка осталась прежней.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Изменённая карточка сохранена, но её старую версию удалить не удалось: теперь в файле набора %1 есть обе версии.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Старая версия сохранена</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Изменённая карточка сохранена, но её старой версии уже не было в файле набора %1: файл изменила другая программа.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Старая версия не найдена</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -220,10 +412,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Карточка не сохранена: не удалось прочитать файл набора %1, чтобы проверить, нет ли там такого же вопроса.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Карточка не сохранена: файл набора не может хранить эти символы: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -553,20 +741,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Случайно вкл</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Карточка не удалена: в файле набора %1 больше нет карточки в том виде, в каком она была показана. Его изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>Карточка удалена.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Изменения не сохранены: в файле набора %1 больше нет карточки в том виде, в каком она была показана. Его изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Карточка изменена.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Импорт карточек…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Экспорт набора…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Печать &amp;набора…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>не удалось нарисовать страницы</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Карточки</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Не напечатано</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Не настроен принтер, на котором можно напечатать карточку. Сохранить её в файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Печать карточки</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>карточка</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Карточка не напечатана: принтеру не удалось её напечатать.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Набор не напечатан: не удалось прочитать его файл.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Набор не напечатан: в нём нет карточек.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Не настроен принтер, на котором можно напечатать набор. Сохранить его в файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Печать набора</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Набор не напечатан: принтеру не удалось его напечатать.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Файл PDF %1 не сохранён: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не сохранено</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Карточка</translation>
+        <source>Print Set</source>
+        <translation>Печать набора</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Перевести набор в UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Файл набора %1 хранится в кодировке Windows-1252, в которой нет этих символов: %2
+
+Перевести набор в UTF-8, где есть символы любого языка? Все карточки останутся как есть, но старые версии Mnemoria будут показывать их искажёнными. Если выбрать «Нет», карточка не сохранится, а набор останется как есть.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Карточка не сохранена: файл набора %1 не удалось перевести в UTF-8, он остался прежним.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не сохранено</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Изучайте наборы карточек с вопросами и ответами.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Файл набора, который нужно открыть. Его папка становится рабочей.</translation>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Імпорт карток</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Експорт набору</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Картки</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Усі файли</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Набір із назвою %1 уже існує. Виберіть іншу назву або відкрийте цей набір та імпортуйте картки до нього.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Імпорт карток…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Імпортовано %n картку; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Імпортовано %n картки; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Імпортовано %n карток; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, символи, яких набір не може зберігати, %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Перед ними стоїть картка з порожнім питанням, тому набір їх не показує.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Текст, розділений табуляціями, для програм карток</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Значення, розділені комами, для електронних таблиць</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>Експортовано %n картку до %1</numerusform>
+            <numerusform>Експортовано %n картки до %1</numerusform>
+            <numerusform>Експортовано %n карток до %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CardTextBox</name>
     <message numerus="yes">
         <source>This side holds %1 characters; only its beginning is shown.</source>
@@ -10,6 +73,21 @@
             <numerusform>Цей бік містить %1 символи; показано лише його початок.</numerusform>
             <numerusform>Цей бік містить %1 символів; показано лише його початок.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Кожна картка друкується смужкою: питання й відповідь по обидва боки від лінії згину.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Карток на сторінці:</translation>
     </message>
 </context>
 <context>
@@ -38,21 +116,155 @@
         <source>The system reported: %1.</source>
         <translation>Система повідомила: %1.</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 — посилання, яке інший користувач створив у теці, до якої можуть записувати інші. Mnemoria не змінює файл, на який воно вказує.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 — посилання на файл, якого не існує. Mnemoria не створює файли через посилання.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Системі не вдалося підтвердити, що зміну у файлі набору %1 записано на диск, тому її може бути втрачено в разі вимкнення живлення.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Запис на диск не підтверджено</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Складіть картку по лінії так, щоб запитання й відповідь були назовні. За бажання обріжте зайвий папір.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Розріжте смужки за мітками, потім складіть кожну смужку по її лінії так, щоб запитання й відповідь були назовні.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Картка</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляція</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Кома</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Крапка з комою</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Імпорт карток</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Картки з %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодування:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Інший текст</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Текст роздільника</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Між &amp;запитанням і відповіддю:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>кінець рядка</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Між ка&amp;ртками:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Боки в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>До &amp;нового набору:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Назва нового набору</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>До в&amp;ідкритого набору</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Куди додати картки:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>І&amp;мпортувати</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Введіть текст між запитанням і відповіддю.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Буде додано %n картку; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Буде додано %n картки; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Буде додано %n карток; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, символи, яких набір не може зберігати, %1</translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (у першому МБ файлу; решту буде прочитано під час імпорту)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Стовпці після другого не враховуються.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Роздільник жодного разу не трапляється: кожна картка матиме порожню відповідь.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>The flashcard was not printed: there is no default printer.</source>
-        <translation>Картку не надруковано: немає типового принтера.</translation>
-    </message>
-    <message>
-        <source>Not Printed</source>
-        <translation>Не надруковано</translation>
-    </message>
-    <message>
-        <source>The flashcard was not printed: the printer could not print it.</source>
-        <translation>Картку не надруковано: принтер не зміг її надрукувати.</translation>
-    </message>
     <message>
         <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
         <translation>Показану картку буде видалено назавжди. Продовжити?</translation>
@@ -68,10 +280,6 @@
     <message>
         <source>Not Deleted</source>
         <translation>Не видалено</translation>
-    </message>
-    <message>
-        <source>The flashcard was not deleted: the set file %1 holds no flashcard with this question any more. It was changed by another program.</source>
-        <translation>Картку не видалено: у файлі набору %1 більше немає картки з цим запитанням. Його змінила інша програма.</translation>
     </message>
     <message>
         <source>Flashcard deleted!</source>
@@ -116,22 +324,6 @@
     <message>
         <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
         <translation>Зміни не збережено: їх не вдалося записати до файлу набору %1, у якому картка лишилася такою, як була.</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version could not be removed: the set file %1 now holds both versions.</source>
-        <translation>Змінену картку збережено, але її стару версію видалити не вдалося: тепер файл набору %1 містить обидві версії.</translation>
-    </message>
-    <message>
-        <source>Old Version Kept</source>
-        <translation>Стару версію збережено</translation>
-    </message>
-    <message>
-        <source>Your edited flashcard was saved, but its old version was no longer in the set file %1: another program changed the file.</source>
-        <translation>Змінену картку збережено, але її старої версії вже не було у файлі набору %1: файл змінила інша програма.</translation>
-    </message>
-    <message>
-        <source>Old Version Not Found</source>
-        <translation>Стару версію не знайдено</translation>
     </message>
     <message>
         <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
@@ -220,10 +412,6 @@
     <message>
         <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
         <translation>Картку не збережено: не вдалося прочитати файл набору %1, щоб перевірити, чи немає там такого самого запитання.</translation>
-    </message>
-    <message>
-        <source>Your flashcard was not saved: a set file cannot store these characters: %1</source>
-        <translation>Картку не збережено: файл набору не може зберігати ці символи: %1</translation>
     </message>
     <message>
         <source>You have not entered any data, would you like to exit?</source>
@@ -553,20 +741,137 @@
         <source>&amp;Shuffle On</source>
         <translation>&amp;Навмання увімк</translation>
     </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Картку не видалено: у файлі набору %1 більше немає картки в тому вигляді, у якому її було показано. Його змінила інша програма.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>Картку видалено.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Зміни не збережено: у файлі набору %1 більше немає картки в тому вигляді, у якому її було показано. Його змінила інша програма.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Картку змінено.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Імпортувати картки…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Експортувати набір…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Друкувати &amp;набір…</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>не вдалося намалювати сторінки</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Картки</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Не надруковано</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Не налаштовано принтер, на якому можна надрукувати картку. Зберегти її у файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Друк картки</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>картка</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Картку не надруковано: принтер не зміг її надрукувати.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Набір не надруковано: не вдалося прочитати його файл.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Набір не надруковано: у ньому немає карток.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Не налаштовано принтер, на якому можна надрукувати набір. Зберегти його у файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Набір не надруковано: принтер не зміг його надрукувати.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Файл PDF %1 не збережено: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
+    </message>
 </context>
 <context>
     <name>QtPrinter</name>
     <message>
-        <source>Flashcard</source>
-        <translation>Картка</translation>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Зберегти як PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Перевести набір в UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Файл набору %1 збережено в кодуванні Windows-1252, у якому немає цих символів: %2
+
+Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», картку не буде збережено, а набір залишиться як є.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Картку не збережено: файл набору %1 не вдалося перевести в UTF-8, він залишився таким, як був.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
     </message>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Study sets of question and answer flashcards.</source>
-        <translation>Вивчайте набори карток із запитаннями та відповідями.</translation>
-    </message>
     <message>
         <source>A set file to open. Its folder becomes the working folder.</source>
         <translation>Файл набору, який треба відкрити. Його тека стає робочою.</translation>

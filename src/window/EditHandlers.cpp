@@ -60,10 +60,10 @@ void MainWindow::onSaveEdit()
         return;
     case study::CardOutcome::NotFound:
         // Nothing was written: the card as it was shown is no longer in the file.
-        report(QStringLiteral("Your changes were not saved: the set file %1 no longer holds the flashcard as it was "
-                              "shown. It was changed by another program.")
+        report(tr("Your changes were not saved: the set file %1 no longer holds the flashcard as it was "
+                  "shown. It was changed by another program.")
                    .arg(setFileName()),
-               QStringLiteral("Not Saved"));
+               tr("Not Saved"));
         return;
     case study::CardOutcome::Edited:
         clearEntryBoxes();
@@ -80,9 +80,8 @@ void MainWindow::reportEdit(const study::CardResult &result)
 {
     if (result.outcome == study::CardOutcome::Edited && result.error) {
         // Edited, but not known to be on the disk: that is no plain success.
-        services_.dialogs->messageBox(
-            withReason(tr("Your flashcard was edited."), result.error, setFileName()), MessageButtons::Ok,
-            MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(withReason(tr("Your flashcard was edited."), result.error, setFileName()),
+                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
     } else if (result.hiddenBehindBlankLine) {
         services_.dialogs->messageBox(
             tr("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "

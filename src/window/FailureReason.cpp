@@ -65,5 +65,5 @@ QString withReason(const QString &whatFailed, const std::optional<storage::FileE
 
 QString notFlushedTitle()
 {
-    return QStringLiteral("Not Confirmed on Disk");
+    return QCoreApplication::translate("FailureReason", "Not Confirmed on Disk");
 }

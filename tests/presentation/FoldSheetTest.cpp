@@ -60,7 +60,7 @@ TEST_P(WholeSetPdf, HoldsEveryCardsTextInTheSetsOrderOnAsManyPagesAsItNeeds)
     }
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(text.contains(QStringLiteral("ten.dfc \u2013 page %1 of %2").arg(page).arg(pages))) << page;
-    EXPECT_EQ(text.count(FoldSheet::StripInstructions.left(30)), pages);
+    EXPECT_EQ(text.count(FoldSheet::stripInstructions().left(30)), pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(CardsPerPage, WholeSetPdf, ::testing::Range(4, 9));

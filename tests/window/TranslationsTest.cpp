@@ -1,6 +1,8 @@
 #include "platform/ProgramLanguage.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
+#include "window/CardsPerPageDialog.h"
+#include "window/ImportPreviewDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -237,6 +240,18 @@ TEST(TranslatedWindow, PluralFormsFollowTheNumber)
               QStringLiteral("Pytanie fiszki, najwyżej 3 znaki"));
 }
 
+// The import preview counts the cards in the language's plural forms.
+TEST(TranslatedWindow, ImportPreviewCountsInTheLanguage)
+{
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(QStringLiteral("pl")));
+    QTemporaryDir folder;
+    const QString words = folder.filePath(QStringLiteral("words.csv"));
+    writeBytes(words.toStdString(), "house,dom\ntree,drzewo\nhouse,dom\n");
+    const ImportPreviewDialog preview(words, QString(), {}, nullptr);
+    EXPECT_EQ(preview.summary(), QStringLiteral("Zostaną dodane 2 fiszki; pominięte 1: duplikaty 1, puste pytania 0."));
+}
+
 // Access keys: the window's (menu titles and the controls of the screen on display) and each
 // menu's, one owner per key in every language.
 using KeyOwners = std::map<QKeySequence, QStringList>;
@@ -356,6 +371,46 @@ TEST_P(TranslatedKeys, TheFileMenuHasTheLanguagesUsualKey)
     WindowHarness harness;
     EXPECT_EQ(QKeySequence::mnemonic(harness.window().menuBar()->actions().constFirst()->text()),
               QKeySequence::mnemonic(QLatin1Char('&') + usual.at(GetParam())));
+}
+
+// A dialog's keys: its buttons' and those of the labels that lead to a control.
+KeyOwners dialogKeys(QWidget &dialog)
+{
+    KeyOwners owners;
+    for (QWidget *control : dialog.findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(&dialog))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            add(owners, button->text());
+        else if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+            add(owners, label->text());
+    }
+    return owners;
+}
+
+// The import preview, with both places the cards may go on offer, speaks the language and
+// gives each of its controls a key of its own.
+TEST_P(TranslatedKeys, EachKeyOfTheImportPreviewReachesOneControl)
+{
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(GetParam()));
+    QTemporaryDir folder;
+    const QString words = folder.filePath(QStringLiteral("words.csv"));
+    writeBytes(words.toStdString(), "house,Haus\ntree,Baum\n");
+    ImportPreviewDialog preview(words, folder.filePath(QStringLiteral("set.dfc")), {}, nullptr);
+    EXPECT_NE(preview.windowTitle(), QStringLiteral("Import Cards")) << GetParam().toStdString();
+    EXPECT_NE(preview.summary(), QStringLiteral("2 cards will be added; 0 skipped: duplicates 0, empty questions 0."))
+        << GetParam().toStdString();
+    expectNoClash(dialogKeys(preview), GetParam().toStdString() + ", import preview");
+}
+
+TEST_P(TranslatedKeys, EachKeyOfPrintSetsDialogReachesOneControl)
+{
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(GetParam()));
+    CardsPerPageDialog dialog(6, nullptr);
+    EXPECT_NE(dialog.windowTitle(), QStringLiteral("Print Set")) << GetParam().toStdString();
+    expectNoClash(dialogKeys(dialog), GetParam().toStdString() + ", Print Set");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedKeys, ::testing::ValuesIn(ShippedLanguages),
