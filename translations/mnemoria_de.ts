@@ -88,6 +88,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Kartensätze mit Frage- und Antwortkarten lernen.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Aufgaben, die ohne Fenster laufen:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>fügt die Karten einer CSV-, tabulatorgetrennten oder anderen Textdatei dem Kartensatz hinzu (der angelegt wird, wenn er fehlt)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>schreibt den Kartensatz als tabulatorgetrennten Text für andere Karteikartenprogramme oder als CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>druckt den ganzen Kartensatz als Faltbögen in eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Fügt die Karten der Textdatei dem mit --into genannten Kartensatz hinzu.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Der Kartensatz, dem --import Karten hinzufügt.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Was Frage und Antwort trennt (tab, comma, semicolon oder ein beliebiger Text); ohne Angabe wird es erraten.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Was die Karten trennt, wenn es kein Zeilenende ist.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Schreibt den Kartensatz in die mit --to genannte Datei.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Die Datei, die --export schreibt.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv oder csv; ohne Angabe aus dem Namen der --to-Datei.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Druckt den Kartensatz als Faltbögen in eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Wie viele Karten --print-pdf auf eine Seite setzt.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -88,6 +88,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Estudie mazos de tarjetas de preguntas y respuestas.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Tareas que se ejecutan sin ventana:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>añade al mazo las tarjetas de un archivo CSV, separado por tabulaciones u otro archivo de texto (el mazo se crea si falta)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>escribe el mazo como texto separado por tabulaciones para otros programas de tarjetas, o como CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>imprime el mazo entero como hojas para plegar en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Añade las tarjetas del archivo de texto al mazo indicado con --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>El mazo al que --import añade tarjetas.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Lo que separa pregunta y respuesta (tab, comma, semicolon o cualquier texto); si no se indica, se deduce.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Lo que separa las tarjetas, cuando no es un fin de línea.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Escribe el mazo en el archivo indicado con --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>El archivo que escribe --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv o csv; si no se indica, según el nombre del archivo de --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Imprime el mazo como hojas para plegar en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Cuántas tarjetas pone --print-pdf en cada página.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

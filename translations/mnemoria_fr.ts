@@ -88,6 +88,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Étudiez des paquets de cartes de questions et réponses.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Tâches qui s&apos;exécutent sans fenêtre :</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>ajoute au paquet les cartes d&apos;un fichier CSV, séparé par des tabulations ou d&apos;un autre fichier texte (le paquet est créé s&apos;il manque)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>écrit le paquet en texte séparé par des tabulations pour d&apos;autres logiciels de cartes, ou en CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>imprime tout le paquet en feuilles à plier dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Ajoute les cartes du fichier texte au paquet indiqué par --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Le paquet auquel --import ajoute des cartes.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Ce qui sépare question et réponse (tab, comma, semicolon ou tout autre texte) ; deviné s&apos;il n&apos;est pas indiqué.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Ce qui sépare les cartes, quand ce n&apos;est pas une fin de ligne.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Écrit le paquet dans le fichier indiqué par --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Le fichier qu&apos;écrit --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv ou csv ; d&apos;après le nom du fichier --to s&apos;il n&apos;est pas indiqué.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Imprime le paquet en feuilles à plier dans un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Combien de cartes --print-pdf met sur une page.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

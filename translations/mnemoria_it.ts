@@ -88,6 +88,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Studia mazzi di schede con domande e risposte.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Operazioni che si eseguono senza finestra:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>aggiunge al mazzo le schede di un file CSV, separato da tabulazioni o di altro testo (il mazzo viene creato se manca)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>scrive il mazzo come testo separato da tabulazioni per altri programmi di schede, o come CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>stampa l&apos;intero mazzo come fogli da piegare in un file PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Aggiunge le schede del file di testo al mazzo indicato da --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Il mazzo a cui --import aggiunge le schede.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Ciò che separa domanda e risposta (tab, comma, semicolon o qualsiasi testo); se non indicato, viene dedotto.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Ciò che separa le schede, quando non è un fine riga.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Scrive il mazzo nel file indicato da --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Il file che --export scrive.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv o csv; se non indicato, dal nome del file di --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Stampa il mazzo come fogli da piegare in un file PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Quante schede --print-pdf mette su una pagina.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -91,6 +91,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Ucz się z zestawów fiszek z pytaniami i odpowiedziami.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Zadania wykonywane bez okna:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>dodaje do zestawu fiszki z pliku CSV, rozdzielanego tabulatorami lub innego pliku tekstowego (zestaw powstaje, gdy go brak)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>zapisuje zestaw jako tekst rozdzielany tabulatorami dla innych programów do fiszek albo jako CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>drukuje cały zestaw jako arkusze do składania do pliku PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Dodaje fiszki z pliku tekstowego do zestawu podanego w --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Zestaw, do którego --import dodaje fiszki.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Co oddziela pytanie od odpowiedzi (tab, comma, semicolon lub dowolny tekst); zgadywane, gdy nie podano.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Co oddziela fiszki, gdy nie jest to koniec wiersza.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Zapisuje zestaw do pliku podanego w --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Plik, który zapisuje --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv lub csv; gdy nie podano, według nazwy pliku z --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Drukuje zestaw jako arkusze do składania do pliku PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Ile fiszek --print-pdf umieszcza na stronie.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -88,6 +88,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Estude baralhos de cartões de perguntas e respostas.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Tarefas executadas sem janela:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>adiciona ao baralho os cartões de um arquivo CSV, separado por tabulações ou outro arquivo de texto (o baralho é criado se faltar)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>grava o baralho como texto separado por tabulações para outros programas de cartões, ou como CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>imprime o baralho inteiro como folhas de dobrar em um arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Adiciona os cartões do arquivo de texto ao baralho indicado por --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>O baralho ao qual --import adiciona cartões.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>O que separa pergunta e resposta (tab, comma, semicolon ou qualquer texto); deduzido quando não informado.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>O que separa os cartões, quando não é um fim de linha.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Grava o baralho no arquivo indicado por --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>O arquivo que --export grava.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv ou csv; quando não informado, pelo nome do arquivo de --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Imprime o baralho como folhas de dobrar em um arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Quantos cartões --print-pdf coloca em uma página.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

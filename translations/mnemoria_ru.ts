@@ -91,6 +91,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Изучайте наборы карточек с вопросами и ответами.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Задания, выполняемые без окна:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>добавляет в набор карточки из файла CSV, текста с табуляциями или другого текстового файла (набор создаётся, если его нет)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>записывает набор как текст с табуляциями для других программ карточек или как CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>печатает весь набор листами для сгибания в файл PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Добавляет карточки из текстового файла в набор, указанный в --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Набор, в который --import добавляет карточки.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Что разделяет вопрос и ответ (tab, comma, semicolon или любой текст); если не задано, угадывается.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Что разделяет карточки, если это не конец строки.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Записывает набор в файл, указанный в --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Файл, который записывает --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv или csv; если не задано, по имени файла из --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Печатает набор листами для сгибания в файл PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Сколько карточек --print-pdf размещает на странице.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -91,6 +91,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Вивчайте набори карток із запитаннями та відповідями.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Завдання, що виконуються без вікна:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>додає до набору картки з файлу CSV, тексту з табуляціями чи іншого текстового файлу (набір створюється, якщо його немає)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>записує набір як текст із табуляціями для інших програм карток або як CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>друкує весь набір аркушами для згинання у файл PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Додає картки з текстового файлу до набору, вказаного в --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Набір, до якого --import додає картки.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Що розділяє запитання й відповідь (tab, comma, semicolon або будь-який текст); якщо не задано, вгадується.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Що розділяє картки, якщо це не кінець рядка.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Записує набір у файл, вказаний у --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Файл, який записує --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv або csv; якщо не задано, за назвою файлу з --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Друкує набір аркушами для згинання у файл PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Скільки карток --print-pdf розміщує на сторінці.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
