@@ -203,6 +203,10 @@
         <source>Flashcard</source>
         <translation>Karte</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – Seite %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

@@ -203,6 +203,10 @@
         <source>Flashcard</source>
         <translation>Tarjeta</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – página %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

@@ -203,6 +203,10 @@
         <source>Flashcard</source>
         <translation>Carte</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – page %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

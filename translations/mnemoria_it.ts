@@ -203,6 +203,10 @@
         <source>Flashcard</source>
         <translation>Scheda</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – pagina %2 di %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

@@ -206,6 +206,10 @@
         <source>Flashcard</source>
         <translation>Карточка</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – страница %2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

@@ -206,6 +206,10 @@
         <source>Flashcard</source>
         <translation>Картка</translation>
     </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – сторінка %2 з %3</translation>
+    </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>

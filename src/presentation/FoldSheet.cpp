@@ -140,7 +140,9 @@ void FoldSheet::paintStrips(QPainter &painter, int page, const QRectF &area) con
 
     QFont headerFont;
     headerFont.setPointSizeF(8);
-    const QString header = QStringLiteral("%1 \u2013 page %2 of %3").arg(title_).arg(page + 1).arg(pageCount());
+    // One arg() for all three, so that a % in the set's name is printed as it is.
+    const QString header =
+        tr("%1 – page %2 of %3").arg(title_, QString::number(page + 1), QString::number(pageCount()));
     const qreal headerHeight = drawNote(painter, QRectF(left, area.top(), width, area.height()), header, headerFont);
     const qreal notes = noteHeight(painter, width, stripInstructions(), noteFont);
     const qreal top = area.top() + headerHeight + markLength;

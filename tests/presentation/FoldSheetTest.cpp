@@ -65,6 +65,15 @@ TEST_P(WholeSetPdf, HoldsEveryCardsTextInTheSetsOrderOnAsManyPagesAsItNeeds)
 
 INSTANTIATE_TEST_SUITE_P(CardsPerPage, WholeSetPdf, ::testing::Range(4, 9));
 
+// A set's name is printed as it is in the page header, even where it looks like a placeholder.
+TEST(FoldSheet, PageHeaderShowsASetNameWithPercentSignsAsItIs)
+{
+    ScopedWorkingDirectory folder;
+    const FoldSheet sheet = FoldSheet::wholeSet(numberedCards(5), 4, blackLook(), QStringLiteral("100%2 sure %1.dfc"));
+    const QString text = pdfText(writtenPdf(sheet));
+    EXPECT_TRUE(text.contains(QStringLiteral("100%2 sure %1.dfc \u2013 page 2 of 2"))) << text.toStdString();
+}
+
 TEST(FoldSheet, CardsPerPageStayBetweenFourAndEight)
 {
     EXPECT_EQ(FoldSheet::wholeSet(numberedCards(10), 1, blackLook(), "s").cardsPerPage(), 4);
