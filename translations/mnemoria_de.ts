@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Karten kommen:</translation>
+        <translation>Ziel der Karten:</translation>
     </message>
     <message>
         <source>Question</source>

@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Las tarjetas van:</translation>
+        <translation>Destino de las tarjetas:</translation>
     </message>
     <message>
         <source>Question</source>

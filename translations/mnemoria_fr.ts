@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Les cartes vont :</translation>
+        <translation>Destination des cartes :</translation>
     </message>
     <message>
         <source>Question</source>

@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Le schede vanno:</translation>
+        <translation>Destinazione delle schede:</translation>
     </message>
     <message>
         <source>Question</source>

@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Fiszki trafiają:</translation>
+        <translation>Dokąd trafią fiszki:</translation>
     </message>
     <message>
         <source>Question</source>

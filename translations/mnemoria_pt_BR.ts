@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Cards go:</source>
-        <translation>Os cartões vão:</translation>
+        <translation>Destino dos cartões:</translation>
     </message>
     <message>
         <source>Question</source>
