@@ -28,6 +28,7 @@ program, baseline = (os.path.abspath(path) for path in sys.argv[1:3])
 out = sys.argv[3]
 runs = int(sys.argv[4]) if len(sys.argv) > 4 else 21
 
+# Mnemoria starts in German, so that the time counted includes loading its translation and Qt's.
 env = dict(os.environ, MNEMORIA_QUIT_WHEN_SHOWN="1", LANGUAGE="de", LANG="de_DE.UTF-8")
 # The program's settings and recent sets are read at every start: the bench gives it some.
 config = tempfile.TemporaryDirectory()

@@ -38,24 +38,24 @@ CardTextLook::CardTextLook(QMenuBar *menuBar, QList<CardTextBox *> boxes, Settin
 
 void CardTextLook::createMenus(QMenuBar *menuBar)
 {
-    sizeMenu_ = menuBar->addMenu(QStringLiteral("F&ont Size"));
+    sizeMenu_ = menuBar->addMenu(tr("F&ont Size"));
     sizeMenu_->setObjectName(QStringLiteral("mnuFontSize"));
-    QAction *small = addItem(sizeMenu_, "mnuSmallFont", QStringLiteral("&Small Font"));
-    QAction *medium = addItem(sizeMenu_, "mnuMedium", QStringLiteral("&Medium Font"));
-    QAction *large = addItem(sizeMenu_, "mnuLargeFont", QStringLiteral("&Large Font"));
-    QAction *larger = addItem(sizeMenu_, "mnuLargerFont", QStringLiteral("L&arger Font"));
-    QAction *largest = addItem(sizeMenu_, "mnuLargestFont", QStringLiteral("La&rgest Font"));
+    QAction *small = addItem(sizeMenu_, "mnuSmallFont", tr("&Small Font"));
+    QAction *medium = addItem(sizeMenu_, "mnuMedium", tr("&Medium Font"));
+    QAction *large = addItem(sizeMenu_, "mnuLargeFont", tr("&Large Font"));
+    QAction *larger = addItem(sizeMenu_, "mnuLargerFont", tr("L&arger Font"));
+    QAction *largest = addItem(sizeMenu_, "mnuLargestFont", tr("La&rgest Font"));
     sizes_ = {
         {small, 7, "small"},    {medium, 8, "medium"},    {large, 12, "large"},
         {larger, 14, "larger"}, {largest, 24, "largest"},
     };
 
-    colourMenu_ = menuBar->addMenu(QStringLiteral("Fo&nt Color"));
+    colourMenu_ = menuBar->addMenu(tr("Fo&nt Color"));
     colourMenu_->setObjectName(QStringLiteral("mnuFontcolor"));
-    QAction *blue = addItem(colourMenu_, "mnuBlue", QStringLiteral("&Blue"));
-    QAction *red = addItem(colourMenu_, "mnuRed", QStringLiteral("&Red"));
-    QAction *green = addItem(colourMenu_, "mnuGreen", QStringLiteral("&Green"));
-    QAction *black = addItem(colourMenu_, "mnuBlack", QStringLiteral("B&lack"));
+    QAction *blue = addItem(colourMenu_, "mnuBlue", tr("&Blue"));
+    QAction *red = addItem(colourMenu_, "mnuRed", tr("&Red"));
+    QAction *green = addItem(colourMenu_, "mnuGreen", tr("&Green"));
+    QAction *black = addItem(colourMenu_, "mnuBlack", tr("B&lack"));
     colourMenu_->addSeparator()->setObjectName(QStringLiteral("mnuSep5"));
     // From the classic 16-colour palette.
     colours_ = {

@@ -16,24 +16,24 @@ void MainWindow::onDeleteCard()
     if (refusedForShownCard(session_.refusalForShownCard()))
         return;
     const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
+        tr("The Flashcard displayed will be permanently removed. Would you like to continue?"), MessageButtons::YesNo,
+        MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
     if (result.outcome == study::CardOutcome::WriteFailed) {
-        report(withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
-                              .arg(setFileName()),
-                          result.error, setFileName()),
-               QStringLiteral("Not Deleted"));
+        report(
+            withReason(tr("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
+                       result.error, setFileName()),
+            tr("Not Deleted"));
         return;
     }
     // A card no record holds any more was not deleted either: the set file changed meanwhile.
     if (result.outcome == study::CardOutcome::NotFound) {
-        report(QStringLiteral("The flashcard was not deleted: the set file %1 no longer holds the flashcard as it "
-                              "was shown. It was changed by another program.")
+        report(tr("The flashcard was not deleted: the set file %1 no longer holds the flashcard as it "
+                  "was shown. It was changed by another program.")
                    .arg(setFileName()),
-               QStringLiteral("Not Deleted"));
+               tr("Not Deleted"));
         return;
     }
     if (refusedForShownCard(result.outcome))
@@ -55,12 +55,11 @@ void MainWindow::onDeleteCard()
     showScreenState();
     // Deleted, but not known to be on the disk: that is no plain success.
     if (result.error) {
-        services_.dialogs->messageBox(
-            withReason(QStringLiteral("The flashcard was deleted."), result.error, setFileName()), MessageButtons::Ok,
-            MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(withReason(tr("The flashcard was deleted."), result.error, setFileName()),
+                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
         return;
     }
-    services_.dialogs->messageBox(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
 }
 
 // Each card read shows itself with both sides and its number, so what stays on display is the
@@ -93,9 +92,9 @@ void MainWindow::onDeleteSet()
 {
     state_.editOffered = false;
     showScreenState();
-    const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()), MessageButtons::YesNo,
-        MessageIcon::Warning, QStringLiteral("Caution!"));
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(tr("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()),
+                                      MessageButtons::YesNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
 
@@ -112,15 +111,14 @@ void MainWindow::onDeleteSet()
         outcome = session_.deleteSet(nullptr);
     }
     if (outcome == study::DeleteSetOutcome::Failed) {
-        report(QStringLiteral("The set file %1 could not be deleted, so the set stays open.").arg(deletedName),
-               QStringLiteral("Not Deleted"));
+        report(tr("The set file %1 could not be deleted, so the set stays open.").arg(deletedName), tr("Not Deleted"));
         return;
     }
     recentSets_->forget(deletedPath);
     setCardNumberText(QString());
     setCaptionLabel->clear();
     setNameLabel->clear();
-    services_.dialogs->messageBox(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
     emptyWindowOfDeletedSet();
 }
 
@@ -129,9 +127,8 @@ void MainWindow::onDeleteSet()
 bool MainWindow::confirmDeletingForGood(const QString &setName)
 {
     return services_.dialogs->messageBox(
-               QStringLiteral("The set file %1 cannot be moved to the trash. Do you want to delete it for good?")
-                   .arg(setName),
-               MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"))
+               tr("The set file %1 cannot be moved to the trash. Do you want to delete it for good?").arg(setName),
+               MessageButtons::YesNo, MessageIcon::Warning, tr("Caution!"))
            == MessageAnswer::Yes;
 }
 

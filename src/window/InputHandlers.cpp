@@ -13,9 +13,21 @@
 
 namespace {
 
-const QString AddFlashcardsTitle = QStringLiteral("Add Flashcards");
-const QString NotSavedTitle = QStringLiteral("Not Saved");
-const QString NotCreatedTitle = QStringLiteral("Not Created");
+// Titles shared by several boxes; translated when asked for, once the language is known.
+QString addFlashcardsTitle()
+{
+    return MainWindow::tr("Add Flashcards");
+}
+
+QString notSavedTitle()
+{
+    return MainWindow::tr("Not Saved");
+}
+
+QString notCreatedTitle()
+{
+    return MainWindow::tr("Not Created");
+}
 
 std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 {
@@ -26,8 +38,8 @@ std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 
 void MainWindow::onCreateSet()
 {
-    const QString name = services_.dialogs->inputBox(QStringLiteral("Give your flashcard set a name and click OK"),
-                                                     QStringLiteral("Flashcard Set Name"));
+    const QString name =
+        services_.dialogs->inputBox(tr("Give your flashcard set a name and click OK"), tr("Flashcard Set Name"));
     if (name.isEmpty())
         return;
     const std::string nameOnDisk = fileNameForDisk(name);
@@ -35,21 +47,20 @@ void MainWindow::onCreateSet()
     const study::CreateResult created = study::StudySession::createSet(nameOnDisk);
     switch (created.outcome) {
     case study::CreateOutcome::NameRefused:
-        report(QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
-                              "the working folder. Please choose another name."),
-               NotCreatedTitle);
+        report(tr("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
+                  "the working folder. Please choose another name."),
+               notCreatedTitle());
         return;
     case study::CreateOutcome::Exists:
-        if (services_.dialogs->messageBox(
-                QStringLiteral("That file already exists. Would you like to add more flashcards to it?"),
-                MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Please Reply"))
+        if (services_.dialogs->messageBox(tr("That file already exists. Would you like to add more flashcards to it?"),
+                                          MessageButtons::YesNo, MessageIcon::Question, tr("Please Reply"))
             == MessageAnswer::Yes)
             enterInputScreen(setFile);
         return;
     case study::CreateOutcome::CreateFailed:
-        report(withReason(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)),
-                          created.error, fileNameFromDisk(setFile)),
-               NotCreatedTitle);
+        report(withReason(tr("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)), created.error,
+                          fileNameFromDisk(setFile)),
+               notCreatedTitle());
         return;
     case study::CreateOutcome::Created:
         enterInputScreen(setFile);
@@ -96,15 +107,15 @@ void MainWindow::onSaveCard()
         if (result.hiddenBehindBlankLine)
             warnOfHiddenCard();
         else
-            services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
-                                              + setFileName(),
-                                          MessageButtons::Ok, MessageIcon::None);
+            services_.dialogs->messageBox(
+                tr("Your Flashcard Was Entered Successfully Into Flash Set %1").arg(setFileName()), MessageButtons::Ok,
+                MessageIcon::None);
         sideAEntry->setFocus();
         break;
     case study::CardOutcome::WriteFailed:
         // The typed card stays in the boxes, so nothing is lost by trying again.
-        reportWriteFailure(result, QStringLiteral("Your flashcard was not saved: it could not be written to the set "
-                                                  "file %1.")
+        reportWriteFailure(result, tr("Your flashcard was not saved: it could not be written to the set "
+                                      "file %1.")
                                        .arg(setFileName()));
         break;
     default:
@@ -117,11 +128,10 @@ void MainWindow::onSaveCard()
 void MainWindow::warnOfHiddenCard()
 {
     services_.dialogs->messageBox(
-        QStringLiteral(
-            "Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
-            "without a question earlier in the file ends the set there.")
+        tr("Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
+           "without a question earlier in the file ends the set there.")
             .arg(setFileName()),
-        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+        MessageButtons::Ok, MessageIcon::Warning, tr("Flashcard Hidden"));
 }
 
 // The messages shared by saving a new card and saving an edit.
@@ -129,18 +139,18 @@ void MainWindow::reportWriteFailure(const study::CardResult &result, const QStri
 {
     switch (result.outcome) {
     case study::CardOutcome::Duplicate:
-        services_.dialogs->messageBox(QStringLiteral("Duplicate question. Please type a different question."),
-                                      MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
+        services_.dialogs->messageBox(tr("Duplicate question. Please type a different question."), MessageButtons::Ok,
+                                      MessageIcon::Information, tr("Information"));
         break;
     case study::CardOutcome::DuplicateCheckFailed:
-        report(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for "
-                                         "the same question.")
+        report(withReason(tr("Your flashcard was not saved: the set file %1 could not be read to look for "
+                             "the same question.")
                               .arg(setFileName()),
                           result.error, setFileName()),
-               NotSavedTitle);
+               notSavedTitle());
         break;
     case study::CardOutcome::WriteFailed:
-        report(withReason(prompt, result.error, setFileName()), NotSavedTitle);
+        report(withReason(prompt, result.error, setFileName()), notSavedTitle());
         break;
     default:
         break;
@@ -163,8 +173,8 @@ std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 void MainWindow::askToLeaveWithoutData()
 {
     const MessageAnswer answer =
-        services_.dialogs->messageBox(QStringLiteral("You have not entered any data, would you like to exit?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+        services_.dialogs->messageBox(tr("You have not entered any data, would you like to exit?"),
+                                      MessageButtons::YesNo, MessageIcon::None, addFlashcardsTitle());
     if (answer == MessageAnswer::No)
         return;
     session_.dropCard();
@@ -177,8 +187,8 @@ void MainWindow::askToLeaveWithoutData()
 void MainWindow::onExitInputScreen()
 {
     const MessageAnswer answer =
-        services_.dialogs->messageBox(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+        services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"), MessageButtons::YesNo,
+                                      MessageIcon::None, addFlashcardsTitle());
     if (answer == MessageAnswer::No)
         return;
     leaveInputScreen(session_.reloadAfterInput());

@@ -89,7 +89,8 @@ private:
     void showEntryControls();
     void showCardArea();
     void showCardNumber(storage::CardCount number);
-    void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
+    // The tooltip names the number as %1.
+    void showCardNumber(storage::CardCount number, const QString &tooltip);
     void showSetCaptions(storage::CardCount recordCount);
     void blankSetCaptions();
     void setSetLabelsShown(bool shown);

@@ -146,20 +146,19 @@ void MainWindow::createCardArea()
 
 void MainWindow::createStatusLabels()
 {
-    cardCaptionLabel = makeLabel(clientArea, "Label1", QStringLiteral("Flashcard"), twips(2460, 2700, 1155, 255));
+    cardCaptionLabel = makeLabel(clientArea, "Label1", tr("Flashcard"), twips(2460, 2700, 1155, 255));
     cardCaptionLabel->setFont(serifFace(13.5));
     showAsWhiteText(cardCaptionLabel);
 
     cardNumberLabel = makeLabel(clientArea, "Label4", QStringLiteral("0"), twips(3720, 2700, 1275, 375));
     cardNumberLabel->setFont(sansSerifFace(12, true));
-    cardNumberLabel->setToolTip(QStringLiteral("Flash Card Number 0"));
+    cardNumberLabel->setToolTip(tr("Flash Card Number %1").arg(0));
     showAsWhiteText(cardNumberLabel);
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
     setCaptionLabel = makeLabel(clientArea, "lblCurrent", QString(), twips(1740, 3180, 1935, 435));
     setNameLabel = makeLabel(clientArea, "lblFileName", QString(), twips(3600, 3180, 3135, 435));
-    totalCaptionLabel =
-        makeLabel(clientArea, "lblTotal", QStringLiteral("Total Flashcards In Set:"), twips(1740, 3480, 3015, 375));
+    totalCaptionLabel = makeLabel(clientArea, "lblTotal", tr("Total Flashcards In Set:"), twips(1740, 3480, 3015, 375));
     cardCountLabel = makeLabel(clientArea, "lblTotalRecords", QStringLiteral("1000"), twips(4740, 3480, 1635, 435));
     for (QLabel *label : {setCaptionLabel, setNameLabel, totalCaptionLabel, cardCountLabel}) {
         label->setFont(sansSerifFace(12, true));
@@ -168,19 +167,18 @@ void MainWindow::createStatusLabels()
     totalCaptionLabel->setVisible(false);
     cardCountLabel->setVisible(false);
 
-    foldingInstructions =
-        makeLabel(clientArea, "lblmessage",
-                  QStringLiteral("Fold the flashcard using the line as a guide. If text is not displayed try "
-                                 "using a smaller font size then print again. Trim off excess paper if "
-                                 "desired."),
-                  twips(600, 3720, 6855, 495));
+    foldingInstructions = makeLabel(clientArea, "lblmessage",
+                                    tr("Fold the flashcard using the line as a guide. If text is not displayed try "
+                                       "using a smaller font size then print again. Trim off excess paper if "
+                                       "desired."),
+                                    twips(600, 3720, 6855, 495));
     foldingInstructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     foldingInstructions->setWordWrap(true);
     foldingInstructions->setFont(sansSerifFace(8.25, true));
     foldingInstructions->setVisible(false);
 
-    fastStrobeNotice = makeLabel(clientArea, "lblASpeed", QStringLiteral("One Moment Adjusting Fast Strobe..."),
-                                 twips(1800, 3840, 3135, 255));
+    fastStrobeNotice =
+        makeLabel(clientArea, "lblASpeed", tr("One Moment Adjusting Fast Strobe..."), twips(1800, 3840, 3135, 255));
     fastStrobeNotice->setFont(sansSerifFace(8.25, true));
     setBackColor(fastStrobeNotice, QColor(0, 0, 255));
     showAsWhiteText(fastStrobeNotice);
@@ -230,20 +228,18 @@ QCheckBox *MainWindow::makeStudyBox(const char *name, const QString &caption, co
 
 void MainWindow::createStudyControls()
 {
-    nextQuestionButton =
-        makeColourButton("cmdNextSideA", QStringLiteral("Flashcard Side &A"), twips(6000, 480, 1515, 735));
+    nextQuestionButton = makeColourButton("cmdNextSideA", tr("Flashcard Side &A"), twips(6000, 480, 1515, 735));
     setBackColor(nextQuestionButton, LightGreen);
-    nextQuestionButton->setToolTip(QStringLiteral("View Next Question"));
+    nextQuestionButton->setToolTip(tr("View Next Question"));
 
-    revealAnswerButton =
-        makeColourButton("cmdNextSideB", QStringLiteral("Flashcard Side &B"), twips(6000, 1260, 1515, 735));
+    revealAnswerButton = makeColourButton("cmdNextSideB", tr("Flashcard Side &B"), twips(6000, 1260, 1515, 735));
     setBackColor(revealAnswerButton, Red);
-    revealAnswerButton->setToolTip(QStringLiteral("View Answer"));
+    revealAnswerButton->setToolTip(tr("View Answer"));
 
-    jumpButton = makeColourButton("cmdJump", QStringLiteral("&Jump"), twips(6000, 2040, 675, 495));
+    jumpButton = makeColourButton("cmdJump", tr("&Jump"), twips(6000, 2040, 675, 495));
     jumpButton->setFont(serifFace(9.75, true));
     setBackColor(jumpButton, Periwinkle);
-    jumpButton->setToolTip(QStringLiteral("Jump To Flashcards"));
+    jumpButton->setToolTip(tr("Jump To Flashcards"));
     jumpButton->setVisible(false);
 
     jumpEntry = new QLineEdit(clientArea);
@@ -253,15 +249,14 @@ void MainWindow::createStudyControls()
     QPalette jumpPalette = jumpEntry->palette();
     jumpPalette.setColor(QPalette::Base, palette().color(QPalette::HighlightedText));
     jumpEntry->setPalette(jumpPalette);
-    jumpEntry->setToolTip(QStringLiteral("Enter Flashcard Number"));
+    jumpEntry->setToolTip(tr("Enter Flashcard Number"));
     jumpEntry->setVisible(false);
 
-    slowStrobeBox = makeStudyBox("Check1", QStringLiteral("S&low Strobe Off"), twips(6000, 2640, 1515, 255),
-                                 QStringLiteral("Hands Free Slow Strobe Mode"));
-    fastStrobeBox = makeStudyBox("Check3", QStringLiteral("Fas&t Strobe Off"), twips(6000, 3000, 1515, 255),
-                                 QStringLiteral("Hands Free Fast Strobe Mode"));
-    shuffleBox = makeStudyBox("Check2", QStringLiteral("&Shuffle Off"), twips(6000, 3360, 1515, 255),
-                              QStringLiteral("Shuffle Flashcards"));
+    slowStrobeBox =
+        makeStudyBox("Check1", tr("S&low Strobe Off"), twips(6000, 2640, 1515, 255), tr("Hands Free Slow Strobe Mode"));
+    fastStrobeBox =
+        makeStudyBox("Check3", tr("Fas&t Strobe Off"), twips(6000, 3000, 1515, 255), tr("Hands Free Fast Strobe Mode"));
+    shuffleBox = makeStudyBox("Check2", tr("&Shuffle Off"), twips(6000, 3360, 1515, 255), tr("Shuffle Flashcards"));
 }
 
 void MainWindow::createEntryPanel()
@@ -272,19 +267,18 @@ void MainWindow::createEntryPanel()
     entryPanel->setGeometry(0, 0, twipsToPixels(PanelWidthTwips), ClientHeight);
     entryPanel->setVisible(false);
 
-    inputTitle = makeLabel(entryPanel, "lblCreateFlashcards", QStringLiteral("Create Your Own Flashcards Below"),
+    inputTitle = makeLabel(entryPanel, "lblCreateFlashcards", tr("Create Your Own Flashcards Below"),
                            twips(1200, 120, 6255, 375));
     inputTitle->setFont(sansSerifFace(12, true));
     inputTitle->setAlignment(Qt::AlignCenter);
     inputTitle->setVisible(false);
 
-    editTitle =
-        makeLabel(entryPanel, "lblEditFlashcard", QStringLiteral("Edit Flashcard Below"), twips(1560, 120, 5535, 375));
+    editTitle = makeLabel(entryPanel, "lblEditFlashcard", tr("Edit Flashcard Below"), twips(1560, 120, 5535, 375));
     editTitle->setFont(sansSerifFace(18));
     editTitle->setAlignment(Qt::AlignCenter);
     editTitle->setVisible(false);
 
-    sideACaption = makeLabel(entryPanel, "lblAddSideA", QStringLiteral("Add Side A"), twips(240, 600, 1095, 375));
+    sideACaption = makeLabel(entryPanel, "lblAddSideA", tr("Add Side A"), twips(240, 600, 1095, 375));
     sideAEntry = makeCardBox(entryPanel, "txtAddSideA", twips(1200, 600, 6375, 1095));
     sideAEntry->setVisible(false);
 
@@ -292,7 +286,7 @@ void MainWindow::createEntryPanel()
     entryDivider->setObjectName(QStringLiteral("Line1"));
     entryDivider->setGeometry(0, twipsToPixels(1800) - 1, twipsToPixels(7680), 2);
 
-    sideBCaption = makeLabel(entryPanel, "lblAddSideB", QStringLiteral("Add Side B"), twips(240, 1920, 1215, 495));
+    sideBCaption = makeLabel(entryPanel, "lblAddSideB", tr("Add Side B"), twips(240, 1920, 1215, 495));
     sideBCaption->setVisible(false);
     sideBEntry = makeCardBox(entryPanel, "txtAddSideB", twips(1200, 1920, 6375, 1095));
     sideBEntry->setVisible(false);
@@ -312,40 +306,38 @@ void MainWindow::createEntryPanel()
         return button;
     };
     exitInputButton =
-        makePanelButton(entryPanel, "cmdExitSave", QStringLiteral("E&xit Input Screen"), twips(1200, 3480, 1815, 495));
-    saveCardButton =
-        makePanelButton(entryPanel, "cmdSave", QStringLiteral("&Save This Flashcard"), twips(5640, 3480, 1935, 495));
-    saveEditButton =
-        makePanelButton(entryPanel, "cmdEditSave", QStringLiteral("S&ave Edit"), twips(6240, 3480, 1335, 495));
+        makePanelButton(entryPanel, "cmdExitSave", tr("E&xit Input Screen"), twips(1200, 3480, 1815, 495));
+    saveCardButton = makePanelButton(entryPanel, "cmdSave", tr("&Save This Flashcard"), twips(5640, 3480, 1935, 495));
+    saveEditButton = makePanelButton(entryPanel, "cmdEditSave", tr("S&ave Edit"), twips(6240, 3480, 1335, 495));
     // Belongs to the window and lies above the panel.
-    exitEditButton = makePanelButton(clientArea, "cmdEditExit", QStringLiteral("Ex&it"), twips(1200, 3480, 1335, 495));
+    exitEditButton = makePanelButton(clientArea, "cmdEditExit", tr("Ex&it"), twips(1200, 3480, 1335, 495));
 }
 
 void MainWindow::createMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    createSetAction = addItem(fileMenu, "mnuCreatGame", QStringLiteral("&Create New Set"));
-    openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
-    importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
-    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("&Export Set..."));
+    createSetAction = addItem(fileMenu, "mnuCreatGame", tr("&Create New Set"));
+    openSetAction = addItem(fileMenu, "mnuOpenGame", tr("&Open Flashcard Set"));
+    importAction = addItem(fileMenu, "mnuImport", tr("&Import Cards..."));
+    exportAction = addItem(fileMenu, "mnuExport", tr("&Export Set..."));
     addSeparator(fileMenu, "mnuSep1");
     // Beside Open, since both open a set.
     recentSets_ = new RecentSets(fileMenu, importAction, *services_.settings, this);
-    printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
-    printSetAction = addItem(fileMenu, "mnuPrintSet", QStringLiteral("Print &Set..."));
+    printAction = addItem(fileMenu, "mnuPrint", tr("&Print Flashcard"));
+    printSetAction = addItem(fileMenu, "mnuPrintSet", tr("Print &Set..."));
     addSeparator(fileMenu, "mnuSep2");
-    exitAction = addItem(fileMenu, "mnuExit", QStringLiteral("E&xit"));
+    exitAction = addItem(fileMenu, "mnuExit", tr("E&xit"));
 
-    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    editCardAction = addItem(editMenu, "mnuEditFlashcard", QStringLiteral("&Edit Flashcard"));
+    editCardAction = addItem(editMenu, "mnuEditFlashcard", tr("&Edit Flashcard"));
     addSeparator(editMenu, "mnuSpac6");
-    addCardAction = addItem(editMenu, "mnuAddFlashcard", QStringLiteral("&Add Flashcard"));
+    addCardAction = addItem(editMenu, "mnuAddFlashcard", tr("&Add Flashcard"));
     addSeparator(editMenu, "mnuSep3");
-    deleteCardAction = addItem(editMenu, "mnuFlashcard", QStringLiteral("&Delete Flashcard"));
+    deleteCardAction = addItem(editMenu, "mnuFlashcard", tr("&Delete Flashcard"));
     addSeparator(editMenu, "mnuSep4");
-    deleteSetAction = addItem(editMenu, "mnuDeleteSet", QStringLiteral("D&elete Flashcard Set"));
+    deleteSetAction = addItem(editMenu, "mnuDeleteSet", tr("Delete Flashcard &Set"));
 
     shuffleChoice_ = new ShuffleChoice(editMenu, *services_.settings, this);
 

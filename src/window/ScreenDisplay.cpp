@@ -173,17 +173,17 @@ void MainWindow::showCardNumber(storage::CardCount number)
     setCardNumberText(QString::number(number));
 }
 
-void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltipPrefix)
+void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltip)
 {
     showCardNumber(number);
-    cardNumberLabel->setToolTip(tooltipPrefix + QString::number(number));
+    cardNumberLabel->setToolTip(tooltip.arg(number));
 }
 
 void MainWindow::showSetCaptions(storage::CardCount recordCount)
 {
     cardCountLabel->setText(QString::number(recordCount));
     setNameLabel->setText(setFileName());
-    setCaptionLabel->setText(QStringLiteral("Flashcard Set:"));
+    setCaptionLabel->setText(tr("Flashcard Set:"));
 }
 
 // A reading that stopped early leaves no set to describe.

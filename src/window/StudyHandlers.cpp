@@ -53,7 +53,7 @@ void MainWindow::onOpenSet()
 {
     putCardAwayBeforeOpening();
     openDialog->request.initialFolder = workingFolder::current();
-    openDialog->request.filter = QStringLiteral("Flashcard Set (*.dfc)|*.dfc|");
+    openDialog->request.filter = tr("Flashcard Set") + QStringLiteral(" (*.dfc)|*.dfc|");
     openDialog->request.flags = LongFileNamesFlag;
     openDialog->request.maxFileNameLength = LongestFileName;
     openDialog->showOpen();
@@ -143,8 +143,8 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from, qint64 atCard)
 
 void MainWindow::refuseMissingSet()
 {
-    services_.dialogs->messageBox(QStringLiteral("File does not exist or is located in another directory."),
-                                  MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("File does not exist or is located in another directory."), MessageButtons::Ok,
+                                  MessageIcon::None);
     showNoSetScreen();
 }
 
@@ -171,9 +171,9 @@ void MainWindow::showFirstCard()
 
 void MainWindow::askToAddToEmptySet()
 {
-    const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("There are no flashcards in this file. Would you like to add to it?"), MessageButtons::YesNo,
-        MessageIcon::Question, QStringLiteral("Please Reply"));
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(tr("There are no flashcards in this file. Would you like to add to it?"),
+                                      MessageButtons::YesNo, MessageIcon::Question, tr("Please Reply"));
     if (answer == MessageAnswer::No) {
         showNoSetScreen();
         return;
@@ -199,7 +199,7 @@ void MainWindow::onNextQuestion()
 void MainWindow::showQuestion()
 {
     showCardArea();
-    showCardNumber(session_.cardNumber(), QStringLiteral("Flashcard Number "));
+    showCardNumber(session_.cardNumber(), tr("Flashcard Number %1"));
     colourSideButtons(SideButtonLook::Question);
 }
 
@@ -220,13 +220,13 @@ void MainWindow::onJump()
     showScreenState();
     const study::JumpResult result = session_.jump(readNumber(jumpEntry->text()));
     if (result.notANumber) {
-        services_.dialogs->messageBox(QStringLiteral("You must enter a flashcard number"), MessageButtons::Ok,
-                                      MessageIcon::Information, QStringLiteral("Information"));
+        services_.dialogs->messageBox(tr("You must enter a flashcard number"), MessageButtons::Ok,
+                                      MessageIcon::Information, tr("Information"));
         jumpEntry->clear();
     }
     if (result.outOfRange) {
-        services_.dialogs->messageBox(QStringLiteral("Flashcard number out of range"), MessageButtons::Ok,
-                                      MessageIcon::Warning, QStringLiteral("Out of Range"));
+        services_.dialogs->messageBox(tr("Flashcard number out of range"), MessageButtons::Ok, MessageIcon::Warning,
+                                      tr("Out of Range"));
         jumpEntry->clear();
         return;
     }
@@ -264,7 +264,7 @@ void MainWindow::onShuffleToggled(bool shuffled)
 {
     session_.setShuffled(shuffled);
     setBackColor(shuffleBox, shuffled ? Colour::Green : Colour::Red);
-    shuffleBox->setText(shuffled ? QStringLiteral("&Shuffle On") : QStringLiteral("&Shuffle Off"));
+    shuffleBox->setText(shuffled ? tr("&Shuffle On") : tr("&Shuffle Off"));
 }
 
 QString MainWindow::setOnDisplayPath() const

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The captions that share an access key on purpose: each caption is the program's own and
-// fixes its key, so the key moves between them (the README's "Keys" table says which).
-const std::vector<std::set<QString>> SharedOnPurpose{
-    {"Edit Flashcard", "Delete Flashcard Set"},
-};
-
 QString plain(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
@@ -39,11 +33,8 @@ void add(KeyOwners &owners, const QString &caption, const QString &note = QStrin
 void expectNoClash(const KeyOwners &owners, const std::string &where)
 {
     for (const auto &[key, captions] : owners) {
-        if (captions.size() < 2)
-            continue;
-        const bool onPurpose =
-            std::find(SharedOnPurpose.begin(), SharedOnPurpose.end(), captions) != SharedOnPurpose.end();
-        EXPECT_TRUE(onPurpose) << where << ": " << key.toString().toStdString() << " is shared by "
+        // A key shared by two commands only moves between them: each command has a key of its own.
+        EXPECT_LT(captions.size(), 2u) << where << ": " << key.toString().toStdString() << " is shared by "
                                << QStringList(captions.begin(), captions.end()).join(", ").toStdString();
     }
 }

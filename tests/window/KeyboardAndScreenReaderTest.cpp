@@ -175,9 +175,13 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
     harness.setText("txtJump", "2");
     pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; });
 
-    // "Flashcard Side &B" presses the button at the first press.
+    // "Flashcard Side &B" is the only owner of its key: the key presses the button.
     pressAccessKey(harness.window(), Qt::Key_B, [&] { return harness.text("txtSideB") == "B2"; });
-    // With the answer shown, "Flashcard Side &A" takes the next question.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QStringList({"cmdNextSideB", "txtSideB"}).contains(QApplication::focusWidget()->objectName()))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    // With the answer shown, "Flashcard Side &A" presses the next question.
     pressAccessKey(harness.window(), Qt::Key_A, [&] { return harness.text("txtSideA") == "A3"; });
     EXPECT_EQ(harness.text("txtSideB"), "");
     // "Fas&t Strobe Off"

@@ -40,7 +40,7 @@ const std::vector<Menu> MenuTree = {
       {"mnuSep3", "", true},
       {"mnuFlashcard", "&Delete Flashcard", false},
       {"mnuSep4", "", true},
-      {"mnuDeleteSet", "D&elete Flashcard Set", false},
+      {"mnuDeleteSet", "Delete Flashcard &Set", false},
       {"mnuSepShuffle", "", true},
       {"mnuRepeatableShuffle", "&Repeatable Shuffle Order", true}}},
     {"mnuFontSize",
