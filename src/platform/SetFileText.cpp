@@ -24,6 +24,24 @@ QString textFromSetFile(std::string_view bytes)
     return text;
 }
 
+// The code page holds one character in each byte; CR LF is one line break.
+qsizetype characterCount(std::string_view bytes)
+{
+    auto count = static_cast<qsizetype>(bytes.size());
+    for (std::size_t at = bytes.find('\r'); at != std::string_view::npos; at = bytes.find('\r', at + 1))
+        if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
+            --count;
+    return count;
+}
+
+std::string_view firstCharacters(std::string_view bytes, qsizetype characters)
+{
+    std::size_t at = 0;
+    for (qsizetype counted = 0; counted < characters && at < bytes.size(); ++counted)
+        at += bytes.compare(at, 2, "\r\n") == 0 ? 2U : 1U;
+    return bytes.substr(0, at);
+}
+
 std::string textForSetFile(const QString &text)
 {
     QString withCrLf = text;

@@ -34,7 +34,10 @@ enum class OpenOutcome {
     Missing,      // no set file of that name in the working directory
     Opened,       // card 1 is on display
     Empty,        // the file holds no card
-    StoppedEarly, // an empty record or a failed read ended the reading
+    StoppedEarly, // a failed read ended the reading
+    // A blank line or a card without a question ended the reading before the end of the file:
+    // the cards before it are the set, card 1 on display when there is one.
+    StoppedAtBlankLine,
 };
 
 enum class CreateOutcome {

@@ -142,6 +142,6 @@ bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &re
 
 bool MainWindow::entryBoxesHoldWhole(const study::CardDisplay &card)
 {
-    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
-    return card.sideA().size() <= whole && card.sideB().size() <= whole;
+    return characterCount(card.sideA()) <= CardTextBox::WholeSideLimit
+           && characterCount(card.sideB()) <= CardTextBox::WholeSideLimit;
 }

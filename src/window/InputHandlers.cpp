@@ -81,6 +81,7 @@ void MainWindow::enterInputScreen(const std::string &setFile)
     // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
     // here finds no card on display.
     session_.startInput(setFile);
+    clearEntryBoxes();
     showCardArea();
     untickStudyBoxes();
     jumpEntry->clear();
@@ -177,25 +178,30 @@ std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 
 void MainWindow::askToLeaveWithoutData()
 {
+    // With one side typed, leaving throws that side away: Return must not.
     const MessageAnswer answer =
         services_.dialogs->messageBox(QStringLiteral("You have not entered any data, would you like to exit?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+                                      entryBoxesHoldText() ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
+                                      MessageIcon::None, AddFlashcardsTitle);
     if (answer == MessageAnswer::No)
         return;
     session_.dropCard();
+    clearEntryBoxes();
     closeEntryScreen();
     setSetLabelsShown(false);
     state_.setCommands = SetCommands::None;
     showScreenState();
 }
 
+// Only typed text is lost by leaving: with empty boxes there is nothing to ask about.
 void MainWindow::onExitInputScreen()
 {
-    const MessageAnswer answer =
-        services_.dialogs->messageBox(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
-    if (answer == MessageAnswer::No)
+    if (entryBoxesHoldText()
+        && services_.dialogs->messageBox(QStringLiteral("Are you sure you want to quit adding flashcards?"),
+                                         MessageButtons::YesNoDefaultNo, MessageIcon::None, AddFlashcardsTitle)
+               == MessageAnswer::No)
         return;
+    clearEntryBoxes();
     leaveInputScreen(session_.reloadAfterInput());
 }
 
@@ -223,11 +229,10 @@ void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
         break;
     case study::ReloadOutcome::LastCard:
         showLastCardQuestion();
-        // What was typed on the input screen stays for the next time it opens.
-        if (fromEdit)
-            clearEntryBoxes();
         break;
     }
+    // What was typed never joins a card of the next visit, which may be to another set.
+    clearEntryBoxes();
     showScreenState();
 }
 
@@ -256,4 +261,9 @@ void MainWindow::clearEntryBoxes()
 {
     sideAEntry->clear();
     sideBEntry->clear();
+}
+
+bool MainWindow::entryBoxesHoldText() const
+{
+    return !sideAEntry->cardText().isEmpty() || !sideBEntry->cardText().isEmpty();
 }

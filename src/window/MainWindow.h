@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QStyle;
 class RoundedShape;
+class TypedTextGuard;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -44,6 +46,8 @@ public:
     // becomes the working folder. A path that leads to no readable set file is refused as
     // not found, and the window shows no set.
     void openSetFromPath(const QString &path);
+    // The same for a path as bytes on disk, such as a command line argument as it was given.
+    void openSetFromPathOnDisk(const std::string &path);
 
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
@@ -98,8 +102,9 @@ private:
     void onOpenSet();
     void putCardAwayBeforeOpening();
     enum class OpenedFrom { Dialog, CommandLine };
-    void openSetAt(const QString &path, OpenedFrom from);
+    void openSetAt(const std::string &path, OpenedFrom from);
     void refuseMissingSet();
+    void showCardsBeforeBlankLine(storage::CardCount cardsRead);
     void showNoSetScreen();
     void showFirstCard();
     void askToAddToEmptySet();
@@ -135,6 +140,9 @@ private:
     // store some of its characters.
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
+    bool entryBoxesHoldText() const;
+    // Whether closing now would lose a card typed on the input or edit screen.
+    bool typedTextAtRisk() const;
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
     void warnOfHiddenCard();
     void reportEdit(const study::CardResult &result);
@@ -220,6 +228,7 @@ private:
 
     OpenFileDialog *openDialog = nullptr;
     FocusFrame *focusFrame_ = nullptr;
+    TypedTextGuard *typedTextGuard_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

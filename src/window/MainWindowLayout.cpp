@@ -7,6 +7,7 @@
 #include "widgets/RoundedShape.h"
 #include "widgets/WindowPictures.h"
 #include "window/MainWindow.h"
+#include "window/TypedTextGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -374,6 +375,8 @@ void MainWindow::createServicesControls()
     strobe_ = new StrobeSchedule(*services_.timers, this);
     openDialog = new OpenFileDialog(services_.dialogs, this);
     openDialog->setObjectName(QStringLiteral("cdlCommon"));
+    typedTextGuard_ = new TypedTextGuard(
+        *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
 }
 
 void MainWindow::connectActions()

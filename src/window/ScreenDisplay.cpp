@@ -107,15 +107,14 @@ void MainWindow::showEntryControls()
 }
 
 namespace {
-// What a card box shows of a stored side: only that much is converted for the window.
+// What a card box shows of a stored side: only that much is converted for the window. The
+// limit and the length are the characters the user sees (a line break is one).
 CardTextBox::ShownSide shownSideOf(std::string_view stored)
 {
-    const auto whole = static_cast<std::size_t>(CardTextBox::WholeSideLimit);
-    std::size_t shown = stored.size() <= whole ? stored.size() : static_cast<std::size_t>(CardTextBox::PartShown);
-    // A line break is not cut in two.
-    if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
-        --shown;
-    return {textFromSetFile(stored.substr(0, shown)), static_cast<qsizetype>(stored.size())};
+    const qsizetype length = characterCount(stored);
+    if (length <= CardTextBox::WholeSideLimit)
+        return {textFromSetFile(stored), length};
+    return {textFromSetFile(firstCharacters(stored, CardTextBox::PartShown)), length};
 }
 } // namespace
 

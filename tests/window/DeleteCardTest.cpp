@@ -20,7 +20,7 @@ class DeleteCard : public EditingTest {
 protected:
     void expectConfirmation(MessageAnswer answer)
     {
-        harness.dialogs.expectMessage(ConfirmPrompt, MessageButtons::YesNo, MessageIcon::Warning,
+        harness.dialogs.expectMessage(ConfirmPrompt, MessageButtons::YesNoDefaultNo, MessageIcon::Warning,
                                       QStringLiteral("Caution!"), answer);
     }
 
@@ -230,7 +230,7 @@ TEST(DeleteCardExactText, QuestionWithANoBreakSpaceIsFoundAndDeleted)
     harness.setText("txtJump", "2");
     harness.click("cmdJump");
     harness.dialogs.expectMessage("The Flashcard displayed will be permanently removed. Would you like to continue?",
-                                  MessageButtons::YesNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
     EXPECT_EQ(readBytes("set.dfc"), records({{"keep", "1"}}));
@@ -277,7 +277,7 @@ const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there i
 TEST_F(DeleteCard, WithNoCardShownAfterTheInputScreenItIsNotOffered)
 {
     addToExistingSet("set.dfc", records({{"A1", "B1"}}) + "\r\n" + records({{"A3", "B3"}}));
-    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNo,
+    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNoDefaultNo,
                                   MessageIcon::None, "Add Flashcards", MessageAnswer::Yes);
     harness.click("cmdExitSave");
     ASSERT_EQ(harness.text("txtSideA"), "");

@@ -45,7 +45,7 @@ protected:
     void exitInputScreen()
     {
         harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddTitle, MessageAnswer::Yes);
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::Yes);
         harness.click("cmdExitSave");
     }
 
@@ -245,7 +245,7 @@ TEST_F(InputScreen, ExitAnsweredNoStaysOnTheInputScreen)
     createSet("verbs");
     harness.type("txtAddSideA", "typing");
     harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNo, MessageIcon::None, AddTitle, MessageAnswer::No);
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::No);
     harness.click("cmdExitSave");
 
     expectStillTyping("typing", "");

@@ -90,7 +90,7 @@ protected:
     {
         harness.dialogs.expectMessage(
             QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-            MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+            MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
         harness.dialogs.expectMessage(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None,
                                       Dialogs::DefaultTitle);
         harness.choose("mnuFlashcard");

@@ -44,7 +44,7 @@ void deleteShownCard(WindowHarness &harness, const ExpectOutcome &expectOutcome 
 {
     harness.dialogs.expectMessage(
         QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
     expectOutcome(harness);
     harness.choose("mnuFlashcard");
 }
@@ -93,7 +93,7 @@ void expectEntered(WindowHarness &harness, const QString &setFile)
 void exitInputScreen(WindowHarness &harness)
 {
     harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
                                   MessageAnswer::Yes);
     harness.click("cmdExitSave");
 }
