@@ -16,7 +16,7 @@ void MainWindow::onDeleteCard()
         return;
     const MessageAnswer answer = services_.dialogs->messageBox(
         QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"));
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
@@ -93,8 +93,8 @@ void MainWindow::onDeleteSet()
     state_.editOffered = false;
     showScreenState();
     const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()), MessageButtons::YesNo,
-        MessageIcon::Warning, QStringLiteral("Caution!"));
+        QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()),
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"));
     if (answer == MessageAnswer::No)
         return;
 
@@ -128,7 +128,7 @@ bool MainWindow::confirmDeletingForGood(const QString &setName)
     return services_.dialogs->messageBox(
                QStringLiteral("The set file %1 cannot be moved to the trash. Do you want to delete it for good?")
                    .arg(setName),
-               MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"))
+               MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"))
            == MessageAnswer::Yes;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
 #include "study/SeededRandomSource.h"
+#include "widgets/CardTextBox.h"
 #include "window/PrintCommands.h"
+#include "window/TypedTextGuard.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,7 +69,21 @@ QString MainWindow::editOldSideB() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Every change is already in its set file: nothing to ask, nothing to save.
+    // Every change is already in its set file; only a card being typed is not.
+    if (!typedTextGuard_->userLetsGo()) {
+        event->ignore();
+        return;
+    }
     strobe_->stop();
     event->accept();
+}
+
+// A new card is at risk once anything is typed; an edited one once it differs from the card.
+bool MainWindow::typedTextAtRisk() const
+{
+    if (state_.screen == Screen::Input)
+        return entryBoxesHoldText();
+    if (state_.screen == Screen::Edit)
+        return sideAEntry->document()->isModified() || sideBEntry->document()->isModified();
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QStyle;
 class RoundedShape;
+class TypedTextGuard;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -47,6 +49,8 @@ public:
     // becomes the working folder. A path that leads to no readable set file is refused as
     // not found, and the window shows no set.
     void openSetFromPath(const QString &path);
+    // The same for a path as bytes on disk, such as a command line argument as it was given.
+    void openSetFromPathOnDisk(const std::string &path);
 
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
@@ -101,8 +105,9 @@ private:
     void onOpenSet();
     void putCardAwayBeforeOpening();
     enum class OpenedFrom { Dialog, CommandLine };
-    void openSetAt(const QString &path, OpenedFrom from);
+    void openSetAt(const std::string &path, OpenedFrom from);
     void refuseMissingSet();
+    void showCardsBeforeBlankLine(storage::CardCount cardsRead);
     void showNoSetScreen();
     // The set on display as a path, for the import and export; empty when none is open.
     QString setOnDisplayPath() const;
@@ -140,6 +145,9 @@ private:
     // store some of its characters.
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
+    bool entryBoxesHoldText() const;
+    // Whether closing now would lose a card typed on the input or edit screen.
+    bool typedTextAtRisk() const;
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
     void warnOfHiddenCard();
     void reportEdit(const study::CardResult &result);
@@ -227,6 +235,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
+    TypedTextGuard *typedTextGuard_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

@@ -9,6 +9,7 @@
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
+#include "window/TypedTextGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -383,6 +384,8 @@ void MainWindow::createServicesControls()
     cardExchange = new CardExchange(
         this, *services_.dialogs, [this] { return setOnDisplayPath(); },
         [this](const QString &set) { openSetFromPath(set); });
+    typedTextGuard_ = new TypedTextGuard(
+        *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
 }
 
 void MainWindow::connectActions()

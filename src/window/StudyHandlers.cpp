@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/PathOnDisk.h"
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "widgets/CardTextBox.h"
@@ -23,10 +24,10 @@ namespace {
 
 // Set files are addressed by bare name in the working directory: whatever folder the
 // dialog was in, only the name after the last folder separator counts.
-QString bareFileName(const QString &path)
+std::string bareFileName(const std::string &path)
 {
-    const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 constexpr int LongFileNamesFlag = 0x200000;
@@ -57,10 +58,15 @@ void MainWindow::onOpenSet()
     openDialog->showOpen();
     if (openDialog->fileName.isEmpty())
         return;
-    openSetAt(openDialog->fileName, OpenedFrom::Dialog);
+    openSetAt(pathOnDisk::fromChosen(openDialog->fileName), OpenedFrom::Dialog);
 }
 
 void MainWindow::openSetFromPath(const QString &path)
+{
+    openSetFromPathOnDisk(pathOnDisk::fromChosen(path));
+}
+
+void MainWindow::openSetFromPathOnDisk(const std::string &path)
 {
     putCardAwayBeforeOpening();
     openSetAt(path, OpenedFrom::CommandLine);
@@ -77,7 +83,7 @@ void MainWindow::putCardAwayBeforeOpening()
     showScreenState();
 }
 
-void MainWindow::openSetAt(const QString &path, OpenedFrom from)
+void MainWindow::openSetAt(const std::string &path, OpenedFrom from)
 {
     // A list of cards in another format is imported, never read (and later rewritten) as a set.
     if (cardExchange->importInsteadOfOpening(path))
@@ -88,11 +94,11 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         refuseMissingSet();
         return;
     }
-    const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(path)));
+    const study::OpenOutcome outcome = session_.open(bareFileName(path));
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
-    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly && readBack.error) {
+    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly) {
         refuseMissingSet();
         return;
     }
@@ -117,8 +123,36 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         showScreenState();
         leadReaderTo(questionBox);
         return;
+    case study::OpenOutcome::StoppedAtBlankLine:
+        showCardsBeforeBlankLine(readBack.records);
+        return;
     }
     showScreenState();
+}
+
+// The cards before the blank line are the set, as anyone reading the file takes it; the user
+// learns why the rest is missing and where to look, rather than meeting an empty window.
+void MainWindow::showCardsBeforeBlankLine(storage::CardCount cardsRead)
+{
+    if (cardsRead > 0) {
+        showFirstCard();
+        showScreenState();
+        leadReaderTo(questionBox);
+    } else {
+        showNoSetScreen();
+    }
+    const QString where =
+        cardsRead > 0 ? tr("Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a "
+                           "flashcard without a question, and a set ends there.")
+                            .arg(setFileName())
+                            .arg(cardsRead)
+                      : tr("Reading the set file %1 stopped before its first flashcard: the file begins with a blank "
+                           "line or a flashcard without a question, and a set ends there.")
+                            .arg(setFileName());
+    services_.dialogs->messageBox(where + QLatin1Char(' ')
+                                      + tr("The flashcards after it stay in the file but are not shown; remove the "
+                                           "blank line (in a text editor, for example) to see them."),
+                                  MessageButtons::Ok, MessageIcon::Warning, tr("Reading Stopped"));
 }
 
 void MainWindow::refuseMissingSet()

@@ -24,7 +24,7 @@ protected:
     {
         harness.window().show();
         harness.window().activateWindow();
-        waitFor([this] { return harness.window().isActiveWindow(); });
+        ASSERT_TRUE(waitFor("the window to become active", [this] { return harness.window().isActiveWindow(); }));
     }
     void TearDown() override { harness.window().close(); }
 
@@ -191,6 +191,10 @@ TEST_F(ShownWindow, OnTheInputScreenTheKeysStayWithTheEntryBoxesAndTakeNoStep)
     EXPECT_EQ(harness.set().CardNumber, card);
     EXPECT_EQ(harness.text("txtSideB"), "");
     EXPECT_EQ(harness.text("txtAddSideA"), "a");
+    // Closing now would lose the typed "a".
+    harness.dialogs.expectMessage(
+        "The flashcard you typed has not been saved. Do you want to close the program and lose it?",
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Not Saved", MessageAnswer::Yes);
 }
 
 // The panel covers the card and the study column: Tab goes round the panel's controls only.
