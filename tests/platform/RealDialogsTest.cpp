@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -95,5 +96,31 @@ TEST(RealDialogs, OpenFileDialogStartsInTheGivenFolderWithTheSetFilter)
     EXPECT_EQ(folder, QDir(QDir::tempPath()).absolutePath());
     EXPECT_EQ(filters, QStringList{"Flashcard Set (*.dfc)"});
 }
+
+struct ReturnCase {
+    const char *name;
+    MessageButtons buttons;
+    MessageAnswer returnGives;
+};
+
+class ReturnInARealBox : public ::testing::TestWithParam<ReturnCase> {};
+
+// Return pressed in the box, as a user pressing it out of habit: a question whose Yes loses
+// something for good answers No.
+TEST_P(ReturnInARealBox, GivesTheDefaultAnswer)
+{
+    QtDialogs dialogs;
+    ModalBoxWatch watch("the question to open", [](QWidget *box) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    });
+    EXPECT_EQ(dialogs.messageBox("Delete it?", GetParam().buttons, MessageIcon::Warning), GetParam().returnGives);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ReturnInARealBox,
+                         ::testing::Values(ReturnCase{"YesNo", MessageButtons::YesNo, MessageAnswer::Yes},
+                                           ReturnCase{"YesNoDefaultNo", MessageButtons::YesNoDefaultNo,
+                                                      MessageAnswer::No}),
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
