@@ -125,6 +125,14 @@ StoredCharacter storedCharacterAt(std::string_view bytes, std::size_t at, bool u
 qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding)
 {
     const bool utf8 = storage::isUtf8(encoding);
+    if (!utf8) {
+        // One character a byte: only the line breaks are counted, by a search that skips
+        // through a side of megabytes as fast as the library can.
+        auto length = static_cast<qsizetype>(bytes.size());
+        for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2))
+            --length;
+        return length;
+    }
     qsizetype length = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const StoredCharacter character = storedCharacterAt(bytes, at, utf8);
