@@ -21,7 +21,7 @@ bool named(const fs::path &path)
 // The one name in the folder that shows as `shown`; the encoded name when there is none or more.
 std::string nameShownAs(const fs::path &folder, const QString &shown)
 {
-    const std::string encoded = QFile::encodeName(shown).toStdString();
+    std::string encoded = QFile::encodeName(shown).toStdString();
     std::error_code error;
     fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
     if (error)
@@ -42,7 +42,7 @@ std::string nameShownAs(const fs::path &folder, const QString &shown)
 
 std::string fromChosen(const QString &path)
 {
-    const std::string encoded = QFile::encodeName(path).toStdString();
+    std::string encoded = QFile::encodeName(path).toStdString();
     // Only a name that did not survive decoding needs looking for.
     if (!path.contains(QChar::ReplacementCharacter) || named(encoded))
         return encoded;
