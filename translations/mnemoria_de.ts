@@ -841,6 +841,30 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>Delete Flashcard &amp;Set</source>
         <translation>&amp;Kartensatz löschen</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Die Kartensatzdatei %1 wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Ihre Karte wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>Das Lesen der Kartensatzdatei %1 endete nach Karte %2: Die nächste Zeile ist leer oder enthält eine Karte ohne Frage, und dort endet ein Kartensatz.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>Das Lesen der Kartensatzdatei %1 endete vor der ersten Karte: Die Datei beginnt mit einer leeren Zeile oder einer Karte ohne Frage, und dort endet ein Kartensatz.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Die Karten danach bleiben in der Datei, werden aber nicht angezeigt; entfernen Sie die leere Zeile (etwa in einem Texteditor), um sie zu sehen.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Lesen beendet</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -931,6 +955,17 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Wiederholbare Mischreihenfolge</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>Die eingegebene Karte wurde nicht gespeichert. Möchten Sie das Programm schließen und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,30 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Delete Flashcard &amp;Set</source>
         <translation>Eliminar &amp;mazo</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Se creó el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Se añadió su tarjeta.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>La lectura del archivo de mazo %1 se detuvo tras la tarjeta %2: la línea siguiente está vacía o tiene una tarjeta sin pregunta, y ahí termina un mazo.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>La lectura del archivo de mazo %1 se detuvo antes de su primera tarjeta: el archivo empieza con una línea vacía o una tarjeta sin pregunta, y ahí termina un mazo.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Las tarjetas posteriores siguen en el archivo pero no se muestran; elimine la línea vacía (en un editor de texto, por ejemplo) para verlas.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Lectura detenida</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -931,6 +955,17 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Orden de &amp;barajado repetible</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>La tarjeta que escribió no se ha guardado. ¿Desea cerrar el programa y perderla?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>No guardado</translation>
     </message>
 </context>
 <context>

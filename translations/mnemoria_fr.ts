@@ -841,6 +841,30 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>Delete Flashcard &amp;Set</source>
         <translation>Supprimer le &amp;paquet</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Le fichier de paquet %1 a été créé.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Votre carte a été ajoutée.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>La lecture du fichier de paquet %1 s&apos;est arrêtée après la carte %2 : la ligne suivante est vide ou contient une carte sans question, et un paquet s&apos;arrête là.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>La lecture du fichier de paquet %1 s&apos;est arrêtée avant sa première carte : le fichier commence par une ligne vide ou une carte sans question, et un paquet s&apos;arrête là.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Les cartes suivantes restent dans le fichier mais ne sont pas affichées ; supprimez la ligne vide (dans un éditeur de texte, par exemple) pour les voir.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Lecture interrompue</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -931,6 +955,17 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordre de mélange &amp;reproductible</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>La carte que vous avez saisie n&apos;a pas été enregistrée. Voulez-vous fermer le programme et la perdre ?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non enregistré</translation>
     </message>
 </context>
 <context>

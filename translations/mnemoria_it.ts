@@ -841,6 +841,30 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>Delete Flashcard &amp;Set</source>
         <translation>Elimina ma&amp;zzo</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Il file di mazzo %1 è stato creato.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>La scheda è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>La lettura del file di mazzo %1 si è fermata dopo la scheda %2: la riga successiva è vuota o contiene una scheda senza domanda, e lì un mazzo finisce.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>La lettura del file di mazzo %1 si è fermata prima della prima scheda: il file inizia con una riga vuota o una scheda senza domanda, e lì un mazzo finisce.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Le schede successive restano nel file ma non vengono mostrate; elimina la riga vuota (in un editor di testo, ad esempio) per vederle.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Lettura interrotta</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -931,6 +955,17 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordine di mescolamento &amp;ripetibile</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>La scheda che hai scritto non è stata salvata. Vuoi chiudere il programma e perderla?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,30 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>Delete Flashcard &amp;Set</source>
         <translation>Usuń &amp;zestaw</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Utworzono plik zestawu %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Fiszka została dodana.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>Odczyt pliku zestawu %1 zatrzymał się po fiszce %2: następny wiersz jest pusty lub zawiera fiszkę bez pytania, a tam zestaw się kończy.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>Odczyt pliku zestawu %1 zatrzymał się przed pierwszą fiszką: plik zaczyna się od pustego wiersza lub fiszki bez pytania, a tam zestaw się kończy.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Fiszki po nim zostają w pliku, ale nie są pokazywane; usuń pusty wiersz (na przykład w edytorze tekstu), aby je zobaczyć.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Odczyt przerwany</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -941,6 +965,17 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Powtarzalna kolejność tasowania</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>Wpisana fiszka nie została zapisana. Czy zamknąć program i ją utracić?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Nie zapisano</translation>
     </message>
 </context>
 <context>

@@ -841,6 +841,30 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>Delete Flashcard &amp;Set</source>
         <translation>Excluir &amp;baralho</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>O arquivo de baralho %1 foi criado.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Seu cartão foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>A leitura do arquivo de baralho %1 parou após o cartão %2: a linha seguinte está em branco ou tem um cartão sem pergunta, e ali um baralho termina.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>A leitura do arquivo de baralho %1 parou antes do primeiro cartão: o arquivo começa com uma linha em branco ou um cartão sem pergunta, e ali um baralho termina.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Os cartões depois dela continuam no arquivo, mas não são mostrados; remova a linha em branco (num editor de texto, por exemplo) para vê-los.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Leitura interrompida</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -931,6 +955,17 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordem de embaralhamento &amp;repetível</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>O cartão que você digitou não foi salvo. Deseja fechar o programa e perdê-lo?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Não salvo</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,30 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Delete Flashcard &amp;Set</source>
         <translation>Удалить &amp;набор</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Файл набора %1 создан.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Карточка добавлена.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>Чтение файла набора %1 остановилось после карточки %2: следующая строка пуста или содержит карточку без вопроса, а на ней набор заканчивается.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>Чтение файла набора %1 остановилось перед первой карточкой: файл начинается с пустой строки или карточки без вопроса, а на ней набор заканчивается.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Карточки после неё остаются в файле, но не показываются; удалите пустую строку (например, в текстовом редакторе), чтобы их увидеть.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Чтение остановлено</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -941,6 +965,17 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Повторяемый порядок перемешивания</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>Введённая карточка не сохранена. Закрыть программу и потерять её?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не сохранено</translation>
     </message>
 </context>
 <context>

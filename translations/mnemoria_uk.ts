@@ -851,6 +851,30 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Delete Flashcard &amp;Set</source>
         <translation>Видалити &amp;набір</translation>
     </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Файл набору %1 створено.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Картку додано.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>Читання файлу набору %1 зупинилося після картки %2: наступний рядок порожній або містить картку без запитання, а на ньому набір закінчується.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>Читання файлу набору %1 зупинилося перед першою карткою: файл починається з порожнього рядка або картки без запитання, а на ньому набір закінчується.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Картки після нього залишаються у файлі, але не показуються; вилучіть порожній рядок (наприклад, у текстовому редакторі), щоб їх побачити.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Читання зупинено</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -941,6 +965,17 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Повторюваний порядок перемішування</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>Введену картку не збережено. Закрити програму й втратити її?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
     </message>
 </context>
 <context>

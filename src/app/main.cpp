@@ -2,6 +2,7 @@
 #include "CommandLineJobs.h"
 #include "PrintPdfJob.h"
 #include "QuitWhenShown.h"
+#include "platform/PathOnDisk.h"
 #include "platform/ProgramLanguage.h"
 #include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
@@ -60,6 +61,6 @@ int main(int argc, char *argv[])
     window.show();
     // A double-click on a set in the file manager, or its path on the command line.
     if (!sets.isEmpty())
-        window.openSetFromPath(sets.constFirst());
+        window.openSetFromPathOnDisk(pathOnDisk::fromArguments(sets.constFirst(), argc, argv));
     return QApplication::exec();
 }

@@ -26,7 +26,7 @@ std::vector<NewRecord> asNewRecords(const std::vector<Record> &records)
 // records. A failure on the way takes the new file away again, so the set is still missing.
 AppendRecordsOutcome makeNewSet(const fs::path &file, const std::vector<Record> &records, std::string_view start)
 {
-    if (FileOutcome created = createEmpty(file); !created.done())
+    if (FileOutcome created = createEmpty(file); !created.done() && !madeButNotFlushed(created.error))
         return {created.error};
     std::optional<FileError> error;
     if (!start.empty()) {

@@ -37,7 +37,8 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
         return {CardOutcome::DuplicateCheckFailed, appended.error};
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
-    return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
+    // Added, and with NotFlushed added but not known to be on the disk.
+    return {CardOutcome::Added, appended.error, appended.hiddenBehindBlankLine};
 }
 
 storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)

@@ -59,8 +59,13 @@ OpenOutcome StudySession::open(const std::string &fileName)
     if (!storage::exists(set_.SetFileName))
         return OpenOutcome::Missing;
     lastReadBack_ = storage::loadSet(set_);
-    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed)
+    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed && lastReadBack_.error)
         return OpenOutcome::StoppedEarly;
+    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed) {
+        if (lastReadBack_.records > 0)
+            showQuestion(1);
+        return OpenOutcome::StoppedAtBlankLine;
+    }
     if (lastReadBack_.records == 0)
         return OpenOutcome::Empty;
     showQuestion(1);

@@ -64,12 +64,11 @@ void CardExchange::importCards()
         importFrom(source);
 }
 
-bool CardExchange::importInsteadOfOpening(const QString &path)
+bool CardExchange::importInsteadOfOpening(const std::string &pathOnDisk)
 {
-    const std::string file = fileNameForDisk(path);
-    if (!storage::exists(file) || !exchange::isCardList(file))
+    if (!storage::exists(pathOnDisk) || !exchange::isCardList(pathOnDisk))
         return false;
-    importFrom(path);
+    importFrom(fileNameFromDisk(pathOnDisk));
     return true;
 }
 

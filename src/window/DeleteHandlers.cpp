@@ -16,8 +16,8 @@ void MainWindow::onDeleteCard()
     if (refusedForShownCard(session_.refusalForShownCard()))
         return;
     const MessageAnswer answer = services_.dialogs->messageBox(
-        tr("The Flashcard displayed will be permanently removed. Would you like to continue?"), MessageButtons::YesNo,
-        MessageIcon::Warning, tr("Caution!"));
+        tr("The Flashcard displayed will be permanently removed. Would you like to continue?"),
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
     const study::CardResult result = session_.deleteShownCard();
@@ -94,7 +94,7 @@ void MainWindow::onDeleteSet()
     showScreenState();
     const MessageAnswer answer =
         services_.dialogs->messageBox(tr("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()),
-                                      MessageButtons::YesNo, MessageIcon::Warning, tr("Caution!"));
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
 
@@ -128,7 +128,7 @@ bool MainWindow::confirmDeletingForGood(const QString &setName)
 {
     return services_.dialogs->messageBox(
                tr("The set file %1 cannot be moved to the trash. Do you want to delete it for good?").arg(setName),
-               MessageButtons::YesNo, MessageIcon::Warning, tr("Caution!"))
+               MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"))
            == MessageAnswer::Yes;
 }
 

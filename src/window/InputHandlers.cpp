@@ -63,6 +63,11 @@ void MainWindow::onCreateSet()
                notCreatedTitle());
         return;
     case study::CreateOutcome::Created:
+        // Made, but not known to be on the disk: the user hears of it before typing cards in.
+        if (created.error)
+            services_.dialogs->messageBox(withReason(tr("The set file %1 was created.").arg(fileNameFromDisk(setFile)),
+                                                     created.error, fileNameFromDisk(setFile)),
+                                          MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
         enterInputScreen(setFile);
         return;
     }
@@ -80,6 +85,7 @@ void MainWindow::enterInputScreen(const std::string &setFile)
     // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
     // here finds no card on display.
     session_.startInput(setFile);
+    clearEntryBoxes();
     showCardArea();
     untickStudyBoxes();
     jumpEntry->clear();
@@ -104,7 +110,11 @@ void MainWindow::onSaveCard()
     switch (result.outcome) {
     case study::CardOutcome::Added:
         clearEntryBoxes();
-        if (result.hiddenBehindBlankLine)
+        if (result.error)
+            // Added, but not known to be on the disk: that is no plain success.
+            services_.dialogs->messageBox(withReason(tr("Your flashcard was added."), result.error, setFileName()),
+                                          MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        else if (result.hiddenBehindBlankLine)
             warnOfHiddenCard();
         else
             services_.dialogs->messageBox(
@@ -172,25 +182,30 @@ std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 
 void MainWindow::askToLeaveWithoutData()
 {
+    // With one side typed, leaving throws that side away: Return must not.
     const MessageAnswer answer =
         services_.dialogs->messageBox(tr("You have not entered any data, would you like to exit?"),
-                                      MessageButtons::YesNo, MessageIcon::None, addFlashcardsTitle());
+                                      entryBoxesHoldText() ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
+                                      MessageIcon::None, addFlashcardsTitle());
     if (answer == MessageAnswer::No)
         return;
     session_.dropCard();
+    clearEntryBoxes();
     closeEntryScreen();
     setSetLabelsShown(false);
     state_.setCommands = SetCommands::None;
     showScreenState();
 }
 
+// Only typed text is lost by leaving: with empty boxes there is nothing to ask about.
 void MainWindow::onExitInputScreen()
 {
-    const MessageAnswer answer =
-        services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"), MessageButtons::YesNo,
-                                      MessageIcon::None, addFlashcardsTitle());
-    if (answer == MessageAnswer::No)
+    if (entryBoxesHoldText()
+        && services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"),
+                                         MessageButtons::YesNoDefaultNo, MessageIcon::None, addFlashcardsTitle())
+               == MessageAnswer::No)
         return;
+    clearEntryBoxes();
     leaveInputScreen(session_.reloadAfterInput());
 }
 
@@ -218,11 +233,10 @@ void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
         break;
     case study::ReloadOutcome::LastCard:
         showLastCardQuestion();
-        // What was typed on the input screen stays for the next time it opens.
-        if (fromEdit)
-            clearEntryBoxes();
         break;
     }
+    // What was typed never joins a card of the next visit, which may be to another set.
+    clearEntryBoxes();
     showScreenState();
 }
 
@@ -251,4 +265,9 @@ void MainWindow::clearEntryBoxes()
 {
     sideAEntry->clear();
     sideBEntry->clear();
+}
+
+bool MainWindow::entryBoxesHoldText() const
+{
+    return !sideAEntry->cardText().isEmpty() || !sideBEntry->cardText().isEmpty();
 }

@@ -7,9 +7,11 @@
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
 #include "study/SeededRandomSource.h"
+#include "widgets/CardTextBox.h"
 #include "window/PrintCommands.h"
 #include "window/RecentSets.h"
 #include "window/ShuffleChoice.h"
+#include "window/TypedTextGuard.h"
 #include "window/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -96,9 +98,23 @@ QString MainWindow::editOldSideB() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Every change is already in its set file: nothing to ask, nothing to save.
+    // Every change is already in its set file; only a card being typed is not.
+    if (!typedTextGuard_->userLetsGo()) {
+        event->ignore();
+        return;
+    }
     strobe_->stop();
     recentSets_->leftAt(setPath(), cardReached());
     windowPlacement::remember(*this, *services_.settings);
     event->accept();
+}
+
+// A new card is at risk once anything is typed; an edited one once it differs from the card.
+bool MainWindow::typedTextAtRisk() const
+{
+    if (state_.screen == Screen::Input)
+        return entryBoxesHoldText();
+    if (state_.screen == Screen::Edit)
+        return sideAEntry->document()->isModified() || sideBEntry->document()->isModified();
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ class RoundedShape;
 class Settings;
 class ShuffleChoice;
 class StepKeyFilter;
+class TypedTextGuard;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -52,6 +54,8 @@ public:
     // becomes the working folder. A path that leads to no readable set file is refused as
     // not found, and the window shows no set.
     void openSetFromPath(const QString &path);
+    // The same for a path as bytes on disk, such as a command line argument as it was given.
+    void openSetFromPathOnDisk(const std::string &path);
 
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
@@ -111,8 +115,9 @@ private:
     void onOpenRecentSet(const QString &path, qint64 card);
     void putCardAwayBeforeOpening();
     enum class OpenedFrom { Dialog, CommandLine, RecentSets };
-    void openSetAt(const QString &path, OpenedFrom from, qint64 atCard = 1);
+    void openSetAt(const std::string &path, OpenedFrom from, qint64 atCard = 1);
     void refuseMissingSet();
+    void showCardsBeforeBlankLine(storage::CardCount cardsRead);
     void showNoSetScreen();
     // The set on display as a path, for the import and export; empty when none is open.
     QString setOnDisplayPath() const;
@@ -151,6 +156,9 @@ private:
     // store some of its characters.
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
+    bool entryBoxesHoldText() const;
+    // Whether closing now would lose a card typed on the input or edit screen.
+    bool typedTextAtRisk() const;
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
     void warnOfHiddenCard();
     void reportEdit(const study::CardResult &result);
@@ -237,6 +245,7 @@ private:
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
     StepKeyFilter *stepKeys_ = nullptr;
+    TypedTextGuard *typedTextGuard_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

@@ -13,6 +13,7 @@
 #include "window/PrintCommands.h"
 #include "window/RecentSets.h"
 #include "window/ShuffleChoice.h"
+#include "window/TypedTextGuard.h"
 #include "window/WindowPlacement.h"
 
 #include <QAction>
@@ -367,6 +368,8 @@ void MainWindow::createServicesControls()
     cardExchange = new CardExchange(
         this, *services_.dialogs, [this] { return setOnDisplayPath(); },
         [this](const QString &set) { openSetFromPath(set); });
+    typedTextGuard_ = new TypedTextGuard(
+        *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
 }
 
 void MainWindow::connectActions()

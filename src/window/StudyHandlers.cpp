@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/PathOnDisk.h"
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "widgets/CardTextBox.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -25,10 +27,10 @@ namespace {
 
 // Set files are addressed by bare name in the working directory: whatever folder the
 // dialog was in, only the name after the last folder separator counts.
-QString bareFileName(const QString &path)
+std::string bareFileName(const std::string &path)
 {
-    const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 constexpr int LongFileNamesFlag = 0x200000;
@@ -59,17 +61,22 @@ void MainWindow::onOpenSet()
     openDialog->showOpen();
     if (openDialog->fileName.isEmpty())
         return;
-    openSetAt(openDialog->fileName, OpenedFrom::Dialog);
+    openSetAt(pathOnDisk::fromChosen(openDialog->fileName), OpenedFrom::Dialog);
 }
 
 // A set of File > Recent Sets opens where it was left; Open (the dialog) always at card 1.
 void MainWindow::onOpenRecentSet(const QString &path, qint64 card)
 {
     putCardAwayBeforeOpening();
-    openSetAt(path, OpenedFrom::RecentSets, card);
+    openSetAt(fileNameForDisk(path), OpenedFrom::RecentSets, card);
 }
 
 void MainWindow::openSetFromPath(const QString &path)
+{
+    openSetFromPathOnDisk(pathOnDisk::fromChosen(path));
+}
+
+void MainWindow::openSetFromPathOnDisk(const std::string &path)
 {
     putCardAwayBeforeOpening();
     openSetAt(path, OpenedFrom::CommandLine);
@@ -87,11 +94,11 @@ void MainWindow::putCardAwayBeforeOpening()
     showScreenState();
 }
 
-void MainWindow::openSetAt(const QString &path, OpenedFrom from, qint64 atCard)
+void MainWindow::openSetAt(const std::string &path, OpenedFrom from, qint64 atCard)
 {
     // A recent set that is gone, or is no set any more, leaves the list.
     if (from == OpenedFrom::RecentSets)
-        recentSets_->forget(path);
+        recentSets_->forget(QFile::decodeName(QByteArray::fromStdString(path)));
     // A list of cards in another format is imported, never read (and later rewritten) as a set.
     if (cardExchange->importInsteadOfOpening(path))
         return;
@@ -101,11 +108,11 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from, qint64 atCard)
         refuseMissingSet();
         return;
     }
-    const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(path)));
+    const study::OpenOutcome outcome = session_.open(bareFileName(path));
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
-    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly && readBack.error) {
+    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly) {
         refuseMissingSet();
         return;
     }
@@ -137,8 +144,38 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from, qint64 atCard)
         showScreenState();
         leadReaderTo(questionBox);
         return;
+    case study::OpenOutcome::StoppedAtBlankLine:
+        if (readBack.records > 0)
+            recentSets_->opened(setPath(), session_.cardNumber());
+        showCardsBeforeBlankLine(readBack.records);
+        return;
     }
     showScreenState();
+}
+
+// The cards before the blank line are the set, as anyone reading the file takes it; the user
+// learns why the rest is missing and where to look, rather than meeting an empty window.
+void MainWindow::showCardsBeforeBlankLine(storage::CardCount cardsRead)
+{
+    if (cardsRead > 0) {
+        showFirstCard();
+        showScreenState();
+        leadReaderTo(questionBox);
+    } else {
+        showNoSetScreen();
+    }
+    const QString where =
+        cardsRead > 0 ? tr("Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a "
+                           "flashcard without a question, and a set ends there.")
+                            .arg(setFileName())
+                            .arg(cardsRead)
+                      : tr("Reading the set file %1 stopped before its first flashcard: the file begins with a blank "
+                           "line or a flashcard without a question, and a set ends there.")
+                            .arg(setFileName());
+    services_.dialogs->messageBox(where + QLatin1Char(' ')
+                                      + tr("The flashcards after it stay in the file but are not shown; remove the "
+                                           "blank line (in a text editor, for example) to see them."),
+                                  MessageButtons::Ok, MessageIcon::Warning, tr("Reading Stopped"));
 }
 
 void MainWindow::refuseMissingSet()

@@ -80,12 +80,26 @@ TEST_P(Opening, GivesItsOutcome)
     EXPECT_EQ(session.cardShown(), GetParam().outcome == study::OpenOutcome::Opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Opening,
-                         ::testing::Values(OpenCase{"Cards", numberedRecords(2), study::OpenOutcome::Opened},
-                                           OpenCase{"NoCards", "", study::OpenOutcome::Empty},
-                                           OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2),
-                                                    study::OpenOutcome::StoppedEarly}),
-                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+TEST_F(Session, ABlankLineInsideShowsTheFirstOfTheCardsBeforeIt)
+{
+    writeBytes("set.dfc", numberedRecords(2) + "\r\n" + records({{"A3", "B3"}}));
+    EXPECT_EQ(session.open("set.dfc"), study::OpenOutcome::StoppedAtBlankLine);
+    EXPECT_TRUE(session.cardShown());
+    EXPECT_EQ(session.cardNumber(), 1);
+    EXPECT_EQ(session.display().sideA(), "A1");
+    EXPECT_EQ(session.set().TotalCards, 2);
+    session.nextQuestion();
+    session.nextQuestion();
+    EXPECT_EQ(session.display().sideA(), "A1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Opening,
+    ::testing::Values(OpenCase{"Cards", numberedRecords(2), study::OpenOutcome::Opened},
+                      OpenCase{"NoCards", "", study::OpenOutcome::Empty},
+                      OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2), study::OpenOutcome::StoppedAtBlankLine},
+                      OpenCase{"BlankLinesAtTheEnd", numberedRecords(2) + "\r\n\r\n", study::OpenOutcome::Opened}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, AMissingFileIsNamedButNotRead)
 {

@@ -35,7 +35,7 @@ void expectNoClash(const KeyOwners &owners, const std::string &where)
     for (const auto &[key, captions] : owners) {
         // A key shared by two commands only moves between them: each command has a key of its own.
         EXPECT_LT(captions.size(), 2u) << where << ": " << key.toString().toStdString() << " is shared by "
-                               << QStringList(captions.begin(), captions.end()).join(", ").toStdString();
+                                       << QStringList(captions.begin(), captions.end()).join(", ").toStdString();
     }
 }
 

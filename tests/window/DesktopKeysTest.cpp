@@ -24,7 +24,7 @@ protected:
     {
         harness.window().show();
         harness.window().activateWindow();
-        waitFor([this] { return harness.window().isActiveWindow(); });
+        ASSERT_TRUE(waitFor("the window to become active", [this] { return harness.window().isActiveWindow(); }));
     }
     void TearDown() override { harness.window().close(); }
 
@@ -191,6 +191,10 @@ TEST_F(ShownWindow, OnTheInputScreenTheKeysStayWithTheEntryBoxesAndTakeNoStep)
     EXPECT_EQ(harness.set().CardNumber, card);
     EXPECT_EQ(harness.text("txtSideB"), "");
     EXPECT_EQ(harness.text("txtAddSideA"), "a");
+    // Closing now would lose the typed "a".
+    harness.dialogs.expectMessage(
+        "The flashcard you typed has not been saved. Do you want to close the program and lose it?",
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Not Saved", MessageAnswer::Yes);
 }
 
 // The panel covers the card and the study column: Tab goes round the panel's controls only.
@@ -271,6 +275,10 @@ TEST_F(ShownWindow, OnTheInputScreenSpaceAndReturnStayWithTheirControls)
     press(Qt::Key_B);
     EXPECT_EQ(harness.text("txtAddSideA"), "a b");
     EXPECT_EQ(harness.text("txtSideB"), "");
+    // The typed card is not saved: closing the window asks before it goes.
+    harness.dialogs.expectMessage(
+        QStringLiteral("The flashcard you typed has not been saved. Do you want to close the program and lose it?"),
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Not Saved"), MessageAnswer::Yes);
 }
 
 TEST_F(ShownWindow, AfterJumpTheNextStudyKeyWorks)
@@ -330,7 +338,7 @@ TEST_F(ShownWindow, AltFOpensTheFileMenuAtTheFirstPress)
     harness.openSet("set.dfc", ThreeCards);
     focus("txtSideA");
     press(Qt::Key_F, Qt::AltModifier);
-    waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+    ASSERT_TRUE(waitFor("the File menu to open", [] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "mnuFile");
     QApplication::activePopupWidget()->close();
 }

@@ -22,7 +22,8 @@ protected:
     void SetUp() override
     {
         harness.window().show();
-        waitFor([this] { return client()->size() == TodaysClientSize; });
+        EXPECT_TRUE(
+            waitFor("the window to take today's size", [this] { return client()->size() == TodaysClientSize; }));
     }
     void TearDown() override { harness.window().close(); }
 
