@@ -74,6 +74,10 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
 Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten bleiben, wie sie sind, aber ältere Versionen von Mnemoria würden sie verstümmelt anzeigen. Wenn Sie „Nein“ wählen, werden diese Karten übersprungen und die anderen importiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Die Karten wurden importiert.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

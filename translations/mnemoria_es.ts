@@ -74,6 +74,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
 ¿Convertir el mazo a UTF-8, que admite todos los idiomas? Todas sus tarjetas quedan como están, pero las versiones antiguas de Mnemoria las mostrarían ilegibles. Si elige No, esas tarjetas se omiten y se importan las demás.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Las tarjetas se importaron.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

@@ -74,6 +74,10 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
 Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes restent telles quelles, mais les anciennes versions de Mnemoria les afficheraient illisibles. Si vous choisissez Non, ces cartes sont ignorées et les autres importées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Les cartes ont été importées.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

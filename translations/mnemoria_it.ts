@@ -74,6 +74,10 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
 Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede restano come sono, ma le versioni precedenti di Mnemoria le mostrerebbero illeggibili. Se scegli No, quelle schede vengono saltate e le altre importate.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Le schede sono state importate.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

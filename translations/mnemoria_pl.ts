@@ -79,6 +79,10 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
 Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fiszki pozostaną bez zmian, ale starsze wersje Mnemorii pokażą je zniekształcone. Jeśli wybierzesz Nie, te fiszki zostaną pominięte, a pozostałe zaimportowane.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Fiszki zostały zaimportowane.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

@@ -74,6 +74,10 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
 Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões continuam como estão, mas versões antigas do Mnemoria os mostrariam embaralhados. Se você escolher Não, esses cartões são ignorados e os demais importados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Os cartões foram importados.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

@@ -79,6 +79,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
 Перевести набор в UTF-8, где есть символы любого языка? Все карточки останутся как есть, но старые версии Mnemoria будут показывать их искажёнными. Если выбрать «Нет», эти карточки будут пропущены, а остальные импортированы.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Карточки импортированы.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

@@ -79,6 +79,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
 Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», ці картки буде пропущено, а решту імпортовано.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Картки імпортовано.</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>

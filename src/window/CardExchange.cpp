@@ -8,6 +8,7 @@
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "storage/SetFile.h"
+#include "window/FailureReason.h"
 #include "window/ImportPreviewDialog.h"
 #include "window/Utf8Conversion.h"
 
@@ -135,6 +136,11 @@ void CardExchange::importFrom(const QString &sourcePath)
         said +=
             QLatin1Char('\n') + tr("A card with an empty question comes before them, so the set does not show them.");
     dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information, importTitle());
+    if (result.notConfirmedOnDisk) {
+        dialogs_.messageBox(
+            withReason(tr("The cards were imported."), result.notConfirmedOnDisk, QFileInfo(set).fileName()),
+            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+    }
     showSet_(set);
 }
 
