@@ -130,6 +130,7 @@ private:
     void onPreviousCardKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
+    void showQuestionAsStudyStep();
 
     // The strobe (StrobeHandlers.cpp).
     void onStrobeBoxToggled(StrobeSchedule::Mode mode);

@@ -223,6 +223,12 @@ void MainWindow::askToAddToEmptySet()
 void MainWindow::onNextQuestion()
 {
     session_.nextQuestion();
+    showQuestionAsStudyStep();
+}
+
+// The question the session moved to, with the study controls as a question shows them.
+void MainWindow::showQuestionAsStudyStep()
+{
     showQuestion();
     // Before the button that was pressed becomes unusable, so the focus goes straight to the
     // new text and not by way of the next control.
@@ -289,12 +295,7 @@ void MainWindow::onPreviousCardKey()
 {
     if (state_.screen != Screen::Study || strobe_->running() || !session_.previousQuestion())
         return;
-    showQuestion();
-    leadReaderTo(questionBox);
-    state_.studyBoxesShown = true;
-    state_.jumpShown = true;
-    state_.editOffered = false;
-    showScreenState();
+    showQuestionAsStudyStep();
 }
 
 void MainWindow::onShuffleToggled(bool shuffled)
