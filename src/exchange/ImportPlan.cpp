@@ -25,10 +25,21 @@ std::string questionKey(std::string_view stored, bool utf8Set)
     return key;
 }
 
+// ASCII is the same bytes in either encoding a set may have, so only other text goes to the
+// encoder, which for the window is a trip through its own text type for every side.
+std::optional<std::string> inSetEncoding(std::string &&stored, const SideEncoder &encode)
+{
+    if (std::ranges::all_of(stored, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::move(stored);
+    return encode(stored);
+}
+
 } // namespace
 
 std::string storedSide(std::string_view side)
 {
+    if (side.find_first_of("\"\r\n") == std::string_view::npos)
+        return std::string(side);
     std::string stored;
     stored.reserve(side.size());
     for (std::size_t i = 0; i < side.size(); ++i) {
@@ -59,15 +70,15 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::
         plan.widestRow = std::max(plan.widestRow, row.fields.size());
         const auto side = [&](std::size_t index) {
             const std::string_view field = index < row.fields.size() ? row.fields[index] : std::string_view();
-            return storedSide(html ? htmlToText(field) : std::string(field));
+            return html ? storedSide(htmlToText(field)) : storedSide(field);
         };
-        const std::string question = side(0);
+        std::string question = side(0);
         if (question.empty()) {
             ++plan.counts.emptyQuestions;
             continue;
         }
-        std::optional<std::string> sideA = encode(question);
-        std::optional<std::string> sideB = encode(side(1));
+        std::optional<std::string> sideA = inSetEncoding(std::move(question), encode);
+        std::optional<std::string> sideB = inSetEncoding(side(1), encode);
         if (!sideA || !sideB) {
             ++plan.counts.unstorable;
             continue;

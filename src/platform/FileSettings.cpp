@@ -55,6 +55,11 @@ void FileSettings::setValue(const QString &key, const QVariant &value)
         thisRunOnly_.insert(key, value);
         return;
     }
+    // A value the file holds already is not written again: every start restores the settings
+    // through the same calls that change them, and the file would be rewritten and flushed to
+    // the disk at every start and quit for nothing.
+    if (file_->value(key) == value && file_->value(VersionKey).toInt() == FormatVersion)
+        return;
     file_->setValue(VersionKey, FormatVersion);
     file_->setValue(key, value);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -183,6 +184,12 @@ bool RecordReader::refill()
     blockEnd_ += len_;
     if (len_ == 0 && std::ferror(file_))
         failed_ = true;
+    if (detection_) {
+        if (len_ > 0)
+            detection_->take({block_.data(), len_});
+        else if (!failed_)
+            detection_->finish();
+    }
     // The byte order mark of a UTF-8 set says how its text is encoded: it is no part of card 1.
     if (atFileStart_) {
         atFileStart_ = false;
@@ -321,13 +328,36 @@ void RecordReader::skipSpaces()
         get();
 }
 
+namespace {
+
+// Room of megabytes for a side is mapped in huge pages where the system offers them on request:
+// the kernel then maps it in a few steps instead of faulting in each 4 KiB page on its own,
+// which took a third of the time of opening a set with a side of 50 MB.
+void askForHugePages(std::string &text)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    const std::uintptr_t firstWhole = (begin + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t end = (begin + text.capacity()) & ~(HugePage - 1);
+    if (end > firstWhole)
+        ::madvise(reinterpret_cast<void *>(firstWhole), end - firstWhole, MADV_HUGEPAGE);
+#else
+    (void)text;
+#endif
+}
+
+} // namespace
+
 void RecordReader::reserveForLongField(std::string &text) const
 {
     const std::uint64_t restOfFile = restOfFile_ > blockEnd_ ? restOfFile_ - blockEnd_ : 0;
     // A block more than that: the last read asks for a whole block, past the end of the file.
     const std::uint64_t most = text.size() + (len_ - pos_) + restOfFile + BlockSize;
-    if (most > text.capacity() && most <= text.max_size())
+    if (most > text.capacity() && most <= text.max_size()) {
         text.reserve(static_cast<std::size_t>(most));
+        askForHugePages(text);
+    }
 }
 
 void RecordReader::readQuotedText(std::string &text)
@@ -413,7 +443,18 @@ std::size_t RecordReader::appendFromFile(std::string &text, std::size_t most)
     got = std::fread(text.data() + before, 1, most, file_);
     text.resize(before + got);
 #endif
+    if (detection_)
+        detection_->take({text.data() + before, got});
     return got;
+}
+
+void RecordReader::readRestForEncoding()
+{
+    while (detection_ && !detection_->decided() && !failed_) {
+        pos_ = len_;
+        if (!refill())
+            break;
+    }
 }
 
 void RecordReader::readUnquotedText(std::string &text)

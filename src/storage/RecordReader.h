@@ -2,6 +2,7 @@
 
 #include "storage/FileError.h"
 #include "storage/Record.h"
+#include "storage/SetEncoding.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -58,6 +59,11 @@ public:
 
     // True when reading stopped on an I/O error rather than at the real end of the file.
     bool failed() const;
+    // Hands every byte read from here on to the detection, in file order. Given before the
+    // first read, it finds the file's encoding in the same pass that reads its records.
+    void detectEncodingOnTheWay(EncodingDetection &detection) { detection_ = &detection; }
+    // Reads the rest of the file only until the detection is decided: the records are done with.
+    void readRestForEncoding();
     // Bytes passed since the reader began: between two records, where the next one starts.
     // Records lie end to end, each from the first byte after the one before, so a record's
     // bytes are the file from this offset before it is read to the offset after.
@@ -113,6 +119,7 @@ private:
     bool failed_ = false;
     bool atFileStart_ = false; // the next block is the file's first: it may begin with the mark
     Field scratch_;            // an irregular field being skimmed
+    EncodingDetection *detection_ = nullptr;
 };
 
 } // namespace storage

@@ -19,21 +19,35 @@ void appendFormattedRecord(std::string &out, std::string_view sideA, std::string
     out += "\"\r\n";
 }
 
+namespace {
+
+// Writes a side with each double quote as two apostrophes, the runs between quotes copied whole.
+void appendSubstitutingQuotes(std::string &out, std::string_view typed)
+{
+    for (std::size_t quote = typed.find('"'); quote != std::string_view::npos; quote = typed.find('"')) {
+        out += typed.substr(0, quote);
+        out += "''";
+        typed.remove_prefix(quote + 1);
+    }
+    out += typed;
+}
+
+} // namespace
+
 void appendStoredRecord(std::string &out, std::string_view sideA, std::string_view sideB)
 {
-    appendFormattedRecord(out, substituteQuotes(sideA), substituteQuotes(sideB));
+    out += '"';
+    appendSubstitutingQuotes(out, sideA);
+    out += "\",\"";
+    appendSubstitutingQuotes(out, sideB);
+    out += "\"\r\n";
 }
 
 std::string substituteQuotes(std::string_view typed)
 {
     std::string stored;
     stored.reserve(typed.size());
-    for (const char c : typed) {
-        if (c == '"')
-            stored += "''";
-        else
-            stored += c;
-    }
+    appendSubstitutingQuotes(stored, typed);
     return stored;
 }
 

@@ -12,6 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace storage {
 
 namespace {
@@ -32,13 +36,36 @@ ssize_t readAt(int descriptor, char *into, std::size_t size, off_t offset)
     return got;
 }
 
+constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+
 // Eight bytes at once hold no byte above 0x7F.
 bool asciiWord(const std::uint8_t *bytes)
 {
-    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return (word & HighBits) == 0;
+}
+
+constexpr std::int32_t AsciiRun = 64;
+
+// A run of 64 bytes holds no byte above 0x7F: the bytes are joined first and tested once, in
+// vector registers where the processor has them, so that a set of megabytes is looked at about
+// as fast as it is read.
+bool asciiRun(const std::uint8_t *bytes)
+{
+#if defined(__SSE2__)
+    const auto load = [bytes](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at)); };
+    const __m128i joined = _mm_or_si128(_mm_or_si128(load(0), load(16)), _mm_or_si128(load(32), load(48)));
+    return _mm_movemask_epi8(joined) == 0;
+#else
+    std::uint64_t joined = 0;
+    for (std::int32_t at = 0; at < AsciiRun; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        joined |= word;
+    }
+    return (joined & HighBits) == 0;
+#endif
 }
 
 bool isContinuation(std::uint8_t byte)
@@ -46,14 +73,7 @@ bool isContinuation(std::uint8_t byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// What is known of the bytes looked at so far.
-struct Utf8Scan {
-    bool valid = true;
-    bool multiByte = false;
-    bool wholeText = false; // looked at to the end, never decided early
-    // Where the look ends: DecidingStretch bytes past the first byte above 0x7F.
-    std::uint64_t decidedAt = std::numeric_limits<std::uint64_t>::max();
-};
+using Utf8Scan = EncodingDetection::Scan;
 
 // Checks bytes[0, length), which begin at `offset` in the file, and gives how many bytes at the
 // end were left for the next block: a sequence that the block's end cuts in two. With `last`
@@ -64,7 +84,11 @@ std::size_t scanUtf8(const char *bytes, std::size_t length, std::uint64_t offset
     const auto end = static_cast<std::int32_t>(length);
     std::int32_t at = 0;
     while (at < end) {
-        // Most bytes of most sets are ASCII: they pass eight at a time where they can.
+        // Most bytes of most sets are ASCII: they pass 64 or eight at a time where they can.
+        if (end - at >= AsciiRun && asciiRun(text + at)) {
+            at += AsciiRun;
+            continue;
+        }
         if (end - at >= 8 && asciiWord(text + at)) {
             at += 8;
             continue;
@@ -122,29 +146,20 @@ bool startsWithByteOrderMark(int descriptor)
 
 SetEncoding detectEncoding(int descriptor)
 {
-    if (startsWithByteOrderMark(descriptor))
-        return SetEncoding::Utf8WithMark;
-    std::vector<char> block(BlockSize + LongestSequence);
-    Utf8Scan scan;
-    std::size_t heldOver = 0; // bytes of a cut sequence, moved to the front of the block
-    std::uint64_t readTo = 0; // how far the file has been read
-    for (;;) {
-        const ssize_t got = readAt(descriptor, block.data() + heldOver, BlockSize, static_cast<off_t>(readTo));
+    EncodingDetection detection;
+    std::vector<char> block(BlockSize);
+    for (off_t offset = 0; !detection.decided();) {
+        const ssize_t got = readAt(descriptor, block.data(), block.size(), offset);
         if (got < 0)
             return SetEncoding::Windows1252;
-        const bool last = got == 0;
-        const std::uint64_t blockStart = readTo - heldOver;
-        readTo += static_cast<std::uint64_t>(got);
-        const std::size_t length = heldOver + static_cast<std::size_t>(got);
-        const std::size_t left = scanUtf8(block.data(), length, blockStart, last, scan);
-        if (!scan.valid)
-            return SetEncoding::Windows1252;
-        if (last || (readTo >= scan.decidedAt && left == 0))
+        if (got == 0) {
+            detection.finish();
             break;
-        std::memmove(block.data(), block.data() + length - left, left);
-        heldOver = left;
+        }
+        detection.take({block.data(), static_cast<std::size_t>(got)});
+        offset += got;
     }
-    return scan.multiByte ? SetEncoding::Utf8 : SetEncoding::Windows1252;
+    return detection.encoding();
 }
 
 SetEncoding detectEncoding(const std::filesystem::path &file)
@@ -153,6 +168,61 @@ SetEncoding detectEncoding(const std::filesystem::path &file)
     if (!opened.isOpen())
         return SetEncoding::Windows1252;
     return detectEncoding(opened.descriptor());
+}
+
+void EncodingDetection::take(std::string_view bytes)
+{
+    if (decided() || bytes.empty())
+        return;
+    if (markLookedFor_) {
+        scan(bytes, false);
+        return;
+    }
+    // The file's first bytes may come in pieces: they are gathered until the mark can be told.
+    start_ += bytes;
+    if (start_.size() < ByteOrderMark.size())
+        return;
+    markLookedFor_ = true;
+    if (start_.starts_with(ByteOrderMark)) {
+        encoding_ = SetEncoding::Utf8WithMark;
+        return;
+    }
+    scan(start_, false);
+    start_ = std::string();
+}
+
+void EncodingDetection::finish()
+{
+    if (decided())
+        return;
+    if (!markLookedFor_) {
+        markLookedFor_ = true;
+        // Fewer bytes than the mark has: no mark.
+        scan(start_, true);
+        return;
+    }
+    scan({}, true);
+}
+
+void EncodingDetection::scan(std::string_view bytes, bool last)
+{
+    // A sequence cut by the end of the bytes before is checked whole, with the bytes that end it.
+    std::string joined;
+    if (!heldOver_.empty()) {
+        joined = heldOver_;
+        joined += bytes;
+        bytes = joined;
+    }
+    const std::uint64_t begin = offset_ - heldOver_.size();
+    heldOver_.clear();
+    const std::size_t left = scanUtf8(bytes.data(), bytes.size(), begin, last, scan_);
+    offset_ = begin + bytes.size();
+    if (!scan_.valid)
+        encoding_ = SetEncoding::Windows1252;
+    else if (last || (offset_ >= scan_.decidedAt && left == 0))
+        encoding_ = scan_.multiByte ? SetEncoding::Utf8 : SetEncoding::Windows1252;
+    else
+        heldOver_.assign(bytes.substr(bytes.size() - left));
 }
 
 } // namespace storage

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace storage {
@@ -29,6 +33,39 @@ bool isUtf8(SetEncoding encoding);
 // Windows-1252, as it always was.
 SetEncoding detectEncoding(int descriptor);
 SetEncoding detectEncoding(const std::filesystem::path &file);
+
+// Finds a file's encoding by the rule of detectEncoding from its bytes handed over in file
+// order, so that a reading of the whole file finds it on the way instead of in a pass of its
+// own (a set of ASCII alone is otherwise read twice).
+class EncodingDetection {
+public:
+    // The next bytes of the file.
+    void take(std::string_view bytes);
+    // No bytes follow: decides what is still open.
+    void finish();
+    bool decided() const { return encoding_.has_value(); }
+    // The encoding once decided; Windows-1252, as for a file that cannot be read, before.
+    SetEncoding encoding() const { return encoding_.value_or(SetEncoding::Windows1252); }
+
+    // What is known of the bytes looked at so far.
+    struct Scan {
+        bool valid = true;
+        bool multiByte = false;
+        bool wholeText = false; // looked at to the end, never decided early
+        // Where the look ends: a stretch of bytes past the first byte above 0x7F.
+        std::uint64_t decidedAt = std::numeric_limits<std::uint64_t>::max();
+    };
+
+private:
+    void scan(std::string_view bytes, bool last);
+
+    std::string start_; // the first bytes, until there are enough to tell whether the mark is there
+    bool markLookedFor_ = false;
+    std::string heldOver_;     // a sequence that the end of the bytes before cut in two
+    std::uint64_t offset_ = 0; // where in the file the bytes after heldOver_ begin
+    Scan scan_;
+    std::optional<SetEncoding> encoding_;
+};
 
 // True when the file begins with the byte order mark.
 bool startsWithByteOrderMark(int descriptor);

@@ -52,10 +52,12 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
-    set.Encoding = detectEncoding(set.SetFileName);
     std::optional<FileError> error;
+    // The encoding is found in the same reading of the file as the records.
+    EncodingDetection detection;
+    RecordReader reader(set.SetFileName);
+    reader.detectEncodingOnTheWay(detection);
     const Outcome outcome = [&] {
-        RecordReader reader(set.SetFileName);
         if (!reader.isOpen()) {
             error = reader.openError();
             return Outcome::Unreadable;
@@ -95,6 +97,8 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
         }
         return Outcome::Completed;
     }();
+    reader.readRestForEncoding();
+    set.Encoding = detection.encoding();
     return {outcome, set.CardNumber, error};
 }
 

@@ -142,6 +142,10 @@ RewriteOutcome rewriteRecords(const fs::path &file, const RecordSelection &selec
         // The repair finishes the last record; when that record goes, the one before it ends
         // with its delimiter and needs none.
         const bool lastRecordGoes = !leftOut.empty() && leftOut.back().end >= end.offset;
+        std::size_t tailSize = end.repair.size();
+        for (const NewRecord &record : added)
+            tailSize += record.sideA.size() + record.sideB.size() + 7;
+        tail.reserve(tailSize);
         if (!lastRecordGoes)
             tail = end.repair;
         for (const NewRecord &record : added)

@@ -25,10 +25,12 @@ struct RecordSelection {
     bool selectsAny() const { return key.sideA.has_value() || key.sideB.has_value(); }
 };
 
-// A card to put at the end of a set, its sides in their stored form.
+// A card to put at the end of a set, its sides in their stored form. The sides are views: the
+// text they show lives with the caller for as long as the change takes, so that a hundred
+// thousand imported cards are not copied once more only to be written.
 struct NewRecord {
-    std::string sideA;
-    std::string sideB;
+    std::string_view sideA;
+    std::string_view sideB;
 };
 
 struct RewriteOutcome {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST(FileSettings, AValueComesBackInTheNextRun)
     FileSettings again(pathIn(folder));
     EXPECT_TRUE(again.readable());
     EXPECT_EQ(again.value(QStringLiteral("text/size")).toString(), "larger");
+}
+
+// A run that sets only what the file holds already (as every start does when it restores the
+// settings) leaves the file alone: not rewritten, so not a new file; a changed value is written.
+TEST(FileSettings, AValueTheFileHoldsIsNotWrittenAgain)
+{
+    QTemporaryDir folder;
+    {
+        FileSettings settings(pathIn(folder));
+        settings.setValue(QStringLiteral("text/size"), QStringLiteral("larger"));
+        settings.setValue(QStringLiteral("window/geometry"), QRect(10, 20, 600, 400));
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(pathIn(folder).toLocal8Bit().constData(), &before), 0);
+    {
+        FileSettings settings(pathIn(folder));
+        settings.setValue(QStringLiteral("text/size"), QStringLiteral("larger"));
+        settings.setValue(QStringLiteral("window/geometry"), QRect(10, 20, 600, 400));
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(pathIn(folder).toLocal8Bit().constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was written again";
+    {
+        FileSettings settings(pathIn(folder));
+        settings.setValue(QStringLiteral("text/size"), QStringLiteral("largest"));
+    }
+    EXPECT_EQ(FileSettings(pathIn(folder)).value(QStringLiteral("text/size")).toString(), "largest");
 }
 
 // Files the program must not read: each starts as on a first start, remembers for the run

@@ -54,6 +54,31 @@ TEST_P(Detection, FindsTheEncodingAndLeavesTheFileAsItWas)
     EXPECT_EQ(readBytes("set.dfc"), GetParam().bytes);
 }
 
+// Bytes handed over in pieces of any size, cut anywhere (inside the mark, inside a sequence),
+// decide as the whole file does.
+TEST_P(Detection, FindsTheSameEncodingFromTheBytesInPieces)
+{
+    const std::string &bytes = GetParam().bytes;
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{4093}, Block - 1}) {
+        EncodingDetection detection;
+        for (std::size_t at = 0; at < bytes.size() && !detection.decided(); at += piece)
+            detection.take(std::string_view(bytes).substr(at, piece));
+        detection.finish();
+        EXPECT_EQ(detection.encoding(), GetParam().expected) << "pieces of " << piece;
+    }
+}
+
+// Opening a set finds its encoding in the same reading as its cards, sides of megabytes and
+// a reading that stops at a blank line included.
+TEST_P(Detection, OpeningTheSetFindsTheSameEncoding)
+{
+    writeBytes("set.dfc", GetParam().bytes);
+    FlashcardSet set;
+    set.SetFileName = "set.dfc";
+    loadSet(set);
+    EXPECT_EQ(set.Encoding, GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, Detection,
     ::testing::Values(
@@ -84,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "\xC3\xA9" + std::string(64 * 1024 - 3, 'x') + "\xE2\x82\xAC" + std::string(100, 'y') + "\xE9",
                       SetEncoding::Utf8},
         DetectionCase{"SequenceAcrossABlockEnd", paddedTo(Block - 1) + "\xE2\x82\xAC", SetEncoding::Utf8},
-        DetectionCase{"MultiByteOnlyPastTheFirstBlock", paddedTo(2 * Block + 5) + "\xD0\x81", SetEncoding::Utf8}),
+        DetectionCase{"MultiByteOnlyPastTheFirstBlock", paddedTo(2 * Block + 5) + "\xD0\x81", SetEncoding::Utf8},
+        // A side longer than a block is read past the reader's block, straight into its text.
+        DetectionCase{"Utf8AtTheEndOfALongSide", records({{std::string(3 * Block, 'w') + "\xC3\xA9", "x"}}),
+                      SetEncoding::Utf8},
+        DetectionCase{"Windows1252AtTheEndOfALongSide", records({{std::string(3 * Block, 'w') + "\xE9", "x"}}),
+                      SetEncoding::Windows1252},
+        DetectionCase{"Windows1252AfterALongSide", records({{std::string(3 * Block, 'w'), "x"}, {"caf\xE9", "y"}}),
+                      SetEncoding::Windows1252},
+        DetectionCase{"Utf8AfterABlankLine", records({{"cat", "Katze"}, {"", ""}, {"caf\xC3\xA9", "y"}}),
+                      SetEncoding::Utf8}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Utf8Validity, RefusesWhatUtf8Forbids)
