@@ -11,7 +11,7 @@ constexpr std::int64_t secondsPerDay = 86400;
 } // namespace
 
 ReviewHistory::ReviewHistory(const Fsrs &scheduler, std::int64_t utcOffsetSeconds)
-    : scheduler_(scheduler)
+    : scheduler_(&scheduler)
     , utcOffset_(utcOffsetSeconds)
 {
 }
@@ -63,16 +63,16 @@ void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade 
     auto [entry, isNew] = cards_.try_emplace(question);
     CardHistory &card = entry->second;
     if (isNew) {
-        card.memory = scheduler_.next(std::nullopt, 0, grade);
+        card.memory = scheduler_->next(std::nullopt, 0, grade);
         card.firstDay = day;
     } else {
         // A grade older than the last one (two copies written at once, a clock set back)
         // counts as given the same day.
         const auto elapsed = static_cast<int>(std::clamp<std::int64_t>(day - card.lastDay, 0, Fsrs::maximumInterval));
-        card.memory = scheduler_.next(card.memory, elapsed, grade);
+        card.memory = scheduler_->next(card.memory, elapsed, grade);
     }
     card.lastDay = std::max(card.lastDay, day);
-    card.dueDay = card.lastDay + scheduler_.intervalDays(card.memory.stability);
+    card.dueDay = card.lastDay + scheduler_->intervalDays(card.memory.stability);
     ++card.reviews;
 
     DayTally &tally = days_[day];

@@ -54,7 +54,7 @@ private:
     void rename(const std::string &from, const std::string &to);
     void forget(const std::string &question);
 
-    const Fsrs &scheduler_;
+    const Fsrs *scheduler_;
     std::int64_t utcOffset_;
     std::unordered_map<std::string, CardHistory> cards_;
     std::map<std::int64_t, DayTally> days_;
