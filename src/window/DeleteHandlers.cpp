@@ -2,6 +2,7 @@
 #include "platform/SetFileText.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/ReviewCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,10 @@ void MainWindow::onDeleteCard()
         MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
     if (answer == MessageAnswer::No)
         return;
+    const std::string deletedQuestion = session_.display().sideA();
     const study::CardResult result = session_.deleteShownCard();
+    if (result.outcome == study::CardOutcome::Removed)
+        reviewCommands_->cardDeleted(deletedQuestion);
     if (result.outcome == study::CardOutcome::WriteFailed) {
         report(withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
                               .arg(setFileName()),
@@ -99,14 +103,17 @@ void MainWindow::onDeleteSet()
         return;
 
     const QString deletedName = setFileName();
+    const std::string deletedFile = session_.setFileName();
     std::function<bool(const std::string &)> moveToTrash;
     if (services_.moveToTrash)
         moveToTrash = [this](const std::string &file) { return services_.moveToTrash(fileNameFromDisk(file)); };
     // Deleted before anything is emptied, so a file that stays keeps its set open.
     study::DeleteSetOutcome outcome = session_.deleteSet(moveToTrash);
+    bool deletedForGood = !moveToTrash;
     if (outcome == study::DeleteSetOutcome::NotTrashed) {
         if (!confirmDeletingForGood(deletedName))
             return;
+        deletedForGood = true;
         outcome = session_.deleteSet(nullptr);
     }
     if (outcome == study::DeleteSetOutcome::Failed) {
@@ -114,6 +121,10 @@ void MainWindow::onDeleteSet()
                QStringLiteral("Not Deleted"));
         return;
     }
+    // The review log goes where the set went: to the trash, or for good.
+    reviewCommands_->setDeleted(deletedFile, outcome == study::DeleteSetOutcome::Deleted && !deletedForGood
+                                                 ? moveToTrash
+                                                 : std::function<bool(const std::string &)>());
     setCardNumberText(QString());
     setCaptionLabel->clear();
     setNameLabel->clear();

@@ -7,6 +7,7 @@
 #include "platform/SetFileText.h"
 #include "study/SeededRandomSource.h"
 #include "window/PrintCommands.h"
+#include "window/ReviewCommands.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "study/CardOutcome.h"
+#include "study/Fsrs.h"
 #include "study/StudySession.h"
 #include "window/ScreenState.h"
 #include "window/StrobeSchedule.h"
@@ -15,9 +16,11 @@
 class CardExchange;
 class CardTextBox;
 class FocusFrame;
+class GradeBar;
 class LineShape;
 class OpenFileDialog;
 class PrintCommands;
+class ReviewCommands;
 struct CardLook;
 class PictureArea;
 class QAction;
@@ -160,6 +163,15 @@ private:
     // Says why the card on display cannot be edited or deleted; true when it was refused.
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
 
+    // Grades and the Study menu (ReviewHandlers.cpp); the rules are in ReviewCommands.
+    void createLearning();
+    void onGrade(study::Grade grade);
+    void onReviewDue();
+    void onMissedCards();
+    void onProgress();
+    void showReviewCard(std::optional<storage::CardCount> number);
+    bool gradeBarShown() const;
+
     // Presentation (presentation/).
     void onFontSizeChosen(QAction *item);
     void onFontColourChosen(QAction *item);
@@ -225,6 +237,8 @@ private:
 
     OpenFileDialog *openDialog = nullptr;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<ReviewCommands> reviewCommands_;
+    GradeBar *gradeBar = nullptr;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
 
@@ -242,6 +256,10 @@ private:
     QAction *addCardAction = nullptr;
     QAction *deleteCardAction = nullptr;
     QAction *deleteSetAction = nullptr;
+    QMenu *studyMenu = nullptr;
+    QAction *reviewDueAction = nullptr;
+    QAction *missedCardsAction = nullptr;
+    QAction *progressAction = nullptr;
     QMenu *fontSizeMenu = nullptr;
     QAction *smallFontAction = nullptr;
     QAction *mediumFontAction = nullptr;

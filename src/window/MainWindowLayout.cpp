@@ -98,6 +98,7 @@ void MainWindow::createWindow()
     createEntryPanel();
     createMenus();
     createServicesControls();
+    createLearning();
     connectActions();
     describeForScreenReaders();
     setKeyboardOrder();

@@ -6,6 +6,7 @@
 #include "widgets/ControlLook.h"
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
+#include "window/ReviewCommands.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -89,6 +90,10 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         return;
     }
     const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(path)));
+    if (outcome == study::OpenOutcome::Missing)
+        reviewCommands_->setClosed();
+    else
+        reviewCommands_->setOpened(session_.setFileName());
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
@@ -130,6 +135,7 @@ void MainWindow::refuseMissingSet()
 
 void MainWindow::showNoSetScreen()
 {
+    reviewCommands_->setClosed();
     state_.screen = Screen::NoSet;
     state_.studyBoxesShown = false;
     state_.jumpShown = false;

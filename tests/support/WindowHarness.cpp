@@ -23,6 +23,7 @@ WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash)
     services.random = &random;
     services.applicationFolder = applicationFolder;
     services.moveToTrash = std::move(moveToTrash);
+    services.now = [this] { return wallClock; };
     window_ = std::make_unique<MainWindow>(services);
 }
 

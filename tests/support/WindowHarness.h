@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
@@ -64,6 +65,8 @@ public:
     CapturingPrinter printer;
     study::SeededRandomSource random;
     QString applicationFolder;
+    // The wall clock that grades are dated by.
+    QDateTime wallClock{QDate(2026, 12, 16), QTime(12, 0), Qt::UTC};
 
 private:
     std::unique_ptr<MainWindow> window_;

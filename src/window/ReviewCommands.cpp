@@ -1,0 +1,146 @@
+#include "window/ReviewCommands.h"
+
+#include "platform/Dialogs.h"
+#include "window/ProgressDialog.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <filesystem>
+
+ReviewCommands::ReviewCommands(Dialogs &dialogs, std::function<QDateTime()> now, QWidget *window)
+    : dialogs_(dialogs), clock_(std::move(now)), window_(window), session_(std::make_unique<study::ReviewSession>())
+{
+    if (!clock_)
+        clock_ = [] { return QDateTime::currentDateTime(); };
+}
+
+ReviewCommands::~ReviewCommands() = default;
+
+void ReviewCommands::setDeleted(const std::string &setFile, const std::function<bool(const std::string &)> &moveToTrash)
+{
+    setClosed();
+    const std::string log = study::ReviewLog::pathFor(setFile);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(log, error)))
+        return;
+    if (!moveToTrash || !moveToTrash(log))
+        std::filesystem::remove(log, error);
+}
+
+void ReviewCommands::setOpened(const std::string &setFile)
+{
+    // Days begin at the learner's midnight, as the clock says now.
+    session_ = std::make_unique<study::ReviewSession>(study::Fsrs::defaultRetention, clock_().offsetFromUtc());
+    session_->open(setFile);
+    setOpen_ = true;
+}
+
+void ReviewCommands::setClosed()
+{
+    session_->close();
+    setOpen_ = false;
+}
+
+bool ReviewCommands::gradingOn() const
+{
+    return setOpen_ && session_->gradingOn();
+}
+
+bool ReviewCommands::reviewing() const
+{
+    return session_->reviewing();
+}
+
+std::int64_t ReviewCommands::now() const
+{
+    return clock_().toSecsSinceEpoch();
+}
+
+QString ReviewCommands::dayText(std::int64_t day) const
+{
+    return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::LongFormat);
+}
+
+void ReviewCommands::grade(const std::string &question, study::Grade grade)
+{
+    if (!gradingOn())
+        return;
+    if (!session_->grade(question, grade, now()))
+        dialogs_.messageBox(tr("The review log of this set cannot be written, so grades are not kept. "
+                               "Studying goes on without grading."),
+                            MessageButtons::Ok, MessageIcon::Warning, tr("Review Log"));
+}
+
+std::optional<storage::CardCount> ReviewCommands::takeNext()
+{
+    const auto index = session_->takeNext();
+    if (!index)
+        return std::nullopt;
+    return static_cast<storage::CardCount>(*index + 1);
+}
+
+std::optional<storage::CardCount> ReviewCommands::nextReviewCard()
+{
+    if (!session_->reviewing())
+        return std::nullopt;
+    if (auto next = takeNext())
+        return next;
+    dialogs_.messageBox(tr("That was the last card of this review. You can go on studying the cards freely."),
+                        MessageButtons::Ok, MessageIcon::Information, tr("Review Finished"));
+    return std::nullopt;
+}
+
+std::vector<std::string> ReviewCommands::questionsOf(const storage::FlashcardSet &set)
+{
+    std::vector<std::string> questions;
+    for (storage::CardCount number = 1; number <= set.TotalCards; ++number) {
+        const storage::SharedSide side = set.sharedSideA(number);
+        questions.push_back(side ? *side : std::string());
+    }
+    return questions;
+}
+
+std::optional<storage::CardCount> ReviewCommands::reviewDue(const storage::FlashcardSet &set)
+{
+    const study::ReviewPlan plan =
+        session_->startDue(questionsOf(set), now(), study::ReviewSession::defaultNewCardsPerDay);
+    if (plan.cards.empty()) {
+        const QString when = plan.nextDueDay ? tr("No card is due now. The next card is due on %1.").arg(dayText(*plan.nextDueDay))
+                                             : tr("No card is due now.");
+        dialogs_.messageBox(when + QLatin1Char(' ') + tr("You can go on studying the cards freely."),
+                            MessageButtons::Ok, MessageIcon::Information, tr("Review Due Cards"));
+        return std::nullopt;
+    }
+    return takeNext();
+}
+
+std::optional<storage::CardCount> ReviewCommands::reviewMissed(const storage::FlashcardSet &set)
+{
+    if (session_->startMissed(questionsOf(set)) == 0) {
+        dialogs_.messageBox(tr("No card was graded Again in the last session."), MessageButtons::Ok,
+                            MessageIcon::Information, tr("Missed Cards"));
+        return std::nullopt;
+    }
+    return takeNext();
+}
+
+void ReviewCommands::showProgress(const storage::FlashcardSet &set, const QString &setName)
+{
+    const study::ProgressFigures figures =
+        study::progressFigures(questionsOf(set), session_->history(), session_->today(now()));
+    ProgressDialog dialog(figures, setName, window_);
+    dialog.exec();
+}
+
+void ReviewCommands::cardEdited(const std::string &oldQuestion, const std::string &newQuestion)
+{
+    session_->stopReviewing();
+    session_->recordEdit(oldQuestion, newQuestion, now());
+}
+
+void ReviewCommands::cardDeleted(const std::string &question)
+{
+    session_->stopReviewing();
+    session_->recordDelete(question, now());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "storage/FlashcardSet.h"
+#include "study/Fsrs.h"
+#include "study/ReviewSession.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Dialogs;
+class QWidget;
+
+// The Study menu and the grades: Review Due Cards, Missed Cards and Progress over the set in
+// use, and each grade written to the set's review log. The window shows the cards it names
+// by number; the rules are in study::ReviewSession.
+class ReviewCommands {
+    Q_DECLARE_TR_FUNCTIONS(ReviewCommands)
+
+public:
+    ReviewCommands(Dialogs &dialogs, std::function<QDateTime()> now, QWidget *window);
+    ~ReviewCommands();
+
+    // A set was opened (its file, a bare name in the working folder) or put away.
+    void setOpened(const std::string &setFile);
+    void setClosed();
+    bool gradingOn() const;
+    bool reviewing() const;
+
+    // Records the grade of the card with this question; a log that cannot be written says so
+    // once and grading goes off until the set is opened again.
+    void grade(const std::string &question, study::Grade grade);
+    // The number of the next card of the review session; nothing when free study goes on
+    // (after the last card, which it says).
+    std::optional<storage::CardCount> nextReviewCard();
+
+    // The first card to show, or nothing after saying why there is none.
+    std::optional<storage::CardCount> reviewDue(const storage::FlashcardSet &set);
+    std::optional<storage::CardCount> reviewMissed(const storage::FlashcardSet &set);
+    void showProgress(const storage::FlashcardSet &set, const QString &setName);
+
+    // A card's history follows its question when it is edited and ends when it is deleted;
+    // either ends a review session, whose cards are counted by number.
+    void cardEdited(const std::string &oldQuestion, const std::string &newQuestion);
+    void cardDeleted(const std::string &question);
+
+    // The set file was deleted: its review log goes with it, to the trash where one is given
+    // and takes it, or for good.
+    void setDeleted(const std::string &setFile, const std::function<bool(const std::string &)> &moveToTrash);
+
+private:
+    std::int64_t now() const;
+    QString dayText(std::int64_t day) const;
+    std::optional<storage::CardCount> takeNext();
+    static std::vector<std::string> questionsOf(const storage::FlashcardSet &set);
+
+    Dialogs &dialogs_;
+    std::function<QDateTime()> clock_;
+    QWidget *window_;
+    std::unique_ptr<study::ReviewSession> session_;
+    bool setOpen_ = false;
+};
