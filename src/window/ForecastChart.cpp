@@ -5,7 +5,9 @@
 #include <algorithm>
 
 ForecastChart::ForecastChart(const QString &title, std::vector<int> counts, QWidget *parent)
-    : QWidget(parent), title_(title), counts_(std::move(counts))
+    : QWidget(parent)
+    , title_(title)
+    , counts_(std::move(counts))
 {
     setAccessibleName(title_);
     QStringList figures;

@@ -4,7 +4,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-GradeBar::GradeBar(QWidget *parent) : QWidget(parent)
+GradeBar::GradeBar(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("fraGrade"));
     setAccessibleName(tr("Grade the card"));

@@ -26,8 +26,9 @@ ProgressDialog::ProgressDialog(const study::ProgressFigures &figures, const QStr
                                        std::vector<int>(figures.forecast.begin(), figures.forecast.end()), this);
     forecast->setObjectName(QStringLiteral("picForecast"));
     layout->addWidget(forecast);
-    auto *reviews = new ForecastChart(tr("Reviews in the last 30 days"),
-                                      std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()), this);
+    auto *reviews =
+        new ForecastChart(tr("Reviews in the last 30 days"),
+                          std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()), this);
     reviews->setObjectName(QStringLiteral("picReviews"));
     layout->addWidget(reviews);
 

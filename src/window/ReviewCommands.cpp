@@ -9,7 +9,10 @@
 #include <filesystem>
 
 ReviewCommands::ReviewCommands(Dialogs &dialogs, std::function<QDateTime()> now, QWidget *window)
-    : dialogs_(dialogs), clock_(std::move(now)), window_(window), session_(std::make_unique<study::ReviewSession>())
+    : dialogs_(dialogs)
+    , clock_(std::move(now))
+    , window_(window)
+    , session_(std::make_unique<study::ReviewSession>())
 {
     if (!clock_)
         clock_ = [] { return QDateTime::currentDateTime(); };
@@ -106,8 +109,9 @@ std::optional<storage::CardCount> ReviewCommands::reviewDue(const storage::Flash
     const study::ReviewPlan plan =
         session_->startDue(questionsOf(set), now(), study::ReviewSession::defaultNewCardsPerDay);
     if (plan.cards.empty()) {
-        const QString when = plan.nextDueDay ? tr("No card is due now. The next card is due on %1.").arg(dayText(*plan.nextDueDay))
-                                             : tr("No card is due now.");
+        const QString when = plan.nextDueDay
+                                 ? tr("No card is due now. The next card is due on %1.").arg(dayText(*plan.nextDueDay))
+                                 : tr("No card is due now.");
         dialogs_.messageBox(when + QLatin1Char(' ') + tr("You can go on studying the cards freely."),
                             MessageButtons::Ok, MessageIcon::Information, tr("Review Due Cards"));
         return std::nullopt;

@@ -31,7 +31,7 @@ void MainWindow::createLearning()
     gradeBar->setVisible(false);
     connect(gradeBar, &GradeBar::graded, this, &MainWindow::onGrade);
 
-    studyMenu = new QMenu(tr("&Study"), this);
+    studyMenu = new QMenu(tr("S&tudy"), this);
     studyMenu->setObjectName(QStringLiteral("mnuStudy"));
     menuBar()->insertMenu(fontSizeMenu->menuAction(), studyMenu);
     const auto addStudyItem = [this](const char *name, const QString &caption) {
@@ -67,9 +67,10 @@ void MainWindow::onGrade(study::Grade grade)
         return;
     }
     if (reviewCommands_->reviewing()) {
-        showReviewCard(reviewCommands_->nextReviewCard());
-        if (reviewCommands_->reviewing() || gradeBarShown())
+        if (const std::optional<storage::CardCount> next = reviewCommands_->nextReviewCard()) {
+            showReviewCard(next);
             return;
+        }
     }
     if (state_.screen == Screen::Study)
         onNextQuestion();

@@ -229,10 +229,11 @@ TEST(ReviewLogAndSet, DeletingACardEndsItsHistory)
     harness.openSet("set.dfc", ThreeCards);
     harness.dialogs.expectMessage("The Flashcard displayed will be permanently removed. Would you like to continue?",
                                   MessageButtons::YesNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
     harness.settle();
-    EXPECT_EQ(readBytes(LogFile), logLine("2026-12-15T09:00:00Z", "again", "A1")
-                                      + logLine("2026-12-16T12:00:00Z", "delete", "A1"));
+    EXPECT_EQ(readBytes(LogFile),
+              logLine("2026-12-15T09:00:00Z", "again", "A1") + logLine("2026-12-16T12:00:00Z", "delete", "A1"));
 }
 
 } // namespace
