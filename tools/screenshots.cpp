@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     // No trash: the pictures delete no set.
     Services services{
         &dialogs, &timers, &printer, &study::SeededRandomSource::processWide(), QCoreApplication::applicationDirPath(),
-        {}};
+        {},       {}};
     MainWindow window(services);
     window.show();
     activate(window);

@@ -3,10 +3,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
-ForecastChart::ForecastChart(const QString &title, std::vector<int> counts, QWidget *parent)
+ForecastChart::ForecastChart(QString title, std::vector<int> counts, QWidget *parent)
     : QWidget(parent)
-    , title_(title)
+    , title_(std::move(title))
     , counts_(std::move(counts))
 {
     setAccessibleName(title_);

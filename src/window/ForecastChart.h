@@ -10,7 +10,7 @@
 class ForecastChart : public QWidget {
     Q_OBJECT
 public:
-    ForecastChart(const QString &title, std::vector<int> counts, QWidget *parent);
+    ForecastChart(QString title, std::vector<int> counts, QWidget *parent);
 
     QSize sizeHint() const override;
 

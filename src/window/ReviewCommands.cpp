@@ -60,7 +60,7 @@ std::int64_t ReviewCommands::now() const
     return clock_().toSecsSinceEpoch();
 }
 
-QString ReviewCommands::dayText(std::int64_t day) const
+QString ReviewCommands::dayText(std::int64_t day)
 {
     return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::LongFormat);
 }

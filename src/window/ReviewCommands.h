@@ -56,7 +56,7 @@ public:
 
 private:
     std::int64_t now() const;
-    QString dayText(std::int64_t day) const;
+    static QString dayText(std::int64_t day);
     std::optional<storage::CardCount> takeNext();
     static std::vector<std::string> questionsOf(const storage::FlashcardSet &set);
 
