@@ -10,5 +10,6 @@ cmake --build build/release --target mnemoria_screenshots
 
 mkdir -p docs
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
-  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png docs/import-preview.png
-echo "Saved docs/study-screen.png, docs/input-screen.png and docs/import-preview.png"
+  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png docs/import-preview.png \
+  docs/progress-view.png
+echo "Saved docs/study-screen.png, docs/input-screen.png, docs/import-preview.png and docs/progress-view.png"

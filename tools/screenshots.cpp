@@ -4,20 +4,27 @@
 #include "platform/Dialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
+#include "study/ReviewHistory.h"
+#include "study/ReviewQueue.h"
 #include "study/SeededRandomSource.h"
 #include "window/ImportPreviewDialog.h"
 #include "window/MainWindow.h"
+#include "window/ProgressDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,13 +63,13 @@ bool save(QWidget &window, const QString &file)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s study.png input.png [import.png]\n", argv[0]);
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s study.png input.png [import.png [progress.png]]\n", argv[0]);
         return 2;
     }
     const QString study = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString input = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    const QString importPicture = argc == 4 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath() : QString();
+    const QString importPicture = argc >= 4 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath() : QString();
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
@@ -112,5 +119,35 @@ int main(int argc, char *argv[])
     ImportPreviewDialog preview(QDir::current().filePath(QStringLiteral("capitals.csv")), QString(), {}, &window);
     preview.show();
     activate(preview);
-    return save(preview, importPicture) ? 0 : 1;
+    if (!save(preview, importPicture))
+        return 1;
+    preview.close();
+    if (argc < 5)
+        return 0;
+
+    // Study > Progress after five weeks of study of a set of 60 cards, 10 new ones a day.
+    const study::Fsrs scheduler;
+    study::ReviewHistory history(scheduler);
+    std::vector<std::string> questions;
+    for (int card = 0; card < 60; ++card)
+        questions.push_back("Card " + std::to_string(card));
+    const std::int64_t start = QDateTime(QDate(2026, 11, 10), QTime(9, 0), Qt::UTC).toSecsSinceEpoch();
+    for (int day = 0; day < 36; ++day) {
+        const std::int64_t time = start + day * 86400;
+        const int begun = std::min(50, (day + 1) * 10);
+        for (int card = 0; card < begun; ++card) {
+            const study::CardHistory *known = history.find(questions[static_cast<std::size_t>(card)]);
+            if (known && known->dueDay > history.dayOf(time))
+                continue;
+            const auto kind =
+                (card * 7 + day) % 9 == 0 ? study::ReviewRecord::Kind::Again : study::ReviewRecord::Kind::Good;
+            history.apply({time + card, kind, questions[static_cast<std::size_t>(card)], {}});
+        }
+    }
+    ProgressDialog progress(study::progressFigures(questions, history, history.dayOf(start + 35 * 86400)),
+                            QStringLiteral("capitals.dfc"), &window);
+    progress.show();
+    activate(progress);
+    const QString progressPicture = QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath();
+    return save(progress, progressPicture) ? 0 : 1;
 }
