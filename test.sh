@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up everything on a fresh Debian 12 machine (run as root), checks that the sources are
-# formatted, builds Mnemoria with its tests, compiler warnings as errors, and runs every test:
+# formatted and the translation files current, builds Mnemoria with its tests, compiler
+# warnings as errors, and runs every test:
 # under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of fuzzing the set file
 # reader, clang-tidy over src/ (the checks of .clang-tidy), a check of what the Debian package
 # and `cmake --install` lay out, a check of the program through the accessibility bus (when
@@ -13,6 +14,9 @@ cd "$(dirname "$0")"
 
 echo "== Source layout (clang-format)"
 ./scripts/check-format.sh
+
+echo "== Translations: translations/*.ts hold every text of the code (lupdate finds nothing new)"
+./scripts/check-translations.sh
 
 jobs=$(nproc)
 # Every build below treats a compiler warning in our own code as an error (fuzz.sh reads it

@@ -54,7 +54,10 @@ public:
 
 class NoPrinter : public Printer {
 public:
-    PrintOutcome print(const QImage &) override { return PrintOutcome::NoPrinter; }
+    bool hasPrinter() override { return false; }
+    PrintOutcome printOnDefaultPrinter(const PrintDocument &) override { return PrintOutcome::NoPrinter; }
+    PrintOutcome printWithPreview(const PrintDocument &, QWidget *) override { return PrintOutcome::NoPrinter; }
+    PdfOutcome saveAsPdf(const PrintDocument &, const QString &, QWidget *) override { return {}; }
 };
 
 // The window on services that never wait for a user, opening the given set file.

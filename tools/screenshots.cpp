@@ -1,9 +1,12 @@
 // Makes the pictures of the study screen and of the input screen for the manual: opens a
 // small sample set in the real window, reveals an answer, takes a picture, then opens the
-// input screen and takes another.
+// input screen and takes another. With --language LANG the window speaks that language, and
+// the sample set too.
 #include "platform/Dialogs.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
+#include "platform/SetFileText.h"
 #include "study/ReviewHistory.h"
 #include "study/ReviewQueue.h"
 #include "study/SeededRandomSource.h"
@@ -52,6 +55,67 @@ void activate(QWidget &window)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// The sample set's cards, and the card typed on the input screen, in each language.
+struct Sample {
+    const char *language;
+    const char *questions[4];
+    const char *answers[4];
+};
+
+const Sample Samples[] = {
+    {"en",
+     {"What is the capital of Australia?", "What is the capital of Canada?", "What is the capital of Peru?",
+      "What is the capital of Chile?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"de",
+     {"Was ist die Hauptstadt von Australien?", "Was ist die Hauptstadt von Kanada?",
+      "Was ist die Hauptstadt von Peru?", "Was ist die Hauptstadt von Chile?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"es",
+     {"¿Cuál es la capital de Australia?", "¿Cuál es la capital de Canadá?", "¿Cuál es la capital de Perú?",
+      "¿Cuál es la capital de Chile?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"fr",
+     {"Quelle est la capitale de l'Australie ?", "Quelle est la capitale du Canada ?",
+      "Quelle est la capitale du Pérou ?", "Quelle est la capitale du Chili ?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"it",
+     {"Qual è la capitale dell'Australia?", "Qual è la capitale del Canada?", "Qual è la capitale del Perù?",
+      "Qual è la capitale del Cile?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"pl",
+     {"Jaka jest stolica Australii?", "Jaka jest stolica Kanady?", "Jaka jest stolica Peru?",
+      "Jaka jest stolica Chile?"},
+     {"Canberra", "Ottawa", "Lima", "Santiago"}},
+    {"pt_BR",
+     {"Qual é a capital da Austrália?", "Qual é a capital do Canadá?", "Qual é a capital do Peru?",
+      "Qual é a capital do Chile?"},
+     {"Camberra", "Ottawa", "Lima", "Santiago"}},
+    {"ru",
+     {"Какой город — столица Австралии?", "Какой город — столица Канады?", "Какой город — столица Перу?",
+      "Какой город — столица Чили?"},
+     {"Канберра", "Оттава", "Лима", "Сантьяго"}},
+    {"uk",
+     {"Яке місто — столиця Австралії?", "Яке місто — столиця Канади?", "Яке місто — столиця Перу?",
+      "Яке місто — столиця Чилі?"},
+     {"Канберра", "Оттава", "Ліма", "Сантьяго"}},
+};
+
+// The language's own sample where a set file can store its letters, else the English one.
+const Sample &sampleFor(const QString &language)
+{
+    for (const Sample &sample : Samples) {
+        if (language != QLatin1String(sample.language))
+            continue;
+        QString letters;
+        for (int card = 0; card < 4; ++card)
+            letters += QString::fromUtf8(sample.questions[card]) + QString::fromUtf8(sample.answers[card]);
+        if (unstorableCharacters(letters).isEmpty())
+            return sample;
+    }
+    return Samples[0];
+}
+
 bool save(QWidget &window, const QString &file)
 {
     QApplication::processEvents();
@@ -63,23 +127,37 @@ bool save(QWidget &window, const QString &file)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: %s study.png input.png [import.png [progress.png]]\n", argv[0]);
+    QStringList arguments = QApplication::arguments().mid(1);
+    QString languageName = QStringLiteral("en");
+    if (arguments.size() >= 2 && arguments.constFirst() == QLatin1String("--language")) {
+        languageName = arguments.at(1);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() < 2 || arguments.size() > 4) {
+        std::fprintf(stderr, "usage: %s [--language LANG] study.png input.png [import.png [progress.png]]\n", argv[0]);
         return 2;
     }
-    const QString study = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    const QString input = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-    const QString importPicture = argc >= 4 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath() : QString();
+    ProgramLanguage language;
+    if (!language.use(languageName)) {
+        std::fprintf(stderr, "%s: no translation for %s\n", argv[0], qPrintable(languageName));
+        return 2;
+    }
+    const Sample &sample = sampleFor(languageName);
+    const QString study = QFileInfo(arguments.at(0)).absoluteFilePath();
+    const QString input = QFileInfo(arguments.at(1)).absoluteFilePath();
+    const QString importPicture = arguments.size() >= 3 ? QFileInfo(arguments.at(2)).absoluteFilePath() : QString();
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    QFile sample(QStringLiteral("capitals.dfc"));
-    if (!sample.open(QIODevice::WriteOnly))
+    QFile sampleFile(QStringLiteral("capitals.dfc"));
+    if (!sampleFile.open(QIODevice::WriteOnly))
         return 1;
-    sample.write("\"What is the capital of Australia?\",\"Canberra\"\r\n"
-                 "\"What is the capital of Canada?\",\"Ottawa\"\r\n"
-                 "\"What is the capital of Peru?\",\"Lima\"\r\n");
-    sample.close();
+    for (int card = 0; card < 3; ++card)
+        sampleFile.write(
+            textForSetFile(QStringLiteral("\"%1\",\"%2\"\r\n")
+                               .arg(QString::fromUtf8(sample.questions[card]), QString::fromUtf8(sample.answers[card])))
+                .c_str());
+    sampleFile.close();
 
     SampleDialogs dialogs;
     QtTimerFactory timers;
@@ -101,8 +179,9 @@ int main(int argc, char *argv[])
 
     window.findChild<QAction *>(QStringLiteral("mnuAddFlashcard"))->trigger();
     window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideA"))
-        ->setPlainText(QStringLiteral("What is the capital of Chile?"));
-    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideB"))->setPlainText(QStringLiteral("Santiago"));
+        ->setPlainText(QString::fromUtf8(sample.questions[3]));
+    window.findChild<QPlainTextEdit *>(QStringLiteral("txtAddSideB"))
+        ->setPlainText(QString::fromUtf8(sample.answers[3]));
     if (!save(window, input))
         return 1;
     if (importPicture.isEmpty())
@@ -122,7 +201,7 @@ int main(int argc, char *argv[])
     if (!save(preview, importPicture))
         return 1;
     preview.close();
-    if (argc < 5)
+    if (arguments.size() < 4)
         return 0;
 
     // Study > Progress after five weeks of study of a set of 60 cards, 10 new ones a day.
@@ -148,6 +227,5 @@ int main(int argc, char *argv[])
                             QStringLiteral("capitals.dfc"), &window);
     progress.show();
     activate(progress);
-    const QString progressPicture = QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath();
-    return save(progress, progressPicture) ? 0 : 1;
+    return save(progress, QFileInfo(arguments.at(3)).absoluteFilePath()) ? 0 : 1;
 }

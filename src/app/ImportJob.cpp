@@ -67,5 +67,7 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
         << request.set.string() << "\n";
     if (result.hiddenBehindBlankLine)
         out << "A card with an empty question before them ends the set: opening it will not show them.\n";
+    if (result.notConfirmedOnDisk)
+        err << "mnemoria: " << exchange::describeFileError(*result.notConfirmedOnDisk, request.set.string()) << "\n";
     return JobDone;
 }

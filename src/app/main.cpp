@@ -2,11 +2,14 @@
 #include "CommandLineJobs.h"
 #include "PrintPdfJob.h"
 #include "QuitWhenShown.h"
+#include "platform/PathOnDisk.h"
+#include "platform/ProgramLanguage.h"
 #include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <cstdio>
 #include <iostream>
@@ -32,17 +35,24 @@ int main(int argc, char *argv[])
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
 
+    // The desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), before any text is made.
+    ProgramLanguage language;
+    language.use(ProgramLanguage::choose(QLocale::system().uiLanguages()));
+
     QCommandLineParser arguments;
     describeCommandLineJobs(arguments);
     arguments.addHelpOption();
     arguments.addVersionOption();
-    arguments.addPositionalArgument(QStringLiteral("file"),
-                                    QStringLiteral("A set file to open. Its folder becomes the working folder."),
-                                    QStringLiteral("[file]"));
+    arguments.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("main", "A set file to open. Its folder becomes the working folder."),
+        QStringLiteral("[file]"));
     arguments.process(app);
     const QStringList sets = arguments.positionalArguments();
     if (sets.size() > 1) {
-        std::fputs("mnemoria: one set file at a time\n", stderr);
+        std::fputs(
+            qPrintable(QCoreApplication::translate("main", "mnemoria: one set file at a time") + QLatin1Char('\n')),
+            stderr);
         return 2;
     }
 
@@ -51,6 +61,6 @@ int main(int argc, char *argv[])
     window.show();
     // A double-click on a set in the file manager, or its path on the command line.
     if (!sets.isEmpty())
-        window.openSetFromPath(sets.constFirst());
+        window.openSetFromPathOnDisk(pathOnDisk::fromArguments(sets.constFirst(), argc, argv));
     return QApplication::exec();
 }

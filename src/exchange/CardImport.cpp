@@ -235,6 +235,8 @@ ImportResult importCards(const ImportRequest &request)
     result.counts = plan.counts;
     result.createdSet = newSet;
     result.hiddenBehindBlankLine = written.hiddenBehindBlankLine;
+    if (written.error)
+        result.notConfirmedOnDisk = written.error;
     return result;
 }
 

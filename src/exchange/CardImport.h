@@ -79,6 +79,9 @@ struct ImportResult {
     ImportCounts counts;
     bool createdSet = false;
     bool hiddenBehindBlankLine = false;
+    // Imported, but the set's folder was not flushed after the change: it may not outlive a
+    // power cut.
+    std::optional<storage::FileError> notConfirmedOnDisk;
     bool cancelled = false;
     bool done() const { return error.empty() && !cancelled; }
 };

@@ -2,7 +2,11 @@
 
 #include <QString>
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons {
+    Ok,
+    YesNo,          // Return answers Yes
+    YesNoDefaultNo, // Return answers No: for questions whose Yes loses something for good
+};
 enum class MessageIcon { None, Information, Question, Warning, Error };
 enum class MessageAnswer { Ok, Yes, No };
 

@@ -2,6 +2,7 @@
 
 #include "platform/PrintDocument.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -30,7 +31,7 @@ std::optional<QString> write(const PrintDocument &document, const QString &path)
             QPageLayout(localPaper(), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         if (!paintDocument(document, writer)) {
             file.cancelWriting();
-            return QStringLiteral("the pages could not be drawn");
+            return QCoreApplication::translate("PdfFile", "the pages could not be drawn");
         }
     }
     // commit() flushes, syncs and renames; a full disk shows here at the latest.

@@ -54,8 +54,13 @@ void QtDialogs::setParent(QWidget *parent)
 MessageAnswer QtDialogs::showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                                      const QString &title)
 {
-    QMessageBox box(toQtIcon(icon), title, prompt,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+    const bool question = buttons != MessageButtons::Ok;
+    QMessageBox box(toQtIcon(icon), title, prompt, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    parent_);
+    // A Return pressed out of habit, or one meant for the menu before the box came up, must not
+    // delete a card or a set, nor throw away what was typed.
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     // Prompts carry set names and card text: "a<b>c" is a name, never markup.
     box.setTextFormat(Qt::PlainText);
     ModalScope modal;

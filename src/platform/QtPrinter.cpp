@@ -4,6 +4,7 @@
 #include "platform/PdfFile.h"
 #include "platform/PrintDocument.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -32,7 +33,7 @@ PrintOutcome QtPrinter::printWithPreview(const PrintDocument &document, QWidget 
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document.title());
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("Print Set"));
+    preview.setWindowTitle(QCoreApplication::translate("QtPrinter", "Print Set"));
     // The preview paints the pages too; only the painting for the printer counts.
     bool allPainted = true;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -45,7 +46,8 @@ PrintOutcome QtPrinter::printWithPreview(const PrintDocument &document, QWidget 
 
 PdfOutcome QtPrinter::saveAsPdf(const PrintDocument &document, const QString &suggestedPath, QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save as PDF"), suggestedPath, QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("QtPrinter", "Save as PDF"), suggestedPath,
+                       QCoreApplication::translate("QtPrinter", "PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     {

@@ -7,6 +7,7 @@
 
 class Dialogs;
 class Printer;
+class Settings;
 class TimerFactory;
 namespace study {
 class RandomSource;
@@ -26,4 +27,6 @@ struct Services {
     std::function<bool(const QString &fileName)> moveToTrash;
     // The wall clock that grades are dated by. Empty: the system's clock.
     std::function<QDateTime()> now;
+    // What is remembered between runs; none: remembered for this run only.
+    Settings *settings = nullptr;
 };

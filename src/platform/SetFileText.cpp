@@ -97,21 +97,63 @@ std::string windows1252AsUtf8(std::string_view bytes)
     return QString(decoder.decode(viewOf(bytes))).toUtf8().toStdString();
 }
 
+namespace {
+
+struct StoredCharacter {
+    std::size_t bytes = 1;
+    qsizetype units = 1;
+};
+
+// The character that begins at `at` in the stored bytes, as textFromSetFile() makes it: CR LF
+// is one line break; in UTF-8 a character of four bytes lies beyond the Basic Multilingual
+// Plane and takes two UTF-16 units, and a byte that begins no character joins the one before.
+StoredCharacter storedCharacterAt(std::string_view bytes, std::size_t at, bool utf8)
+{
+    if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+        return {2, 1};
+    if (!utf8)
+        return {};
+    StoredCharacter character{1, static_cast<unsigned char>(bytes[at]) >= 0xF0 ? 2 : 1};
+    while (at + character.bytes < bytes.size()
+           && (static_cast<unsigned char>(bytes[at + character.bytes]) & 0xC0) == 0x80)
+        ++character.bytes;
+    return character;
+}
+
+} // namespace
+
 qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding)
 {
-    if (!storage::isUtf8(encoding))
-        return static_cast<qsizetype>(bytes.size());
-    // Every byte that begins a character counts one unit; a character of four bytes lies
-    // beyond the Basic Multilingual Plane and takes two.
+    const bool utf8 = storage::isUtf8(encoding);
+    if (!utf8) {
+        // One character a byte: only the line breaks are counted, by a search that skips
+        // through a side of megabytes as fast as the library can.
+        auto length = static_cast<qsizetype>(bytes.size());
+        for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2))
+            --length;
+        return length;
+    }
     qsizetype length = 0;
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        if ((value & 0xC0) != 0x80)
-            ++length;
-        if (value >= 0xF0)
-            ++length;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const StoredCharacter character = storedCharacterAt(bytes, at, utf8);
+        length += character.units;
+        at += character.bytes;
     }
     return length;
+}
+
+std::size_t bytesOfFirstUnits(std::string_view bytes, qsizetype units, storage::SetEncoding encoding)
+{
+    const bool utf8 = storage::isUtf8(encoding);
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const StoredCharacter character = storedCharacterAt(bytes, at, utf8);
+        if (units < character.units)
+            break;
+        units -= character.units;
+        at += character.bytes;
+    }
+    return at;
 }
 
 std::string fileNameForDisk(const QString &name)

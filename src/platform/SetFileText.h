@@ -26,9 +26,13 @@ QString unstorableCharacters(const QString &text, storage::SetEncoding encoding 
 // breaks stay as stored. What converting a set does to each side.
 std::string windows1252AsUtf8(std::string_view bytes);
 
-// The UTF-16 length of the text the bytes hold, as a QString of them would have: what a card
-// box counts, without converting a side of megabytes.
+// The length of the text the bytes hold, as textFromSetFile() would make it (a line break is
+// one character, whether stored as CR LF or not): what a card box counts and the user sees,
+// without converting a side of megabytes.
 qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding);
+// Where the first `units` of that text end in its bytes: never inside a character or a line
+// break.
+std::size_t bytesOfFirstUnits(std::string_view bytes, qsizetype units, storage::SetEncoding encoding);
 
 // File names go to the file system in its own encoding, not the set file's.
 std::string fileNameForDisk(const QString &name);

@@ -1,7 +1,10 @@
 #include "platform/WorkingFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace workingFolder {
 
@@ -12,10 +15,15 @@ QString current()
 
 bool enterFolderOf(const QString &path)
 {
+    return enterFolderOf(QFile::encodeName(path).toStdString());
+}
+
+bool enterFolderOf(const std::string &pathOnDisk)
+{
     // Only '/' separates folders here; a name with backslashes is one name.
-    if (!path.contains(QLatin1Char('/')))
+    if (pathOnDisk.find('/') == std::string::npos)
         return true;
-    return QDir::setCurrent(QFileInfo(path).path());
+    return ::chdir(std::filesystem::path(pathOnDisk).parent_path().c_str()) == 0;
 }
 
 } // namespace workingFolder

@@ -68,9 +68,21 @@ FoldSheet::FoldSheet(QList<PrintedCard> cards, int cardsPerPage, CardLook look, 
 {
 }
 
+QString FoldSheet::cardInstructions()
+{
+    return tr("Fold the flashcard along the line, with the question and the answer on the outside. "
+              "Trim off excess paper if desired.");
+}
+
+QString FoldSheet::stripInstructions()
+{
+    return tr("Cut the strips apart at the marks, then fold each strip along its line, with the "
+              "question and the answer on the outside.");
+}
+
 FoldSheet FoldSheet::oneCard(PrintedCard card, CardLook look)
 {
-    return FoldSheet({std::move(card)}, 1, std::move(look), QStringLiteral("Flashcard"));
+    return FoldSheet({std::move(card)}, 1, std::move(look), tr("Flashcard"));
 }
 
 FoldSheet FoldSheet::wholeSet(QList<PrintedCard> cards, int cardsPerPage, CardLook look, QString setName)
@@ -99,7 +111,7 @@ void FoldSheet::paintOneCard(QPainter &painter, const QRectF &area) const
     const QFont noteFont = instructionsFont();
     const qreal width = std::min(area.width(), millimetres(painter, 160));
     const qreal gap = millimetres(painter, 6);
-    const qreal notes = noteHeight(painter, width, CardInstructions, noteFont);
+    const qreal notes = noteHeight(painter, width, cardInstructions(), noteFont);
     const qreal half = std::min(width * 0.6, (area.height() - gap - notes) / 2);
     const QRectF card(area.left() + (area.width() - width) / 2, area.top(), width, 2 * half);
 
@@ -114,7 +126,7 @@ void FoldSheet::paintOneCard(QPainter &painter, const QRectF &area) const
               QRectF(card.left(), card.top(), width, half).adjusted(inset, inset, -inset, -inset));
     paintSide(painter, cards_.constFirst().answer, look_.answerColour,
               QRectF(card.left(), card.top() + half, width, half).adjusted(inset, inset, -inset, -inset));
-    drawNote(painter, QRectF(card.left(), card.bottom() + gap, width, notes + gap), CardInstructions, noteFont);
+    drawNote(painter, QRectF(card.left(), card.bottom() + gap, width, notes + gap), cardInstructions(), noteFont);
 }
 
 // Strips across the page, under a line with the set's name and the page number and above the
@@ -128,9 +140,11 @@ void FoldSheet::paintStrips(QPainter &painter, int page, const QRectF &area) con
 
     QFont headerFont;
     headerFont.setPointSizeF(8);
-    const QString header = QStringLiteral("%1 \u2013 page %2 of %3").arg(title_).arg(page + 1).arg(pageCount());
+    // One arg() for all three, so that a % in the set's name is printed as it is.
+    const QString header =
+        tr("%1 – page %2 of %3").arg(title_, QString::number(page + 1), QString::number(pageCount()));
     const qreal headerHeight = drawNote(painter, QRectF(left, area.top(), width, area.height()), header, headerFont);
-    const qreal notes = noteHeight(painter, width, StripInstructions, noteFont);
+    const qreal notes = noteHeight(painter, width, stripInstructions(), noteFont);
     const qreal top = area.top() + headerHeight + markLength;
     const qreal stripHeight = (area.bottom() - notes - markLength - top) / cardsPerPage_;
 
@@ -169,7 +183,7 @@ void FoldSheet::paintStrips(QPainter &painter, int page, const QRectF &area) con
         painter.drawLine(QPointF(x, bottom + markLength / 4), QPointF(x, bottom + markLength));
     }
 
-    drawNote(painter, QRectF(left, area.bottom() - notes, width, notes), StripInstructions, noteFont);
+    drawNote(painter, QRectF(left, area.bottom() - notes, width, notes), stripInstructions(), noteFont);
 }
 
 void FoldSheet::paintSide(QPainter &painter, const QString &text, const QColor &colour, const QRectF &box) const

@@ -3,6 +3,7 @@
 #include "platform/PrintDocument.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -31,15 +32,14 @@ struct CardLook {
 // answer on the right of a fold line down the middle of the strip, with cut marks between
 // the strips.
 class FoldSheet : public PrintDocument {
+    Q_DECLARE_TR_FUNCTIONS(FoldSheet)
+
 public:
     static constexpr int FewestCardsPerPage = 4;
     static constexpr int MostCardsPerPage = 8;
-    static inline const QString CardInstructions =
-        QStringLiteral("Fold the flashcard along the line, with the question and the answer on the outside. "
-                       "Trim off excess paper if desired.");
-    static inline const QString StripInstructions =
-        QStringLiteral("Cut the strips apart at the marks, then fold each strip along its line, with the "
-                       "question and the answer on the outside.");
+    // The folding instructions under the cards, in the program's language.
+    static QString cardInstructions();
+    static QString stripInstructions();
 
     static FoldSheet oneCard(PrintedCard card, CardLook look);
     // cardsPerPage is kept within FewestCardsPerPage..MostCardsPerPage.

@@ -26,20 +26,34 @@ std::vector<NewRecord> asNewRecords(const std::vector<Record> &records)
 // records. A failure on the way takes the new file away again, so the set is still missing.
 AppendRecordsOutcome makeNewSet(const fs::path &file, const std::vector<Record> &records, std::string_view start)
 {
-    if (FileOutcome created = createEmpty(file); !created.done())
+    // A step whose change is made but whose folder was not flushed is no failure: the next step
+    // goes on, and the outcome reports the set as made but not confirmed on disk.
+    std::optional<FileError> unconfirmed;
+    const auto failed = [&unconfirmed](const std::optional<FileError> &error) {
+        if (madeButNotFlushed(error)) {
+            unconfirmed = error;
+            return false;
+        }
+        return error.has_value();
+    };
+    if (FileOutcome created = createEmpty(file); failed(created.error))
         return {created.error};
     std::optional<FileError> error;
     if (!start.empty()) {
         const FileOutcome started = convertToUtf8(file, [](std::string_view side) { return std::string(side); });
-        error = started.error;
+        if (failed(started.error))
+            error = started.error;
     }
     if (!error) {
         const RewriteOutcome written = rewriteRecords(file, RecordSelection{}, asNewRecords(records));
-        error = written.error;
+        if (failed(written.error))
+            error = written.error;
     }
-    if (error && !madeButNotFlushed(error))
+    if (error) {
         deleteFile(file);
-    return {error};
+        return {error};
+    }
+    return {unconfirmed};
 }
 
 } // namespace

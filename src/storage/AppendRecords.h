@@ -12,10 +12,12 @@
 namespace storage {
 
 struct AppendRecordsOutcome {
-    std::optional<FileError> error; // nothing: every record is in the set
+    // Nothing: every record is in the set and on the disk. NotFlushed: every record is in the
+    // set, but the folder was not flushed after the change (madeButNotFlushed).
+    std::optional<FileError> error;
     // Written, but an empty question before them ends the reading of the set there.
     bool hiddenBehindBlankLine = false;
-    bool written() const { return !error.has_value(); }
+    bool written() const { return !error || madeButNotFlushed(error); }
 };
 
 // Adds many records at the end of a set in one safe rewrite: under the set's lock, the set
@@ -24,7 +26,8 @@ struct AppendRecordsOutcome {
 // records follow, and the new file takes the set's permission bits, is flushed and renamed
 // over the set. A missing set is made the same way, starting with `startOfNewSet` (a byte
 // order mark). All or nothing: on any failure the set is byte for byte as it was (or still
-// missing) and no temporary file is left behind.
+// missing) and no temporary file is left behind; only a folder flush that failed after the
+// change was made leaves the records in (reported, not undone).
 AppendRecordsOutcome appendRecords(const std::filesystem::path &file, const std::vector<Record> &records,
                                    std::string_view startOfNewSet = {});
 

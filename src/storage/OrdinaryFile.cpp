@@ -49,6 +49,7 @@ OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
     const char *name = location.name().c_str();
 
     int descriptor = -1;
+    bool created = false;
     struct stat before {};
     if (::fstatat(at, name, &before, 0) == 0) {
         if (!S_ISREG(before.st_mode))
@@ -59,6 +60,7 @@ OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
         return OrdinaryFile(FileError{Failure::DanglingLink, {}});
     } else {
         descriptor = createExclusively(location, flags);
+        created = descriptor >= 0;
         if (descriptor < 0 && errno != EEXIST)
             return OrdinaryFile(errorFromErrno(errno));
         if (descriptor < 0 && isLink(location))
@@ -73,6 +75,7 @@ OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
         return OrdinaryFile(errorFromErrno(errno));
     OrdinaryFile opened;
     opened.descriptor_ = descriptor;
+    opened.created_ = created;
     if (::fstat(descriptor, &opened.status_) != 0) {
         const int error = errno;
         opened.close();
@@ -96,6 +99,7 @@ OrdinaryFile::OrdinaryFile(OrdinaryFile &&other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1))
     , error_(std::move(other.error_))
     , status_(other.status_)
+    , created_(other.created_)
 {
 }
 
@@ -106,6 +110,7 @@ OrdinaryFile &OrdinaryFile::operator=(OrdinaryFile &&other) noexcept
         descriptor_ = std::exchange(other.descriptor_, -1);
         error_ = std::move(other.error_);
         status_ = other.status_;
+        created_ = other.created_;
     }
     return *this;
 }

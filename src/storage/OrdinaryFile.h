@@ -35,6 +35,9 @@ public:
     const std::optional<FileError> &error() const { return error_; }
     // What the descriptor was opened on, as fstat saw it right after opening.
     const struct stat &status() const { return status_; }
+    // True when opening made the file: its name is new in the folder, and only flushing the
+    // folder keeps that name through a power cut.
+    bool created() const { return created_; }
 
     // Closes, telling whether the close reported an error (a delayed write error).
     bool close();
@@ -45,6 +48,7 @@ private:
     int descriptor_ = -1;
     std::optional<FileError> error_;
     struct stat status_ {};
+    bool created_ = false;
 };
 
 } // namespace storage

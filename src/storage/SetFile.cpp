@@ -143,16 +143,23 @@ AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::st
     std::string bytes = point.repair;
     appendStoredRecord(bytes, sideA, sideB);
     const off_t size = set.status().st_size;
-    if (point.offset < static_cast<std::uint64_t>(size)) {
-        // Blank lines at the end give way to the record: a new file takes the set's place, so
-        // that a failure on the way cannot leave the end cut.
-        if (std::optional<FileError> error = replaceWithCopy(set, {{}, point.offset, bytes}))
-            return {error};
-    } else if (std::optional<FileError> error = writeAtEnd(set.descriptor(), bytes, size)) {
-        return {error};
-    }
     AppendOutcome outcome;
     outcome.hiddenBehindBlankLine = point.hiddenBehindBlankLine;
+    if (point.offset < static_cast<std::uint64_t>(size)) {
+        // Blank lines at the end give way to the record: a new file takes the set's place, so
+        // that a failure on the way cannot leave the end cut. Once it is renamed over the set,
+        // the card is added, even when flushing the folder after it fails.
+        if (std::optional<FileError> error = replaceWithCopy(set, {{}, point.offset, bytes})) {
+            if (!madeButNotFlushed(error))
+                return {error};
+            outcome.error = error;
+        }
+    } else if (std::optional<FileError> error = writeAtEnd(set.descriptor(), bytes, size)) {
+        return {error};
+    } else if (set.createdFile()) {
+        // The set is new: its name is on the disk only with its folder.
+        outcome.error = set.location().flushFolder();
+    }
     return outcome;
 }
 
@@ -160,12 +167,19 @@ FileOutcome createEmpty(const fs::path &file)
 {
     if (faultInjected(FileStep::CreateEmpty))
         return {injectedFault()};
+    const SetLocation location = SetLocation::of(file);
+    if (!location.isOpen())
+        return {location.error()};
     // Read access is enough to create a missing file and to leave an existing one alone.
-    OrdinaryFile created = OrdinaryFile::open(file, O_RDONLY | O_CREAT);
+    OrdinaryFile created = OrdinaryFile::open(location, O_RDONLY | O_CREAT);
     if (!created.isOpen())
         return {created.error()};
+    const bool madeNow = created.created();
     if (!created.close())
         return {errorFromErrno(errno)};
+    // Until its folder is on the disk, a power cut may take the new set away again.
+    if (madeNow)
+        return {location.flushFolder()};
     return {};
 }
 

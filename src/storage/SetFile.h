@@ -39,7 +39,10 @@ struct FileOutcome {
 };
 
 struct AppendOutcome {
-    std::optional<FileError> error; // nothing: the whole record is on the disk
+    // Nothing: the whole record is on the disk. NotFlushed: the record is in the set, but the
+    // system reported an error flushing the set's folder after the change, so the card may not
+    // outlive a power cut; it is added all the same.
+    std::optional<FileError> error;
     // The set could not be read to its end to find where the record goes or to look for its
     // question: nothing was written. error says why.
     bool unreadable = false;
@@ -48,7 +51,7 @@ struct AppendOutcome {
     // Written, but an empty question before it ends the reading of the set there, so opening
     // the set will not show the new card.
     bool hiddenBehindBlankLine = false;
-    bool written() const { return !error.has_value() && !refused; }
+    bool written() const { return (!error || madeButNotFlushed(error)) && !refused; }
 };
 
 // A question the set must not hold for a change to be made: true for a side A that refuses
@@ -62,7 +65,9 @@ using QuestionRefusal = std::function<bool(std::string_view sideA)>;
 // read back as a card of its own. Blank lines at the very end are dropped: then the set is
 // rewritten with the record in their place, as rewriteRecords does, rather than cut in place.
 // A double quote in a side is stored as two apostrophes. On any failure the file is byte for
-// byte as it was: a record written at the end and not flushed is cut off again.
+// byte as it was: a record written at the end and not flushed is cut off again. A set the
+// append made, or a rewrite's new file, is a new name in the folder: the folder is flushed
+// after it.
 AppendOutcome appendRecord(const std::filesystem::path &file, std::string_view sideA, std::string_view sideB,
                            const QuestionRefusal &refuse = {});
 
@@ -70,7 +75,9 @@ AppendOutcome appendRecord(const std::filesystem::path &file, std::string_view s
 // permission (also for root), or one the system will not let the process write.
 std::optional<FileError> writeRefusal(const std::filesystem::path &file);
 
-// Creates a missing file with zero bytes and leaves an existing one untouched.
+// Creates a missing file with zero bytes and leaves an existing one untouched. A file it makes
+// is followed by a flush of its folder, which alone keeps the new name through a power cut:
+// NotFlushed when that flush failed (the file is there all the same).
 FileOutcome createEmpty(const std::filesystem::path &file);
 
 enum class DeleteOutcome { Deleted, AlreadyGone, Failed };

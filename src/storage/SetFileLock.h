@@ -28,6 +28,8 @@ public:
     int descriptor() const { return file_.descriptor(); }
     // The set file as it is under the lock.
     const struct stat &status() const { return status_; }
+    // True when locking made the set file (flags with O_CREAT, and no file of the name).
+    bool createdFile() const { return file_.created(); }
     // Where the locked file is: the folder a rewrite puts its new file in, and the name the
     // new file takes.
     const SetLocation &location() const { return location_; }

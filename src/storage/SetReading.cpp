@@ -25,6 +25,28 @@ bool stopsAt(StopRule rule, const Record &record)
     return stopsAt(rule, shapeOf(record));
 }
 
+namespace {
+
+bool holdsNothing(const RecordShape &record)
+{
+    return record.sideAEmpty && record.sideBEmpty;
+}
+
+// Blank lines at the very end of a file (a text editor's last line end, a spreadsheet's empty
+// rows) end no set: they hold nothing and nothing follows them. True when the record the rule
+// stopped at and every record after it hold nothing.
+bool onlyBlankRecordsFrom(const RecordShape &stop, RecordReader &reader)
+{
+    if (!holdsNothing(stop))
+        return false;
+    while (!reader.atEnd())
+        if (!holdsNothing(reader.skimRecord()))
+            return false;
+    return !reader.failed();
+}
+
+} // namespace
+
 ReadBack readSetBack(FlashcardSet &set, StopRule rule)
 {
     using Outcome = ReadBack::Outcome;
@@ -45,10 +67,11 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
                 const FlashcardSet::SlotTexts slot = set.slotTexts(set.CardNumber + 1);
                 const bool sideAHasValue = reader.readField(*slot.sideA);
                 reader.readField(*slot.sideB);
-                if (stopsAt(rule, RecordShape{sideAHasValue, slot.sideA->empty(), slot.sideB->empty()})) {
+                const RecordShape shape{sideAHasValue, slot.sideA->empty(), slot.sideB->empty()};
+                if (stopsAt(rule, shape)) {
                     slot.sideA->clear();
                     slot.sideB->clear();
-                    return Outcome::Stopped;
+                    return onlyBlankRecordsFrom(shape, reader) ? Outcome::Completed : Outcome::Stopped;
                 }
                 set.TotalCards = ++set.CardNumber;
                 continue;
@@ -62,8 +85,8 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
                 set.TotalCards = set.CardNumber;
                 continue;
             }
-            if (stopsAt(rule, reader.skimRecord()))
-                return Outcome::Stopped;
+            if (const RecordShape shape = reader.skimRecord(); stopsAt(rule, shape))
+                return onlyBlankRecordsFrom(shape, reader) ? Outcome::Completed : Outcome::Stopped;
             set.TotalCards = ++set.CardNumber;
         }
         if (reader.failed()) {

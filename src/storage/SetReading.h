@@ -20,8 +20,8 @@ bool stopsAt(StopRule rule, const Record &record);
 
 struct ReadBack {
     enum class Outcome {
-        Completed,  // the end of the file was reached
-        Stopped,    // the stop rule ended the reading at a record
+        Completed,  // the end of the file was reached; blank lines at its very end end nothing
+        Stopped,    // the stop rule ended the reading at a record with more after it
         Unreadable, // the file could not be opened or read
     };
     Outcome outcome = Outcome::Completed;

@@ -23,7 +23,7 @@ enum class CardOutcome {
 
 struct CardResult {
     CardOutcome outcome;
-    // Why the set file could not be read or written, where it could not. With Edited or
+    // Why the set file could not be read or written, where it could not. With Added, Edited or
     // Removed: NotFlushed, the change is made but may not outlive a power cut.
     std::optional<storage::FileError> error;
     // Added or edited, but behind an empty question that ends the reading of the set before it.
@@ -34,7 +34,10 @@ enum class OpenOutcome {
     Missing,      // no set file of that name in the working directory
     Opened,       // card 1 is on display
     Empty,        // the file holds no card
-    StoppedEarly, // an empty record or a failed read ended the reading
+    StoppedEarly, // a failed read ended the reading
+    // A blank line or a card without a question ended the reading before the end of the file:
+    // the cards before it are the set, card 1 on display when there is one.
+    StoppedAtBlankLine,
 };
 
 enum class CreateOutcome {
@@ -47,7 +50,8 @@ enum class CreateOutcome {
 struct CreateResult {
     CreateOutcome outcome;
     // Why the set file could not be made: a folder or special file of that name, a name too
-    // long for a file, or what the system said.
+    // long for a file, or what the system said. With Created: NotFlushed, the set is made but
+    // may not outlive a power cut.
     std::optional<storage::FileError> error;
 };
 

@@ -37,7 +37,8 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
         return {CardOutcome::DuplicateCheckFailed, appended.error};
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
-    return {CardOutcome::Added, std::nullopt, appended.hiddenBehindBlankLine};
+    // Added, and with NotFlushed added but not known to be on the disk.
+    return {CardOutcome::Added, appended.error, appended.hiddenBehindBlankLine};
 }
 
 storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)
@@ -110,6 +111,7 @@ CardResult StudySession::saveEdit(const std::string &sideA, const std::string &s
 
 void StudySession::showSetAfterEdit()
 {
+    history_.clear();
     lastReadBack_ = storage::readSetBack(set_, storage::StopRule::Never);
     const storage::CardCount count = lastReadBack_.records;
     set_.TotalCards = count;

@@ -29,9 +29,9 @@ CreateResult StudySession::createSet(const std::string &name)
     // Cards typed into a set that has no file would have nowhere to go. A name taken by a
     // folder or a special file, or one too long for a file, is refused here with its reason.
     const storage::FileOutcome created = storage::createEmpty(fileName);
-    if (!created.done())
+    if (!created.done() && !storage::madeButNotFlushed(created.error))
         return {CreateOutcome::CreateFailed, created.error};
-    return {CreateOutcome::Created, std::nullopt};
+    return {CreateOutcome::Created, created.error};
 }
 
 void StudySession::startInput(const std::string &fileName)

@@ -32,6 +32,7 @@ StudySession::StudySession(RandomSource &random)
 
 void StudySession::putCardAway()
 {
+    history_.clear();
     display_ = {};
     cardShown_ = false;
     set_.CardNumber = 0;
@@ -39,6 +40,7 @@ void StudySession::putCardAway()
 
 void StudySession::clearDisplay()
 {
+    history_.clear();
     display_ = {};
     cardShown_ = false;
 }
@@ -53,19 +55,33 @@ OpenOutcome StudySession::open(const std::string &fileName)
 {
     set_.SetFileName = fileName;
     phase_ = Phase::None;
+    history_.clear();
     if (!storage::exists(set_.SetFileName))
         return OpenOutcome::Missing;
     lastReadBack_ = storage::loadSet(set_);
-    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed)
+    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed && lastReadBack_.error)
         return OpenOutcome::StoppedEarly;
+    if (lastReadBack_.outcome != storage::ReadBack::Outcome::Completed) {
+        if (lastReadBack_.records > 0)
+            showQuestion(1);
+        return OpenOutcome::StoppedAtBlankLine;
+    }
     if (lastReadBack_.records == 0)
         return OpenOutcome::Empty;
     showQuestion(1);
     return OpenOutcome::Opened;
 }
 
-void StudySession::showQuestion(storage::CardCount number)
+void StudySession::showQuestion(storage::CardCount number, History history)
 {
+    // A long session keeps its last steps; the oldest go first.
+    constexpr std::size_t Remembered = 100000;
+    const storage::CardCount leaving = set_.CardNumber;
+    if (history == History::Record && cardShown_ && leaving >= 1 && leaving <= set_.TotalCards) {
+        if (history_.size() >= Remembered)
+            history_.erase(history_.begin(), history_.begin() + Remembered / 10);
+        history_.push_back(leaving);
+    }
     set_.CardNumber = number;
     if (storage::SharedSide side = set_.sharedSideA(number))
         display_.setSideA(std::move(side));
@@ -90,11 +106,36 @@ storage::CardCount StudySession::sequenceNext() const
     return next > set_.TotalCards || next < 1 ? 1 : next;
 }
 
+// Any card but the one on display, so that no card comes twice in a row: the draw picks among
+// the others, and those from the one on display on move up by one.
 storage::CardCount StudySession::randomCard()
 {
+    const storage::CardCount total = set_.TotalCards;
+    const storage::CardCount current = set_.CardNumber;
+    if (total <= 1)
+        return 1;
+    const bool onDisplay = cardShown_ && current >= 1 && current <= total;
+    const storage::CardCount choices = onDisplay ? total - 1 : total;
     const double draw = random_.next();
-    const auto drawn = static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(set_.TotalCards)));
-    return std::min(set_.TotalCards, drawn + 1);
+    const auto drawn =
+        std::min(choices - 1, static_cast<storage::CardCount>(std::floor(draw * static_cast<double>(choices))));
+    storage::CardCount card = drawn + 1;
+    if (onDisplay && card >= current)
+        ++card;
+    return card;
+}
+
+bool StudySession::previousQuestion()
+{
+    while (!history_.empty()) {
+        const storage::CardCount before = history_.back();
+        history_.pop_back();
+        if (before >= 1 && before <= set_.TotalCards) {
+            showQuestion(before, History::Skip);
+            return true;
+        }
+    }
+    return false;
 }
 
 void StudySession::revealAnswer()
@@ -128,7 +169,7 @@ void StudySession::strobeFirstQuestion()
 
 void StudySession::strobeAdvance()
 {
-    // Shuffled order draws any card, the one on display included; there is no wrap to apply.
+    // Shuffled order draws any card but the one on display; there is no wrap to apply.
     showQuestion(shuffled_ ? randomCard() : sequenceNext());
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace study {
 
@@ -53,6 +54,10 @@ public:
     JumpResult jump(std::optional<double> number);
     void strobeFirstQuestion(); // a strobe starts on the next card in order, shuffled or not
     void strobeAdvance();       // the strobe's advance: a random card when shuffled, no wrap
+    // Back to the question of the card shown before this one in the session, shuffled or not;
+    // false when there is none (the first card since the set was read).
+    bool previousQuestion();
+    bool hasPreviousCard() const { return !history_.empty(); }
     // After a strobe: the phase is what the card area shows.
     void takePhaseFromDisplay();
 
@@ -93,7 +98,8 @@ public:
 private:
     storage::CardCount sequenceNext() const;
     storage::CardCount randomCard();
-    void showQuestion(storage::CardCount number);
+    enum class History { Record, Skip };
+    void showQuestion(storage::CardCount number, History history = History::Record);
     bool recreateMissingSetFile();
     void showLastCardQuestion();
 
@@ -106,6 +112,9 @@ private:
     CardDisplay editedCard_;
     storage::CardCount editedNumber_ = 0; // the number of the card the edit screen opened on
     storage::ReadBack lastReadBack_;
+    // The cards shown before the one on display, since the set was last read; numbers only
+    // hold while the set is not read again.
+    std::vector<storage::CardCount> history_;
 };
 
 } // namespace study

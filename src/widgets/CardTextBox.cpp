@@ -3,8 +3,12 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
+#include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <limits>
 
 CardTextBox::CardTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -31,8 +35,11 @@ void CardTextBox::showSide(const ShownSide &side)
     // A long side is mostly one long word: broken anywhere, its lines are laid out in linear
     // time, where breaking at word boundaries takes time in the square of the word's length.
     setWordWrapMode(QTextOption::WrapAnywhere);
-    setPlainText(QStringLiteral("This side holds %1 characters; only its beginning is shown.\n%2\u2026")
-                     .arg(QLocale().toString(side.length), side.beginning));
+    // The count picks the plural form; a side longer than an int counts as the longest int.
+    const int count = static_cast<int>(std::min<qsizetype>(side.length, std::numeric_limits<int>::max()));
+    setPlainText(tr("This side holds %1 characters; only its beginning is shown.", nullptr, count)
+                     .arg(QLocale().toString(side.length))
+                 + QLatin1Char('\n') + side.beginning + QChar(0x2026));
     partShown_ = side;
 }
 

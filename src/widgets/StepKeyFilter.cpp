@@ -20,14 +20,42 @@ bool StepKeyFilter::takesTyping(const QWidget *control)
     return textBox && !textBox->isReadOnly();
 }
 
+void StepKeyFilter::keepOwnPressKeys(QWidget *control)
+{
+    ownPressKeys_.insert(control);
+}
+
 bool StepKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    // A button presses itself as Space comes back up: the release after a step taken by
+    // Space must not press the button that now has the focus.
+    const bool press = event->type() == QEvent::KeyPress;
+    if (!active_ || (!press && event->type() != QEvent::KeyRelease))
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!plain || (key->key() != Qt::Key_Right && key->key() != Qt::Key_PageDown))
+    if (!plain)
         return QObject::eventFilter(watched, event);
-    emit stepPressed();
-    return true;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        if (press)
+            emit stepPressed();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        if (press)
+            emit backPressed();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ownPressKeys_.contains(watched))
+            return QObject::eventFilter(watched, event);
+        if (press && !key->isAutoRepeat())
+            emit stepPressed();
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }

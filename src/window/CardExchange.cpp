@@ -8,6 +8,7 @@
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "storage/SetFile.h"
+#include "window/FailureReason.h"
 #include "window/ImportPreviewDialog.h"
 #include "window/Utf8Conversion.h"
 
@@ -18,8 +19,16 @@
 
 namespace {
 
-const QString ImportTitle = QStringLiteral("Import Cards");
-const QString ExportTitle = QStringLiteral("Export Set");
+// Titles translated when asked for, once the language is known.
+QString importTitle()
+{
+    return CardExchange::tr("Import Cards");
+}
+
+QString exportTitle()
+{
+    return CardExchange::tr("Export Set");
+}
 
 std::vector<std::string> questionsOf(const QString &set)
 {
@@ -49,18 +58,18 @@ void CardExchange::importCards()
 {
     OpenFileRequest request;
     request.initialFolder = workingFolder::current();
-    request.filter = QStringLiteral("Cards (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt|All Files (*)|*|");
+    request.filter =
+        QStringLiteral("%1 (*.csv;*.tsv;*.txt)|*.csv;*.tsv;*.txt|%2 (*)|*|").arg(tr("Cards"), tr("All Files"));
     const QString source = dialogs_.openFile(request);
     if (!source.isEmpty())
         importFrom(source);
 }
 
-bool CardExchange::importInsteadOfOpening(const QString &path)
+bool CardExchange::importInsteadOfOpening(const std::string &pathOnDisk)
 {
-    const std::string file = fileNameForDisk(path);
-    if (!storage::exists(file) || !exchange::isCardList(file))
+    if (!storage::exists(pathOnDisk) || !exchange::isCardList(pathOnDisk))
         return false;
-    importFrom(path);
+    importFrom(fileNameFromDisk(pathOnDisk));
     return true;
 }
 
@@ -77,10 +86,10 @@ void CardExchange::importFrom(const QString &sourcePath)
                             ? setOnDisplay
                             : QDir(workingFolder::current()).filePath(preview.newSetName() + QStringLiteral(".dfc"));
     if (!preview.intoSetOnDisplay() && storage::exists(fileNameForDisk(set))) {
-        dialogs_.messageBox(QStringLiteral("A set named %1 already exists. Choose another name, or open the set and "
-                                           "import into it.")
-                                .arg(preview.newSetName()),
-                            MessageButtons::Ok, MessageIcon::Warning, ImportTitle);
+        dialogs_.messageBox(
+            tr("A set named %1 already exists. Choose another name, or open the set and import into it.")
+                .arg(preview.newSetName()),
+            MessageButtons::Ok, MessageIcon::Warning, importTitle());
         return;
     }
 
@@ -97,9 +106,9 @@ void CardExchange::importFrom(const QString &sourcePath)
     const QString setName = QFileInfo(set).fileName();
     request.convertSetToUtf8 = [this, &setName](std::size_t cards) { return offerUtf8(setName, cards); };
     // A big file takes a while; a small one is done before the box would show.
-    QProgressDialog progress(QStringLiteral("Importing cards..."), QStringLiteral("Cancel"), 0, 100, window_);
+    QProgressDialog progress(tr("Importing cards..."), tr("Cancel"), 0, 100, window_);
     progress.setObjectName(QStringLiteral("frmImportProgress"));
-    progress.setWindowTitle(ImportTitle);
+    progress.setWindowTitle(importTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     request.progress = [&progress](int percent) {
@@ -111,26 +120,40 @@ void CardExchange::importFrom(const QString &sourcePath)
     if (result.cancelled)
         return;
     if (!result.done()) {
-        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error, ImportTitle);
+        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error,
+                            importTitle());
         return;
     }
-    QString said = QString::fromStdString(exchange::describeImport(result.counts));
+    // The same counts the command line reports, in the window's language.
+    QString said = tr("%n cards imported; %1 skipped: duplicates %2, empty questions %3", nullptr,
+                      static_cast<int>(result.counts.imported))
+                       .arg(result.counts.skipped())
+                       .arg(result.counts.duplicates)
+                       .arg(result.counts.emptyQuestions);
+    if (result.counts.unstorable > 0)
+        said += tr(", characters the set cannot hold %1").arg(result.counts.unstorable);
     if (result.hiddenBehindBlankLine)
-        said += QStringLiteral("\nA card with an empty question comes before them, so the set does not show them.");
-    dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+        said +=
+            QLatin1Char('\n') + tr("A card with an empty question comes before them, so the set does not show them.");
+    dialogs_.messageBox(said, MessageButtons::Ok, MessageIcon::Information, importTitle());
+    if (result.notConfirmedOnDisk) {
+        dialogs_.messageBox(
+            withReason(tr("The cards were imported."), result.notConfirmedOnDisk, QFileInfo(set).fileName()),
+            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+    }
     showSet_(set);
 }
 
 bool CardExchange::offerUtf8(const QString &setName, std::size_t cards)
 {
     const QString question =
-        QStringLiteral("The set file %1 is stored in Windows-1252, which cannot hold the characters of %2 of the cards "
-                       "to import.\n\nConvert the set to UTF-8, which holds every language? All its cards stay as "
-                       "they are, but older copies of Mnemoria would show them garbled. If you choose No, those cards "
-                       "are skipped and the others imported.")
-            .arg(setName)
-            .arg(cards);
-    return dialogs_.messageBox(question, MessageButtons::YesNo, MessageIcon::Question, Utf8Conversion::Title)
+        tr("The set file %1 is stored in Windows-1252, which cannot hold the characters of %n of the cards to "
+           "import.\n\nConvert the set to UTF-8, which holds every language? All its cards stay as they are, but "
+           "older copies of Mnemoria would show them garbled. If you choose No, those cards are skipped and the others "
+           "imported.",
+           nullptr, static_cast<int>(cards))
+            .arg(setName);
+    return dialogs_.messageBox(question, MessageButtons::YesNo, MessageIcon::Question, Utf8Conversion::title())
            == MessageAnswer::Yes;
 }
 
@@ -141,8 +164,9 @@ void CardExchange::exportSet()
         return;
     OpenFileRequest request;
     request.initialFolder = workingFolder::current();
-    request.filter = QStringLiteral("Tab-separated text for flashcard programs (*.txt)|*.txt|Comma-separated values "
-                                    "for spreadsheets (*.csv)|*.csv|");
+    request.filter =
+        QStringLiteral("%1 (*.txt)|*.txt|%2 (*.csv)|*.csv|")
+            .arg(tr("Tab-separated text for flashcard programs"), tr("Comma-separated values for spreadsheets"));
     const QString file = dialogs_.saveFile(request);
     if (file.isEmpty())
         return;
@@ -150,9 +174,11 @@ void CardExchange::exportSet()
     const exchange::ExportResult result =
         exchange::exportSet(fileNameForDisk(set), target, exchange::exportFormatFor(target));
     if (!result.error.empty()) {
-        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error, ExportTitle);
+        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error,
+                            exportTitle());
         return;
     }
-    dialogs_.messageBox(QStringLiteral("%1 cards exported into %2").arg(result.cards).arg(QFileInfo(file).fileName()),
-                        MessageButtons::Ok, MessageIcon::Information, ExportTitle);
+    dialogs_.messageBox(
+        tr("%n cards exported into %1", nullptr, static_cast<int>(result.cards)).arg(QFileInfo(file).fileName()),
+        MessageButtons::Ok, MessageIcon::Information, exportTitle());
 }

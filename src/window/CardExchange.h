@@ -22,8 +22,8 @@ public:
     void importCards();
     void exportSet();
     // A file handed over as a set that is really a list of cards gets the import preview;
-    // true when it did.
-    bool importInsteadOfOpening(const QString &path);
+    // true when it did. The path is the bytes of its name on disk.
+    bool importInsteadOfOpening(const std::string &pathOnDisk);
 
 private:
     void importFrom(const QString &sourcePath);

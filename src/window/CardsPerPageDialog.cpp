@@ -13,7 +13,7 @@ CardsPerPageDialog::CardsPerPageDialog(int cardsPerPage, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgPrintSet"));
-    setWindowTitle(QStringLiteral("Print Set"));
+    setWindowTitle(tr("Print Set"));
 
     cardsPerPageBox = new QSpinBox(this);
     cardsPerPageBox->setObjectName(QStringLiteral("spnCardsPerPage"));
@@ -21,12 +21,11 @@ CardsPerPageDialog::CardsPerPageDialog(int cardsPerPage, QWidget *parent)
     cardsPerPageBox->setValue(cardsPerPage);
 
     auto *explanation = new QLabel(
-        QStringLiteral("Each card is printed as a strip, its question and its answer on either side of a fold line."),
-        this);
+        tr("Each card is printed as a strip, its question and its answer on either side of a fold line."), this);
     explanation->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Cards per page:"), cardsPerPageBox);
+    form->addRow(tr("&Cards per page:"), cardsPerPageBox);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

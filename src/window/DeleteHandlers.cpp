@@ -2,6 +2,7 @@
 #include "platform/SetFileText.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
 
 #include <QLabel>
@@ -16,8 +17,8 @@ void MainWindow::onDeleteCard()
     if (refusedForShownCard(session_.refusalForShownCard()))
         return;
     const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"));
+        tr("The Flashcard displayed will be permanently removed. Would you like to continue?"),
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
     const std::string deletedQuestion = session_.display().sideA();
@@ -25,18 +26,18 @@ void MainWindow::onDeleteCard()
     if (result.outcome == study::CardOutcome::Removed)
         reviewCommands_->cardDeleted(deletedQuestion);
     if (result.outcome == study::CardOutcome::WriteFailed) {
-        report(withReason(QStringLiteral("The flashcard was not deleted: the set file %1 could not be rewritten.")
-                              .arg(setFileName()),
-                          result.error, setFileName()),
-               QStringLiteral("Not Deleted"));
+        report(
+            withReason(tr("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
+                       result.error, setFileName()),
+            tr("Not Deleted"));
         return;
     }
     // A card no record holds any more was not deleted either: the set file changed meanwhile.
     if (result.outcome == study::CardOutcome::NotFound) {
-        report(QStringLiteral("The flashcard was not deleted: the set file %1 no longer holds the flashcard as it "
-                              "was shown. It was changed by another program.")
+        report(tr("The flashcard was not deleted: the set file %1 no longer holds the flashcard as it "
+                  "was shown. It was changed by another program.")
                    .arg(setFileName()),
-               QStringLiteral("Not Deleted"));
+               tr("Not Deleted"));
         return;
     }
     if (refusedForShownCard(result.outcome))
@@ -58,12 +59,11 @@ void MainWindow::onDeleteCard()
     showScreenState();
     // Deleted, but not known to be on the disk: that is no plain success.
     if (result.error) {
-        services_.dialogs->messageBox(
-            withReason(QStringLiteral("The flashcard was deleted."), result.error, setFileName()), MessageButtons::Ok,
-            MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(withReason(tr("The flashcard was deleted."), result.error, setFileName()),
+                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
         return;
     }
-    services_.dialogs->messageBox(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None);
 }
 
 // Each card read shows itself with both sides and its number, so what stays on display is the
@@ -96,14 +96,15 @@ void MainWindow::onDeleteSet()
 {
     state_.editOffered = false;
     showScreenState();
-    const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()), MessageButtons::YesNo,
-        MessageIcon::Warning, QStringLiteral("Caution!"));
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(tr("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFileName()),
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
 
     const QString deletedName = setFileName();
     const std::string deletedFile = session_.setFileName();
+    const QString deletedPath = setPath();
     std::function<bool(const std::string &)> moveToTrash;
     if (services_.moveToTrash)
         moveToTrash = [this](const std::string &file) { return services_.moveToTrash(fileNameFromDisk(file)); };
@@ -117,18 +118,18 @@ void MainWindow::onDeleteSet()
         outcome = session_.deleteSet(nullptr);
     }
     if (outcome == study::DeleteSetOutcome::Failed) {
-        report(QStringLiteral("The set file %1 could not be deleted, so the set stays open.").arg(deletedName),
-               QStringLiteral("Not Deleted"));
+        report(tr("The set file %1 could not be deleted, so the set stays open.").arg(deletedName), tr("Not Deleted"));
         return;
     }
     // The review log goes where the set went: to the trash, or for good.
     reviewCommands_->setDeleted(deletedFile, outcome == study::DeleteSetOutcome::Deleted && !deletedForGood
                                                  ? moveToTrash
                                                  : std::function<bool(const std::string &)>());
+    recentSets_->forget(deletedPath);
     setCardNumberText(QString());
     setCaptionLabel->clear();
     setNameLabel->clear();
-    services_.dialogs->messageBox(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
     emptyWindowOfDeletedSet();
 }
 
@@ -137,9 +138,8 @@ void MainWindow::onDeleteSet()
 bool MainWindow::confirmDeletingForGood(const QString &setName)
 {
     return services_.dialogs->messageBox(
-               QStringLiteral("The set file %1 cannot be moved to the trash. Do you want to delete it for good?")
-                   .arg(setName),
-               MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"))
+               tr("The set file %1 cannot be moved to the trash. Do you want to delete it for good?").arg(setName),
+               MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"))
            == MessageAnswer::Yes;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 // The edit screen: the card on display changed and written back as the set's last card.
 
@@ -17,10 +16,10 @@ void MainWindow::onEditCard()
     // saved cut: such a card is not edited at all.
     if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display(), session_.encoding())) {
         services_.dialogs->messageBox(
-            QStringLiteral("This flashcard is too long to edit: a side of more than %1 characters cannot be shown "
-                           "whole in the edit boxes. The flashcard stays as it is.")
-                .arg(QLocale().toString(CardTextBox::WholeSideLimit)),
-            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Too Long To Edit"));
+            tr("This flashcard is too long to edit: a side of more than %Ln characters cannot be shown "
+               "whole in the edit boxes. The flashcard stays as it is.",
+               nullptr, static_cast<int>(CardTextBox::WholeSideLimit)),
+            MessageButtons::Ok, MessageIcon::Information, tr("Too Long To Edit"));
         return;
     }
     if (refusedForShownCard(session_.beginEdit()))
@@ -47,9 +46,9 @@ void MainWindow::onSaveEdit()
     const study::CardResult result = session_.saveEdit(sides->first, sides->second);
     switch (result.outcome) {
     case study::CardOutcome::EmptySide:
-        services_.dialogs->messageBox(QStringLiteral("Both Side A and Side B must contain content. Click the exit "
-                                                     "button to leave without making changes."),
-                                      MessageButtons::Ok, MessageIcon::Error, QStringLiteral("Important"));
+        services_.dialogs->messageBox(tr("Both Side A and Side B must contain content. Click the exit "
+                                         "button to leave without making changes."),
+                                      MessageButtons::Ok, MessageIcon::Error, tr("Important"));
         return;
     case study::CardOutcome::Duplicate:
     case study::CardOutcome::DuplicateCheckFailed:
@@ -57,16 +56,16 @@ void MainWindow::onSaveEdit()
         return;
     case study::CardOutcome::WriteFailed:
         // Nothing was written: the edit screen stays with what was typed.
-        reportWriteFailure(result, QStringLiteral("Your changes were not saved: they could not be written to the set "
-                                                  "file %1, which still holds the flashcard as it was.")
+        reportWriteFailure(result, tr("Your changes were not saved: they could not be written to the set "
+                                      "file %1, which still holds the flashcard as it was.")
                                        .arg(setFileName()));
         return;
     case study::CardOutcome::NotFound:
         // Nothing was written: the card as it was shown is no longer in the file.
-        report(QStringLiteral("Your changes were not saved: the set file %1 no longer holds the flashcard as it was "
-                              "shown. It was changed by another program.")
+        report(tr("Your changes were not saved: the set file %1 no longer holds the flashcard as it was "
+                  "shown. It was changed by another program.")
                    .arg(setFileName()),
-               QStringLiteral("Not Saved"));
+               tr("Not Saved"));
         return;
     case study::CardOutcome::Edited:
         reviewCommands_->cardEdited(oldQuestion, sides->first);
@@ -84,19 +83,18 @@ void MainWindow::reportEdit(const study::CardResult &result)
 {
     if (result.outcome == study::CardOutcome::Edited && result.error) {
         // Edited, but not known to be on the disk: that is no plain success.
-        services_.dialogs->messageBox(
-            withReason(QStringLiteral("Your flashcard was edited."), result.error, setFileName()), MessageButtons::Ok,
-            MessageIcon::Warning, notFlushedTitle());
+        services_.dialogs->messageBox(withReason(tr("Your flashcard was edited."), result.error, setFileName()),
+                                      MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
     } else if (result.hiddenBehindBlankLine) {
         services_.dialogs->messageBox(
-            QStringLiteral("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
-                           "question before it, so the edited card will not be shown when the set is opened.")
+            tr("Your flashcard was edited, but the set file %1 holds a blank line or a card without a "
+               "question before it, so the edited card will not be shown when the set is opened.")
                 .arg(setFileName()),
-            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+            MessageButtons::Ok, MessageIcon::Warning, tr("Flashcard Hidden"));
     } else {
-        services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Edited Successfully In Flashard Set ")
-                                          + setFileName(),
-                                      MessageButtons::Ok, MessageIcon::None);
+        services_.dialogs->messageBox(
+            tr("Your Flashcard Was Edited Successfully In Flashard Set %1").arg(setFileName()), MessageButtons::Ok,
+            MessageIcon::None);
     }
 }
 
@@ -124,17 +122,17 @@ void MainWindow::onExitEditScreen()
 bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &refusal)
 {
     if (refusal == study::CardOutcome::NoCardShown) {
-        services_.dialogs->messageBox(QStringLiteral("No flashcard is on display: there is nothing to change or "
-                                                     "delete."),
-                                      MessageButtons::Ok, MessageIcon::Information, QStringLiteral("No Flashcard"));
+        services_.dialogs->messageBox(tr("No flashcard is on display: there is nothing to change or "
+                                         "delete."),
+                                      MessageButtons::Ok, MessageIcon::Information, tr("No Flashcard"));
         return true;
     }
     if (refusal == study::CardOutcome::CardNotLoaded) {
         services_.dialogs->messageBox(
-            QStringLiteral("Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be "
-                           "shown, and the card boxes still show flashcard 1000. Nothing was changed.")
+            tr("Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be "
+               "shown, and the card boxes still show flashcard 1000. Nothing was changed.")
                 .arg(session_.cardNumber()),
-            MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Flashcard Not Loaded"));
+            MessageButtons::Ok, MessageIcon::Information, tr("Flashcard Not Loaded"));
         return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "window/FailureReason.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The system's own words for the error after the sentence, where it gave some.
@@ -7,7 +9,8 @@ QString withSystemText(const QString &sentence, const storage::FileError &error)
 {
     if (error.detail.empty())
         return sentence;
-    const QString systemText = QStringLiteral("The system reported: %1.").arg(QString::fromStdString(error.detail));
+    const QString systemText = QCoreApplication::translate("FailureReason", "The system reported: %1.")
+                                   .arg(QString::fromStdString(error.detail));
     return sentence.isEmpty() ? systemText : sentence + QLatin1Char(' ') + systemText;
 }
 
@@ -17,28 +20,35 @@ QString failureReason(const storage::FileError &error, const QString &setName)
 {
     switch (error.reason) {
     case storage::Failure::NotOrdinaryFile:
-        return QStringLiteral("%1 is a folder or a special file, not a set file.").arg(setName);
+        return QCoreApplication::translate("FailureReason", "%1 is a folder or a special file, not a set file.")
+            .arg(setName);
     case storage::Failure::ReadOnly:
-        return QStringLiteral("The set file %1 is read-only.").arg(setName);
+        return QCoreApplication::translate("FailureReason", "The set file %1 is read-only.").arg(setName);
     case storage::Failure::Locked:
-        return QStringLiteral("Another copy of Mnemoria is changing the set file %1 right now. Please try again in a "
-                              "moment.")
+        return QCoreApplication::translate(
+                   "FailureReason",
+                   "Another copy of Mnemoria is changing the set file %1 right now. Please try again in a "
+                   "moment.")
             .arg(setName);
     case storage::Failure::NameTooLong:
-        return QStringLiteral("The name %1 is too long for a file name.").arg(setName);
+        return QCoreApplication::translate("FailureReason", "The name %1 is too long for a file name.").arg(setName);
     case storage::Failure::Missing:
-        return QStringLiteral("The set file %1 is no longer in the working folder.").arg(setName);
+        return QCoreApplication::translate("FailureReason", "The set file %1 is no longer in the working folder.")
+            .arg(setName);
     case storage::Failure::PlantedLink:
-        return QStringLiteral("%1 is a link that another user made in a folder that others may write to. Mnemoria "
-                              "does not change the file it leads to.")
+        return QCoreApplication::translate("FailureReason",
+                                           "%1 is a link that another user made in a folder that others may write "
+                                           "to. Mnemoria does not change the file it leads to.")
             .arg(setName);
     case storage::Failure::DanglingLink:
-        return QStringLiteral("%1 is a link to a file that does not exist. Mnemoria does not create files through "
-                              "links.")
+        return QCoreApplication::translate("FailureReason", "%1 is a link to a file that does not exist. Mnemoria "
+                                                            "does not create files through links.")
             .arg(setName);
     case storage::Failure::NotFlushed:
-        return withSystemText(QStringLiteral("The system could not confirm that the change to the set file %1 "
-                                             "reached the disk, so it may be lost if the power fails.")
+        return withSystemText(QCoreApplication::translate("FailureReason",
+                                                          "The system could not confirm that the change to the set "
+                                                          "file %1 reached the disk, so it may be lost if the power "
+                                                          "fails.")
                                   .arg(setName),
                               error);
     case storage::Failure::Io:
@@ -55,5 +65,5 @@ QString withReason(const QString &whatFailed, const std::optional<storage::FileE
 
 QString notFlushedTitle()
 {
-    return QStringLiteral("Not Confirmed on Disk");
+    return QCoreApplication::translate("FailureReason", "Not Confirmed on Disk");
 }

@@ -23,7 +23,9 @@ struct NamedSeparator {
     const char *caption;
     const char *separator;
 };
-constexpr NamedSeparator NamedSeparators[] = {{"Tab", "\t"}, {"Comma", ","}, {"Semicolon", ";"}};
+constexpr NamedSeparator NamedSeparators[] = {{QT_TRANSLATE_NOOP("ImportPreviewDialog", "Tab"), "\t"},
+                                              {QT_TRANSLATE_NOOP("ImportPreviewDialog", "Comma"), ","},
+                                              {QT_TRANSLATE_NOOP("ImportPreviewDialog", "Semicolon"), ";"}};
 constexpr int OtherSeparator = 3;
 
 QString fromUtf8(const std::string &text)
@@ -42,7 +44,7 @@ ImportPreviewDialog::ImportPreviewDialog(QString sourcePath, const QString &setO
                       && exchange::setEncodingOfFile(fileNameForDisk(setOnDisplay)) == exchange::SetEncoding::Utf8)
 {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowTitle(QStringLiteral("Import Cards"));
+    setWindowTitle(tr("Import Cards"));
     createControls(setOnDisplay);
     loaded_ = exchange::loadSource(fileNameForDisk(sourcePath_), std::nullopt, PreviewBytes, true);
     showGuesses();
@@ -52,7 +54,7 @@ ImportPreviewDialog::ImportPreviewDialog(QString sourcePath, const QString &setO
 void ImportPreviewDialog::createControls(const QString &setOnDisplay)
 {
     auto *layout = new QVBoxLayout(this);
-    auto *fileLabel = new QLabel(QStringLiteral("Cards from %1").arg(QFileInfo(sourcePath_).fileName()), this);
+    auto *fileLabel = new QLabel(tr("Cards from %1").arg(QFileInfo(sourcePath_).fileName()), this);
     fileLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(fileLabel);
 
@@ -60,55 +62,55 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     encodingBox = new QComboBox(this);
     encodingBox->setObjectName(QStringLiteral("cboEncoding"));
     encodingBox->addItem(QStringLiteral("UTF-8"), static_cast<int>(exchange::SourceEncoding::Utf8));
-    encodingBox->addItem(QStringLiteral("UTF-16 (little-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16LE));
-    encodingBox->addItem(QStringLiteral("UTF-16 (big-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16BE));
+    encodingBox->addItem(tr("UTF-16 (little-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16LE));
+    encodingBox->addItem(tr("UTF-16 (big-endian)"), static_cast<int>(exchange::SourceEncoding::Utf16BE));
     encodingBox->addItem(QStringLiteral("Windows-1252"), static_cast<int>(exchange::SourceEncoding::Windows1252));
-    form->addRow(QStringLiteral("&Encoding:"), encodingBox);
+    form->addRow(tr("&Encoding:"), encodingBox);
 
     auto *separatorRow = new QHBoxLayout;
     separatorBox = new QComboBox(this);
     separatorBox->setObjectName(QStringLiteral("cboSeparator"));
     for (const NamedSeparator &named : NamedSeparators)
-        separatorBox->addItem(QString::fromLatin1(named.caption));
-    separatorBox->addItem(QStringLiteral("Other text"));
+        separatorBox->addItem(tr(named.caption));
+    separatorBox->addItem(tr("Other text"));
     separatorEntry = new QLineEdit(this);
     separatorEntry->setObjectName(QStringLiteral("txtSeparator"));
-    separatorEntry->setAccessibleName(QStringLiteral("Separator text"));
+    separatorEntry->setAccessibleName(tr("Separator text"));
     separatorRow->addWidget(separatorBox);
     separatorRow->addWidget(separatorEntry);
     // A row of a layout takes no access key of its own: the label leads to the choice.
-    auto *separatorLabel = new QLabel(QStringLiteral("&Between question and answer:"), this);
+    auto *separatorLabel = new QLabel(tr("&Between question and answer:"), this);
     separatorLabel->setBuddy(separatorBox);
     form->addRow(separatorLabel, separatorRow);
 
     cardSeparatorEntry = new QLineEdit(this);
     cardSeparatorEntry->setObjectName(QStringLiteral("txtCardSeparator"));
-    cardSeparatorEntry->setPlaceholderText(QStringLiteral("a line end"));
-    form->addRow(QStringLiteral("Between &cards:"), cardSeparatorEntry);
+    cardSeparatorEntry->setPlaceholderText(tr("a line end"));
+    form->addRow(tr("Between &cards:"), cardSeparatorEntry);
 
-    htmlBox = new QCheckBox(QStringLiteral("Sides are &HTML"), this);
+    htmlBox = new QCheckBox(tr("Sides are &HTML"), this);
     htmlBox->setObjectName(QStringLiteral("chkHtml"));
     form->addRow(QString(), htmlBox);
 
     auto *targetRow = new QHBoxLayout;
-    newSetOption = new QRadioButton(QStringLiteral("Into a &new set:"), this);
+    newSetOption = new QRadioButton(tr("Into a &new set:"), this);
     newSetOption->setObjectName(QStringLiteral("optNewSet"));
     newSetEntry = new QLineEdit(QFileInfo(sourcePath_).completeBaseName(), this);
     newSetEntry->setObjectName(QStringLiteral("txtSetName"));
-    newSetEntry->setAccessibleName(QStringLiteral("Name of the new set"));
-    shownSetOption = new QRadioButton(QStringLiteral("Into the set on &display"), this);
+    newSetEntry->setAccessibleName(tr("Name of the new set"));
+    shownSetOption = new QRadioButton(tr("Into the set on &display"), this);
     shownSetOption->setObjectName(QStringLiteral("optShownSet"));
     shownSetOption->setEnabled(!setOnDisplay.isEmpty());
     (setOnDisplay.isEmpty() ? newSetOption : shownSetOption)->setChecked(true);
     targetRow->addWidget(newSetOption);
     targetRow->addWidget(newSetEntry);
     targetRow->addWidget(shownSetOption);
-    form->addRow(QStringLiteral("Cards go:"), targetRow);
+    form->addRow(tr("Cards go:"), targetRow);
     layout->addLayout(form);
 
     previewGrid = new QTableWidget(0, 2, this);
     previewGrid->setObjectName(QStringLiteral("grdPreview"));
-    previewGrid->setHorizontalHeaderLabels({QStringLiteral("Question"), QStringLiteral("Answer")});
+    previewGrid->setHorizontalHeaderLabels({tr("Question"), tr("Answer")});
     previewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     previewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewGrid->setWordWrap(true);
@@ -121,7 +123,7 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     layout->addWidget(summaryLabel);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdImport"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(buttons);
@@ -212,7 +214,7 @@ void ImportPreviewDialog::refresh()
     exchange::Source source = *loaded_.source;
     source.format = format();
     if (source.format.fieldSeparator.empty()) {
-        summaryLabel->setText(QStringLiteral("Type the text between question and answer."));
+        summaryLabel->setText(tr("Type the text between question and answer."));
         importButton->setEnabled(false);
         return;
     }
@@ -242,22 +244,22 @@ void ImportPreviewDialog::refresh()
     showCards(plan, utf8);
 
     QStringList lines;
-    QString counts = QStringLiteral("%1 cards will be added; %2 skipped: duplicates %3, empty questions %4")
-                         .arg(plan.counts.imported)
+    QString counts = tr("%n cards will be added; %1 skipped: duplicates %2, empty questions %3", nullptr,
+                        static_cast<int>(plan.counts.imported))
                          .arg(plan.counts.skipped())
                          .arg(plan.counts.duplicates)
                          .arg(plan.counts.emptyQuestions);
     if (plan.counts.unstorable > 0)
-        counts += QStringLiteral(", characters the set cannot hold %1 (you will be asked whether to convert the set "
-                                 "to UTF-8 for them)")
+        counts += tr(", characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 "
+                     "for them)")
                       .arg(plan.counts.unstorable);
     if (source.cutOff)
-        counts += QStringLiteral(" (in the first MB of the file; the rest is read when importing)");
+        counts += tr(" (in the first MB of the file; the rest is read when importing)");
     lines << counts + QLatin1Char('.');
     if (plan.widestRow > 2)
-        lines << QStringLiteral("Columns beyond the second are ignored.");
+        lines << tr("Columns beyond the second are ignored.");
     if (exchange::separatorNeverOccurs(rows))
-        lines << QStringLiteral("The separator never occurs: every card gets an empty answer.");
+        lines << tr("The separator never occurs: every card gets an empty answer.");
     summaryLabel->setText(lines.join(QLatin1Char('\n')));
     importButton->setEnabled(intoShown || !newSetName().isEmpty());
 }

@@ -13,9 +13,21 @@
 
 namespace {
 
-const QString AddFlashcardsTitle = QStringLiteral("Add Flashcards");
-const QString NotSavedTitle = QStringLiteral("Not Saved");
-const QString NotCreatedTitle = QStringLiteral("Not Created");
+// Titles shared by several boxes; translated when asked for, once the language is known.
+QString addFlashcardsTitle()
+{
+    return MainWindow::tr("Add Flashcards");
+}
+
+QString notSavedTitle()
+{
+    return MainWindow::tr("Not Saved");
+}
+
+QString notCreatedTitle()
+{
+    return MainWindow::tr("Not Created");
+}
 
 std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 {
@@ -26,8 +38,8 @@ std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 
 void MainWindow::onCreateSet()
 {
-    const QString name = services_.dialogs->inputBox(QStringLiteral("Give your flashcard set a name and click OK"),
-                                                     QStringLiteral("Flashcard Set Name"));
+    const QString name =
+        services_.dialogs->inputBox(tr("Give your flashcard set a name and click OK"), tr("Flashcard Set Name"));
     if (name.isEmpty())
         return;
     const std::string nameOnDisk = fileNameForDisk(name);
@@ -35,23 +47,27 @@ void MainWindow::onCreateSet()
     const study::CreateResult created = study::StudySession::createSet(nameOnDisk);
     switch (created.outcome) {
     case study::CreateOutcome::NameRefused:
-        report(QStringLiteral("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
-                              "the working folder. Please choose another name."),
-               NotCreatedTitle);
+        report(tr("A set name cannot contain / or \\ and cannot be . or .. because every set is a file in "
+                  "the working folder. Please choose another name."),
+               notCreatedTitle());
         return;
     case study::CreateOutcome::Exists:
-        if (services_.dialogs->messageBox(
-                QStringLiteral("That file already exists. Would you like to add more flashcards to it?"),
-                MessageButtons::YesNo, MessageIcon::Question, QStringLiteral("Please Reply"))
+        if (services_.dialogs->messageBox(tr("That file already exists. Would you like to add more flashcards to it?"),
+                                          MessageButtons::YesNo, MessageIcon::Question, tr("Please Reply"))
             == MessageAnswer::Yes)
             enterInputScreen(setFile);
         return;
     case study::CreateOutcome::CreateFailed:
-        report(withReason(QStringLiteral("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)),
-                          created.error, fileNameFromDisk(setFile)),
-               NotCreatedTitle);
+        report(withReason(tr("The set file %1 could not be created.").arg(fileNameFromDisk(setFile)), created.error,
+                          fileNameFromDisk(setFile)),
+               notCreatedTitle());
         return;
     case study::CreateOutcome::Created:
+        // Made, but not known to be on the disk: the user hears of it before typing cards in.
+        if (created.error)
+            services_.dialogs->messageBox(withReason(tr("The set file %1 was created.").arg(fileNameFromDisk(setFile)),
+                                                     created.error, fileNameFromDisk(setFile)),
+                                          MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
         enterInputScreen(setFile);
         return;
     }
@@ -69,6 +85,7 @@ void MainWindow::enterInputScreen(const std::string &setFile)
     // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
     // here finds no card on display.
     session_.startInput(setFile);
+    clearEntryBoxes();
     showCardArea();
     untickStudyBoxes();
     jumpEntry->clear();
@@ -93,18 +110,22 @@ void MainWindow::onSaveCard()
     switch (result.outcome) {
     case study::CardOutcome::Added:
         clearEntryBoxes();
-        if (result.hiddenBehindBlankLine)
+        if (result.error)
+            // Added, but not known to be on the disk: that is no plain success.
+            services_.dialogs->messageBox(withReason(tr("Your flashcard was added."), result.error, setFileName()),
+                                          MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        else if (result.hiddenBehindBlankLine)
             warnOfHiddenCard();
         else
-            services_.dialogs->messageBox(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set ")
-                                              + setFileName(),
-                                          MessageButtons::Ok, MessageIcon::None);
+            services_.dialogs->messageBox(
+                tr("Your Flashcard Was Entered Successfully Into Flash Set %1").arg(setFileName()), MessageButtons::Ok,
+                MessageIcon::None);
         sideAEntry->setFocus();
         break;
     case study::CardOutcome::WriteFailed:
         // The typed card stays in the boxes, so nothing is lost by trying again.
-        reportWriteFailure(result, QStringLiteral("Your flashcard was not saved: it could not be written to the set "
-                                                  "file %1.")
+        reportWriteFailure(result, tr("Your flashcard was not saved: it could not be written to the set "
+                                      "file %1.")
                                        .arg(setFileName()));
         break;
     default:
@@ -117,11 +138,10 @@ void MainWindow::onSaveCard()
 void MainWindow::warnOfHiddenCard()
 {
     services_.dialogs->messageBox(
-        QStringLiteral(
-            "Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
-            "without a question earlier in the file ends the set there.")
+        tr("Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card "
+           "without a question earlier in the file ends the set there.")
             .arg(setFileName()),
-        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+        MessageButtons::Ok, MessageIcon::Warning, tr("Flashcard Hidden"));
 }
 
 // The messages shared by saving a new card and saving an edit.
@@ -129,18 +149,18 @@ void MainWindow::reportWriteFailure(const study::CardResult &result, const QStri
 {
     switch (result.outcome) {
     case study::CardOutcome::Duplicate:
-        services_.dialogs->messageBox(QStringLiteral("Duplicate question. Please type a different question."),
-                                      MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
+        services_.dialogs->messageBox(tr("Duplicate question. Please type a different question."), MessageButtons::Ok,
+                                      MessageIcon::Information, tr("Information"));
         break;
     case study::CardOutcome::DuplicateCheckFailed:
-        report(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be read to look for "
-                                         "the same question.")
+        report(withReason(tr("Your flashcard was not saved: the set file %1 could not be read to look for "
+                             "the same question.")
                               .arg(setFileName()),
                           result.error, setFileName()),
-               NotSavedTitle);
+               notSavedTitle());
         break;
     case study::CardOutcome::WriteFailed:
-        report(withReason(prompt, result.error, setFileName()), NotSavedTitle);
+        report(withReason(prompt, result.error, setFileName()), notSavedTitle());
         break;
     default:
         break;
@@ -162,25 +182,30 @@ std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 
 void MainWindow::askToLeaveWithoutData()
 {
+    // With one side typed, leaving throws that side away: Return must not.
     const MessageAnswer answer =
-        services_.dialogs->messageBox(QStringLiteral("You have not entered any data, would you like to exit?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
+        services_.dialogs->messageBox(tr("You have not entered any data, would you like to exit?"),
+                                      entryBoxesHoldText() ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
+                                      MessageIcon::None, addFlashcardsTitle());
     if (answer == MessageAnswer::No)
         return;
     session_.dropCard();
+    clearEntryBoxes();
     closeEntryScreen();
     setSetLabelsShown(false);
     state_.setCommands = SetCommands::None;
     showScreenState();
 }
 
+// Only typed text is lost by leaving: with empty boxes there is nothing to ask about.
 void MainWindow::onExitInputScreen()
 {
-    const MessageAnswer answer =
-        services_.dialogs->messageBox(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddFlashcardsTitle);
-    if (answer == MessageAnswer::No)
+    if (entryBoxesHoldText()
+        && services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"),
+                                         MessageButtons::YesNoDefaultNo, MessageIcon::None, addFlashcardsTitle())
+               == MessageAnswer::No)
         return;
+    clearEntryBoxes();
     leaveInputScreen(session_.reloadAfterInput());
 }
 
@@ -208,11 +233,10 @@ void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
         break;
     case study::ReloadOutcome::LastCard:
         showLastCardQuestion();
-        // What was typed on the input screen stays for the next time it opens.
-        if (fromEdit)
-            clearEntryBoxes();
         break;
     }
+    // What was typed never joins a card of the next visit, which may be to another set.
+    clearEntryBoxes();
     showScreenState();
 }
 
@@ -241,4 +265,9 @@ void MainWindow::clearEntryBoxes()
 {
     sideAEntry->clear();
     sideBEntry->clear();
+}
+
+bool MainWindow::entryBoxesHoldText() const
+{
+    return !sideAEntry->cardText().isEmpty() || !sideBEntry->cardText().isEmpty();
 }

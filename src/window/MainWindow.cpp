@@ -1,16 +1,24 @@
 #include "window/MainWindow.h"
 
 #include "platform/DesktopTrash.h"
+#include "platform/FileSettings.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
 #include "study/SeededRandomSource.h"
+#include "widgets/CardTextBox.h"
 #include "window/PrintCommands.h"
+#include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
+#include "window/ShuffleChoice.h"
+#include "window/TypedTextGuard.h"
+#include "window/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -18,6 +26,7 @@ struct RealServices {
     QtDialogs dialogs;
     QtTimerFactory timers;
     QtPrinter printer;
+    FileSettings settings{FileSettings::userFilePath()};
 };
 
 namespace {
@@ -28,6 +37,7 @@ Services realServicesFor(RealServices &real)
     services.dialogs = &real.dialogs;
     services.timers = &real.timers;
     services.printer = &real.printer;
+    services.settings = &real.settings;
     services.random = &study::SeededRandomSource::processWide();
     services.applicationFolder = QCoreApplication::applicationDirPath();
     services.moveToTrash = &desktopTrash::moveToTrash;
@@ -43,6 +53,11 @@ MainWindow::MainWindow()
 {
     realServices_->dialogs.setParent(this);
     createWindow();
+    // Each start shuffles anew, unless the user asked for the order every run shares.
+    if (shuffleChoice_->repeatable())
+        study::SeededRandomSource::processWide().restartRepeatable();
+    else
+        study::SeededRandomSource::processWide().restartFresh();
     showScreenState();
 }
 
@@ -50,11 +65,27 @@ MainWindow::MainWindow(Services services)
     : services_(std::move(services))
     , session_(*services_.random)
 {
+    if (!services_.settings) {
+        ownSettings_ = std::make_unique<FileSettings>(QString());
+        services_.settings = ownSettings_.get();
+    }
     createWindow();
     showScreenState();
 }
 
 MainWindow::~MainWindow() = default;
+
+QString MainWindow::setPath() const
+{
+    if (session_.setFileName().empty())
+        return {};
+    return QFileInfo(QDir::current(), setFileName()).absoluteFilePath();
+}
+
+storage::CardCount MainWindow::cardReached() const
+{
+    return session_.cardShown() ? session_.cardNumber() : 0;
+}
 
 QString MainWindow::editOldSideA() const
 {
@@ -68,7 +99,23 @@ QString MainWindow::editOldSideB() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Every change is already in its set file: nothing to ask, nothing to save.
+    // Every change is already in its set file; only a card being typed is not.
+    if (!typedTextGuard_->userLetsGo()) {
+        event->ignore();
+        return;
+    }
     strobe_->stop();
+    recentSets_->leftAt(setPath(), cardReached());
+    windowPlacement::remember(*this, *services_.settings);
     event->accept();
+}
+
+// A new card is at risk once anything is typed; an edited one once it differs from the card.
+bool MainWindow::typedTextAtRisk() const
+{
+    if (state_.screen == Screen::Input)
+        return entryBoxesHoldText();
+    if (state_.screen == Screen::Edit)
+        return sideAEntry->document()->isModified() || sideBEntry->document()->isModified();
+    return false;
 }

@@ -10,11 +10,13 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 class CardExchange;
 class CardTextBox;
+class CardTextLook;
 class FocusFrame;
 class GradeBar;
 class LineShape;
@@ -30,7 +32,12 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStyle;
+class RecentSets;
 class RoundedShape;
+class Settings;
+class ShuffleChoice;
+class StepKeyFilter;
+class TypedTextGuard;
 struct RealServices;
 
 // The one window (object name frmFlash). It builds the controls, turns each action into a call
@@ -50,15 +57,20 @@ public:
     // becomes the working folder. A path that leads to no readable set file is refused as
     // not found, and the window shows no set.
     void openSetFromPath(const QString &path);
+    // The same for a path as bytes on disk, such as a command line argument as it was given.
+    void openSetFromPathOnDisk(const std::string &path);
 
     const storage::FlashcardSet &flashcardSet() const { return session_.set(); }
     // The sides of the card as the edit screen opened on it, as the boxes showed them.
     QString editOldSideA() const;
     QString editOldSideB() const;
+    // The number of the card on display, 0 with none.
+    storage::CardCount cardReached() const;
+    // The full path of the set in use, or nothing while there is none.
+    QString setPath() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Building the window (MainWindowLayout.cpp).
@@ -84,7 +96,8 @@ private:
     void showEntryControls();
     void showCardArea();
     void showCardNumber(storage::CardCount number);
-    void showCardNumber(storage::CardCount number, const QString &tooltipPrefix);
+    // The tooltip names the number as %1.
+    void showCardNumber(storage::CardCount number, const QString &tooltip);
     void showSetCaptions(storage::CardCount recordCount);
     void blankSetCaptions();
     void setSetLabelsShown(bool shown);
@@ -102,10 +115,12 @@ private:
 
     // Opening a set and stepping through it (StudyHandlers.cpp).
     void onOpenSet();
+    void onOpenRecentSet(const QString &path, qint64 card);
     void putCardAwayBeforeOpening();
-    enum class OpenedFrom { Dialog, CommandLine };
-    void openSetAt(const QString &path, OpenedFrom from);
+    enum class OpenedFrom { Dialog, CommandLine, RecentSets };
+    void openSetAt(const std::string &path, OpenedFrom from, qint64 atCard = 1);
     void refuseMissingSet();
+    void showCardsBeforeBlankLine(storage::CardCount cardsRead);
     void showNoSetScreen();
     // The set on display as a path, for the import and export; empty when none is open.
     QString setOnDisplayPath() const;
@@ -115,8 +130,10 @@ private:
     void onRevealAnswer();
     void onJump();
     void onNextStepKey();
+    void onPreviousCardKey();
     void onShuffleToggled(bool shuffled);
     void showQuestion();
+    void showQuestionAsStudyStep();
 
     // The strobe (StrobeHandlers.cpp).
     void onStrobeBoxToggled(StrobeSchedule::Mode mode);
@@ -143,6 +160,9 @@ private:
     // store some of its characters.
     std::optional<std::pair<std::string, std::string>> storableSides();
     void clearEntryBoxes();
+    bool entryBoxesHoldText() const;
+    // Whether closing now would lose a card typed on the input or edit screen.
+    bool typedTextAtRisk() const;
     void reportWriteFailure(const study::CardResult &result, const QString &prompt);
     void warnOfHiddenCard();
     void reportEdit(const study::CardResult &result);
@@ -173,17 +193,15 @@ private:
     bool gradeBarShown() const;
 
     // Presentation (presentation/).
-    void onFontSizeChosen(QAction *item);
-    void onFontColourChosen(QAction *item);
     void onPrint();
     void onPrintSet();
     CardLook cardLook() const;
-    QList<CardTextBox *> cardTextBoxes() const;
-    std::vector<std::pair<QAction *, QColor>> fontColourItems() const;
 
     // Services.
     std::unique_ptr<RealServices> realServices_;
     Services services_;
+    // The settings of this run only, when none were given.
+    std::unique_ptr<Settings> ownSettings_;
 
     study::StudySession session_;
     ScreenState state_;
@@ -241,6 +259,8 @@ private:
     GradeBar *gradeBar = nullptr;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
+    StepKeyFilter *stepKeys_ = nullptr;
+    TypedTextGuard *typedTextGuard_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;
@@ -260,15 +280,7 @@ private:
     QAction *reviewDueAction = nullptr;
     QAction *missedCardsAction = nullptr;
     QAction *progressAction = nullptr;
-    QMenu *fontSizeMenu = nullptr;
-    QAction *smallFontAction = nullptr;
-    QAction *mediumFontAction = nullptr;
-    QAction *largeFontAction = nullptr;
-    QAction *largerFontAction = nullptr;
-    QAction *largestFontAction = nullptr;
-    QMenu *fontColourMenu = nullptr;
-    QAction *blueAction = nullptr;
-    QAction *redAction = nullptr;
-    QAction *greenAction = nullptr;
-    QAction *blackAction = nullptr;
+    CardTextLook *textLook_ = nullptr;
+    RecentSets *recentSets_ = nullptr;
+    ShuffleChoice *shuffleChoice_ = nullptr;
 };

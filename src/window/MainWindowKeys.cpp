@@ -4,6 +4,7 @@
 #include "window/MainWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +31,13 @@ void MainWindow::createKeys()
     giveStandardKey(printAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     giveStandardKey(exitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    auto *stepKeys = new StepKeyFilter(this);
-    stepKeys->watchControlsOf(clientArea);
-    connect(stepKeys, &StepKeyFilter::stepPressed, this, &MainWindow::onNextStepKey);
+    stepKeys_ = new StepKeyFilter(this);
+    stepKeys_->watchControlsOf(clientArea);
+    // Space ticks a check box and Space or Return presses Jump, as on every other button.
+    for (QWidget *control : std::initializer_list<QWidget *>{jumpButton, slowStrobeBox, fastStrobeBox, shuffleBox})
+        stepKeys_->keepOwnPressKeys(control);
+    connect(stepKeys_, &StepKeyFilter::stepPressed, this, &MainWindow::onNextStepKey);
+    connect(stepKeys_, &StepKeyFilter::backPressed, this, &MainWindow::onPreviousCardKey);
     // A disabled jump button takes no Return either.
     connect(jumpEntry, &QLineEdit::returnPressed, jumpButton, &QPushButton::click);
 

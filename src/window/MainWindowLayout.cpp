@@ -1,14 +1,20 @@
 #include "platform/OpenFileDialog.h"
+#include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ColourButton.h"
 #include "widgets/ControlLook.h"
 #include "widgets/LineShape.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/ScaledGeometry.h"
 #include "widgets/WindowPictures.h"
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
+#include "window/RecentSets.h"
+#include "window/ShuffleChoice.h"
+#include "window/TypedTextGuard.h"
+#include "window/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +84,7 @@ void MainWindow::createWindow()
     setWindowIcon(WindowPictures::icon());
     setObjectName(QStringLiteral("frmFlash"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Buttons and check boxes show their back colours; the platform's own style may paint
     // over them, Fusion honours the palette.
@@ -88,7 +94,6 @@ void MainWindow::createWindow()
     clientArea = new PictureArea(Periwinkle, this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setPaintedPicture(&WindowPictures::paintBackground);
-    clientArea->installEventFilter(this);
     setCentralWidget(clientArea);
 
     createCardArea();
@@ -104,9 +109,15 @@ void MainWindow::createWindow()
     setKeyboardOrder();
     createKeys();
 
+    // Today's layout at today's size, growing with the window; smaller, a control would be cut.
+    new ScaledGeometry(clientArea, QSize(ClientWidth, ClientHeight));
+    new ScaledGeometry(entryPanel, entryPanel->size());
+    clientArea->setMinimumSize(ClientWidth, ClientHeight);
+
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    windowPlacement::restore(*this, *services_.settings);
 }
 
 void MainWindow::createCardArea()
@@ -137,20 +148,19 @@ void MainWindow::createCardArea()
 
 void MainWindow::createStatusLabels()
 {
-    cardCaptionLabel = makeLabel(clientArea, "Label1", QStringLiteral("Flashcard"), twips(2460, 2700, 1155, 255));
+    cardCaptionLabel = makeLabel(clientArea, "Label1", tr("Flashcard"), twips(2460, 2700, 1155, 255));
     cardCaptionLabel->setFont(serifFace(13.5));
     showAsWhiteText(cardCaptionLabel);
 
     cardNumberLabel = makeLabel(clientArea, "Label4", QStringLiteral("0"), twips(3720, 2700, 1275, 375));
     cardNumberLabel->setFont(sansSerifFace(12, true));
-    cardNumberLabel->setToolTip(QStringLiteral("Flash Card Number 0"));
+    cardNumberLabel->setToolTip(tr("Flash Card Number %1").arg(0));
     showAsWhiteText(cardNumberLabel);
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
     setCaptionLabel = makeLabel(clientArea, "lblCurrent", QString(), twips(1740, 3180, 1935, 435));
     setNameLabel = makeLabel(clientArea, "lblFileName", QString(), twips(3600, 3180, 3135, 435));
-    totalCaptionLabel =
-        makeLabel(clientArea, "lblTotal", QStringLiteral("Total Flashcards In Set:"), twips(1740, 3480, 3015, 375));
+    totalCaptionLabel = makeLabel(clientArea, "lblTotal", tr("Total Flashcards In Set:"), twips(1740, 3480, 3015, 375));
     cardCountLabel = makeLabel(clientArea, "lblTotalRecords", QStringLiteral("1000"), twips(4740, 3480, 1635, 435));
     for (QLabel *label : {setCaptionLabel, setNameLabel, totalCaptionLabel, cardCountLabel}) {
         label->setFont(sansSerifFace(12, true));
@@ -159,19 +169,18 @@ void MainWindow::createStatusLabels()
     totalCaptionLabel->setVisible(false);
     cardCountLabel->setVisible(false);
 
-    foldingInstructions =
-        makeLabel(clientArea, "lblmessage",
-                  QStringLiteral("Fold the flashcard using the line as a guide. If text is not displayed try "
-                                 "using a smaller font size then print again. Trim off excess paper if "
-                                 "desired."),
-                  twips(600, 3720, 6855, 495));
+    foldingInstructions = makeLabel(clientArea, "lblmessage",
+                                    tr("Fold the flashcard using the line as a guide. If text is not displayed try "
+                                       "using a smaller font size then print again. Trim off excess paper if "
+                                       "desired."),
+                                    twips(600, 3720, 6855, 495));
     foldingInstructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     foldingInstructions->setWordWrap(true);
     foldingInstructions->setFont(sansSerifFace(8.25, true));
     foldingInstructions->setVisible(false);
 
-    fastStrobeNotice = makeLabel(clientArea, "lblASpeed", QStringLiteral("One Moment Adjusting Fast Strobe..."),
-                                 twips(1800, 3840, 3135, 255));
+    fastStrobeNotice =
+        makeLabel(clientArea, "lblASpeed", tr("One Moment Adjusting Fast Strobe..."), twips(1800, 3840, 3135, 255));
     fastStrobeNotice->setFont(sansSerifFace(8.25, true));
     setBackColor(fastStrobeNotice, QColor(0, 0, 255));
     showAsWhiteText(fastStrobeNotice);
@@ -187,7 +196,8 @@ void MainWindow::createCardText()
         box->setReadOnly(true);
         box->setFrameShape(QFrame::NoFrame);
         box->setFont(verdanaFace(8.25, true));
-        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A side longer than the box can show scrolls; lines wrap, so only down.
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setBackColor(box, Qt::white);
     }
@@ -220,20 +230,18 @@ QCheckBox *MainWindow::makeStudyBox(const char *name, const QString &caption, co
 
 void MainWindow::createStudyControls()
 {
-    nextQuestionButton =
-        makeColourButton("cmdNextSideA", QStringLiteral("F&lashcard Side A"), twips(6000, 480, 1515, 735));
+    nextQuestionButton = makeColourButton("cmdNextSideA", tr("Flashcard Side &A"), twips(6000, 480, 1515, 735));
     setBackColor(nextQuestionButton, LightGreen);
-    nextQuestionButton->setToolTip(QStringLiteral("View Next Question"));
+    nextQuestionButton->setToolTip(tr("View Next Question"));
 
-    revealAnswerButton =
-        makeColourButton("cmdNextSideB", QStringLiteral("&Flashcard Side B"), twips(6000, 1260, 1515, 735));
+    revealAnswerButton = makeColourButton("cmdNextSideB", tr("Flashcard Side &B"), twips(6000, 1260, 1515, 735));
     setBackColor(revealAnswerButton, Red);
-    revealAnswerButton->setToolTip(QStringLiteral("View Answer"));
+    revealAnswerButton->setToolTip(tr("View Answer"));
 
-    jumpButton = makeColourButton("cmdJump", QStringLiteral("&Jump"), twips(6000, 2040, 675, 495));
+    jumpButton = makeColourButton("cmdJump", tr("&Jump"), twips(6000, 2040, 675, 495));
     jumpButton->setFont(serifFace(9.75, true));
     setBackColor(jumpButton, Periwinkle);
-    jumpButton->setToolTip(QStringLiteral("Jump To Flashcards"));
+    jumpButton->setToolTip(tr("Jump To Flashcards"));
     jumpButton->setVisible(false);
 
     jumpEntry = new QLineEdit(clientArea);
@@ -243,15 +251,14 @@ void MainWindow::createStudyControls()
     QPalette jumpPalette = jumpEntry->palette();
     jumpPalette.setColor(QPalette::Base, palette().color(QPalette::HighlightedText));
     jumpEntry->setPalette(jumpPalette);
-    jumpEntry->setToolTip(QStringLiteral("Enter Flashcard Number"));
+    jumpEntry->setToolTip(tr("Enter Flashcard Number"));
     jumpEntry->setVisible(false);
 
-    slowStrobeBox = makeStudyBox("Check1", QStringLiteral("S&low Strobe Off"), twips(6000, 2640, 1515, 255),
-                                 QStringLiteral("Hands Free Slow Strobe Mode"));
-    fastStrobeBox = makeStudyBox("Check3", QStringLiteral("F&ast Strobe Off"), twips(6000, 3000, 1515, 255),
-                                 QStringLiteral("Hands Free Fast Strobe Mode"));
-    shuffleBox = makeStudyBox("Check2", QStringLiteral("&Shuffle Off"), twips(6000, 3360, 1515, 255),
-                              QStringLiteral("Shuffle Flashcards"));
+    slowStrobeBox =
+        makeStudyBox("Check1", tr("S&low Strobe Off"), twips(6000, 2640, 1515, 255), tr("Hands Free Slow Strobe Mode"));
+    fastStrobeBox =
+        makeStudyBox("Check3", tr("Fas&t Strobe Off"), twips(6000, 3000, 1515, 255), tr("Hands Free Fast Strobe Mode"));
+    shuffleBox = makeStudyBox("Check2", tr("&Shuffle Off"), twips(6000, 3360, 1515, 255), tr("Shuffle Flashcards"));
 }
 
 void MainWindow::createEntryPanel()
@@ -262,19 +269,18 @@ void MainWindow::createEntryPanel()
     entryPanel->setGeometry(0, 0, twipsToPixels(PanelWidthTwips), ClientHeight);
     entryPanel->setVisible(false);
 
-    inputTitle = makeLabel(entryPanel, "lblCreateFlashcards", QStringLiteral("Create Your Own Flashcards Below"),
+    inputTitle = makeLabel(entryPanel, "lblCreateFlashcards", tr("Create Your Own Flashcards Below"),
                            twips(1200, 120, 6255, 375));
     inputTitle->setFont(sansSerifFace(12, true));
     inputTitle->setAlignment(Qt::AlignCenter);
     inputTitle->setVisible(false);
 
-    editTitle =
-        makeLabel(entryPanel, "lblEditFlashcard", QStringLiteral("Edit Flashcard Below"), twips(1560, 120, 5535, 375));
+    editTitle = makeLabel(entryPanel, "lblEditFlashcard", tr("Edit Flashcard Below"), twips(1560, 120, 5535, 375));
     editTitle->setFont(sansSerifFace(18));
     editTitle->setAlignment(Qt::AlignCenter);
     editTitle->setVisible(false);
 
-    sideACaption = makeLabel(entryPanel, "lblAddSideA", QStringLiteral("Add Side A"), twips(240, 600, 1095, 375));
+    sideACaption = makeLabel(entryPanel, "lblAddSideA", tr("Add Side A"), twips(240, 600, 1095, 375));
     sideAEntry = makeCardBox(entryPanel, "txtAddSideA", twips(1200, 600, 6375, 1095));
     sideAEntry->setVisible(false);
 
@@ -282,7 +288,7 @@ void MainWindow::createEntryPanel()
     entryDivider->setObjectName(QStringLiteral("Line1"));
     entryDivider->setGeometry(0, twipsToPixels(1800) - 1, twipsToPixels(7680), 2);
 
-    sideBCaption = makeLabel(entryPanel, "lblAddSideB", QStringLiteral("Add Side B"), twips(240, 1920, 1215, 495));
+    sideBCaption = makeLabel(entryPanel, "lblAddSideB", tr("Add Side B"), twips(240, 1920, 1215, 495));
     sideBCaption->setVisible(false);
     sideBEntry = makeCardBox(entryPanel, "txtAddSideB", twips(1200, 1920, 6375, 1095));
     sideBEntry->setVisible(false);
@@ -302,58 +308,45 @@ void MainWindow::createEntryPanel()
         return button;
     };
     exitInputButton =
-        makePanelButton(entryPanel, "cmdExitSave", QStringLiteral("E&xit Input Screen"), twips(1200, 3480, 1815, 495));
-    saveCardButton =
-        makePanelButton(entryPanel, "cmdSave", QStringLiteral("&Save This Flashcard"), twips(5640, 3480, 1935, 495));
-    saveEditButton =
-        makePanelButton(entryPanel, "cmdEditSave", QStringLiteral("S&ave Edit"), twips(6240, 3480, 1335, 495));
+        makePanelButton(entryPanel, "cmdExitSave", tr("E&xit Input Screen"), twips(1200, 3480, 1815, 495));
+    saveCardButton = makePanelButton(entryPanel, "cmdSave", tr("&Save This Flashcard"), twips(5640, 3480, 1935, 495));
+    saveEditButton = makePanelButton(entryPanel, "cmdEditSave", tr("S&ave Edit"), twips(6240, 3480, 1335, 495));
     // Belongs to the window and lies above the panel.
-    exitEditButton = makePanelButton(clientArea, "cmdEditExit", QStringLiteral("Ex&it"), twips(1200, 3480, 1335, 495));
+    exitEditButton = makePanelButton(clientArea, "cmdEditExit", tr("Ex&it"), twips(1200, 3480, 1335, 495));
 }
 
 void MainWindow::createMenus()
 {
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    createSetAction = addItem(fileMenu, "mnuCreatGame", QStringLiteral("&Create New Set"));
-    openSetAction = addItem(fileMenu, "mnuOpenGame", QStringLiteral("&Open Flashcard Set"));
-    importAction = addItem(fileMenu, "mnuImport", QStringLiteral("&Import Cards..."));
-    exportAction = addItem(fileMenu, "mnuExport", QStringLiteral("&Export Set..."));
+    createSetAction = addItem(fileMenu, "mnuCreatGame", tr("&Create New Set"));
+    openSetAction = addItem(fileMenu, "mnuOpenGame", tr("&Open Flashcard Set"));
+    importAction = addItem(fileMenu, "mnuImport", tr("&Import Cards..."));
+    exportAction = addItem(fileMenu, "mnuExport", tr("&Export Set..."));
     addSeparator(fileMenu, "mnuSep1");
-    printAction = addItem(fileMenu, "mnuPrint", QStringLiteral("&Print Flashcard"));
-    printSetAction = addItem(fileMenu, "mnuPrintSet", QStringLiteral("Print &Set..."));
+    // Beside Open, since both open a set.
+    recentSets_ = new RecentSets(fileMenu, importAction, *services_.settings, this);
+    printAction = addItem(fileMenu, "mnuPrint", tr("&Print Flashcard"));
+    printSetAction = addItem(fileMenu, "mnuPrintSet", tr("Print &Set..."));
     addSeparator(fileMenu, "mnuSep2");
-    exitAction = addItem(fileMenu, "mnuExit", QStringLiteral("E&xit"));
+    exitAction = addItem(fileMenu, "mnuExit", tr("E&xit"));
 
-    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
-    editCardAction = addItem(editMenu, "mnuEditFlashcard", QStringLiteral("&Edit Flashcard"));
+    editCardAction = addItem(editMenu, "mnuEditFlashcard", tr("&Edit Flashcard"));
     addSeparator(editMenu, "mnuSpac6");
-    addCardAction = addItem(editMenu, "mnuAddFlashcard", QStringLiteral("&Add Flashcard"));
+    addCardAction = addItem(editMenu, "mnuAddFlashcard", tr("&Add Flashcard"));
     addSeparator(editMenu, "mnuSep3");
-    deleteCardAction = addItem(editMenu, "mnuFlashcard", QStringLiteral("&Delete Flashcard"));
+    deleteCardAction = addItem(editMenu, "mnuFlashcard", tr("&Delete Flashcard"));
     addSeparator(editMenu, "mnuSep4");
-    deleteSetAction = addItem(editMenu, "mnuDeleteSet", QStringLiteral("D&elete Flashcard Set"));
+    deleteSetAction = addItem(editMenu, "mnuDeleteSet", tr("Delete Flashcard &Set"));
 
-    fontSizeMenu = menuBar()->addMenu(QStringLiteral("F&ont Size"));
-    fontSizeMenu->setObjectName(QStringLiteral("mnuFontSize"));
-    smallFontAction = addItem(fontSizeMenu, "mnuSmallFont", QStringLiteral("&Small Font"));
-    mediumFontAction = addItem(fontSizeMenu, "mnuMedium", QStringLiteral("&Medium Font"));
-    largeFontAction = addItem(fontSizeMenu, "mnuLargeFont", QStringLiteral("&Large Font"));
-    largerFontAction = addItem(fontSizeMenu, "mnuLargerFont", QStringLiteral("L&arger Font"));
-    largestFontAction = addItem(fontSizeMenu, "mnuLargestFont", QStringLiteral("La&rgest Font"));
+    shuffleChoice_ = new ShuffleChoice(editMenu, *services_.settings, this);
 
-    fontColourMenu = menuBar()->addMenu(QStringLiteral("Fo&nt Color"));
-    fontColourMenu->setObjectName(QStringLiteral("mnuFontcolor"));
-    blueAction = addItem(fontColourMenu, "mnuBlue", QStringLiteral("&Blue"));
-    redAction = addItem(fontColourMenu, "mnuRed", QStringLiteral("&Red"));
-    greenAction = addItem(fontColourMenu, "mnuGreen", QStringLiteral("&Green"));
-    blackAction = addItem(fontColourMenu, "mnuBlack", QStringLiteral("B&lack"));
-    addSeparator(fontColourMenu, "mnuSep5");
-
-    for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction,
-                          blueAction, redAction, greenAction, blackAction})
-        item->setCheckable(true);
+    // The entry boxes follow the choice too, so a card looks the same while typed and while
+    // studied.
+    textLook_ =
+        new CardTextLook(menuBar(), {questionBox, answerBox, sideAEntry, sideBEntry}, *services_.settings, this);
 }
 
 void MainWindow::setKeyboardOrder()
@@ -367,14 +360,6 @@ void MainWindow::setKeyboardOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The panel is docked to the left edge at the full height of the client area.
-    if (watched == clientArea && event->type() == QEvent::Resize)
-        entryPanel->resize(entryPanel->width(), clientArea->height());
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::createServicesControls()
 {
     strobe_ = new StrobeSchedule(*services_.timers, this);
@@ -384,6 +369,8 @@ void MainWindow::createServicesControls()
     cardExchange = new CardExchange(
         this, *services_.dialogs, [this] { return setOnDisplayPath(); },
         [this](const QString &set) { openSetFromPath(set); });
+    typedTextGuard_ = new TypedTextGuard(
+        *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
 }
 
 void MainWindow::connectActions()
@@ -399,10 +386,7 @@ void MainWindow::connectActions()
     connect(addCardAction, &QAction::triggered, this, &MainWindow::onAddCard);
     connect(deleteCardAction, &QAction::triggered, this, &MainWindow::onDeleteCard);
     connect(deleteSetAction, &QAction::triggered, this, &MainWindow::onDeleteSet);
-    for (QAction *item : {smallFontAction, mediumFontAction, largeFontAction, largerFontAction, largestFontAction})
-        connect(item, &QAction::triggered, this, [this, item] { onFontSizeChosen(item); });
-    for (QAction *item : {blueAction, redAction, greenAction, blackAction})
-        connect(item, &QAction::triggered, this, [this, item] { onFontColourChosen(item); });
+    connect(recentSets_, &RecentSets::chosen, this, &MainWindow::onOpenRecentSet);
 
     connect(nextQuestionButton, &QPushButton::clicked, this, &MainWindow::onNextQuestion);
     connect(revealAnswerButton, &QPushButton::clicked, this, &MainWindow::onRevealAnswer);
@@ -411,6 +395,8 @@ void MainWindow::connectActions()
     connect(slowStrobeBox, &QCheckBox::toggled, this, [this] { onStrobeBoxToggled(StrobeSchedule::Mode::Slow); });
     connect(fastStrobeBox, &QCheckBox::toggled, this, [this] { onStrobeBoxToggled(StrobeSchedule::Mode::Fast); });
     connect(shuffleBox, &QCheckBox::toggled, this, &MainWindow::onShuffleToggled);
+    // Only the user's own click is remembered; the box going off as a set is left is not.
+    connect(shuffleBox, &QCheckBox::clicked, shuffleChoice_, &ShuffleChoice::setShuffledWanted);
     connect(strobe_, &StrobeSchedule::revealDue, this, &MainWindow::onStrobeReveal);
     connect(strobe_, &StrobeSchedule::advanceDue, this, &MainWindow::onStrobeAdvance);
 

@@ -18,11 +18,14 @@ QString pdfNameFor(const QString &setName, const QString &addition)
     if (base.endsWith(QLatin1String(".dfc"), Qt::CaseInsensitive))
         base.chop(4);
     if (base.isEmpty())
-        base = QStringLiteral("Flashcards");
+        base = PrintCommands::tr("Flashcards");
     return QDir::current().filePath(base + addition + QStringLiteral(".pdf"));
 }
 
-const QString NotPrinted = QStringLiteral("Not Printed");
+QString notPrinted()
+{
+    return PrintCommands::tr("Not Printed");
+}
 
 } // namespace
 
@@ -41,12 +44,11 @@ void PrintCommands::printCard(const PrintedCard &card, const CardLook &look, con
     case PrintOutcome::Cancelled:
         return;
     case PrintOutcome::NoPrinter:
-        offerPdf(sheet,
-                 QStringLiteral("No printer is set up to print the flashcard on. Save it as a PDF file instead?"),
-                 QStringLiteral("Print Flashcard"), pdfNameFor(setName, QStringLiteral(" flashcard")));
+        offerPdf(sheet, tr("No printer is set up to print the flashcard on. Save it as a PDF file instead?"),
+                 tr("Print Flashcard"), pdfNameFor(setName, QLatin1Char(' ') + tr("flashcard")));
         return;
     case PrintOutcome::Failed:
-        reportError(QStringLiteral("The flashcard was not printed: the printer could not print it."), NotPrinted);
+        reportError(tr("The flashcard was not printed: the printer could not print it."), notPrinted());
         return;
     }
 }
@@ -61,17 +63,17 @@ void PrintCommands::printSet(const std::string &setFile, const QString &setName,
     // may have changed it meanwhile.
     const std::optional<QList<PrintedCard>> cards = readCardsToPrint(setFile);
     if (!cards) {
-        reportError(QStringLiteral("The set was not printed: its file could not be read."), NotPrinted);
+        reportError(tr("The set was not printed: its file could not be read."), notPrinted());
         return;
     }
     if (cards->isEmpty()) {
-        reportError(QStringLiteral("The set was not printed: it holds no cards."), NotPrinted);
+        reportError(tr("The set was not printed: it holds no cards."), notPrinted());
         return;
     }
     const FoldSheet sheet = FoldSheet::wholeSet(*cards, cardsPerPage_, look, setName);
     if (!printer_.hasPrinter()) {
-        offerPdf(sheet, QStringLiteral("No printer is set up to print the set on. Save it as a PDF file instead?"),
-                 QStringLiteral("Print Set"), pdfNameFor(setName, QString()));
+        offerPdf(sheet, tr("No printer is set up to print the set on. Save it as a PDF file instead?"), tr("Print Set"),
+                 pdfNameFor(setName, QString()));
         return;
     }
     switch (printer_.printWithPreview(sheet, window_)) {
@@ -79,11 +81,11 @@ void PrintCommands::printSet(const std::string &setFile, const QString &setName,
     case PrintOutcome::Cancelled:
         return;
     case PrintOutcome::NoPrinter:
-        offerPdf(sheet, QStringLiteral("No printer is set up to print the set on. Save it as a PDF file instead?"),
-                 QStringLiteral("Print Set"), pdfNameFor(setName, QString()));
+        offerPdf(sheet, tr("No printer is set up to print the set on. Save it as a PDF file instead?"), tr("Print Set"),
+                 pdfNameFor(setName, QString()));
         return;
     case PrintOutcome::Failed:
-        reportError(QStringLiteral("The set was not printed: the printer could not print it."), NotPrinted);
+        reportError(tr("The set was not printed: the printer could not print it."), notPrinted());
         return;
     }
 }
@@ -95,9 +97,8 @@ void PrintCommands::offerPdf(const PrintDocument &document, const QString &promp
         return;
     const PdfOutcome saved = printer_.saveAsPdf(document, fileName, window_);
     if (saved.result == PdfOutcome::Result::Failed)
-        reportError(
-            QStringLiteral("The PDF file %1 was not saved: %2").arg(QDir::toNativeSeparators(saved.path), saved.error),
-            QStringLiteral("Not Saved"));
+        reportError(tr("The PDF file %1 was not saved: %2").arg(QDir::toNativeSeparators(saved.path), saved.error),
+                    tr("Not Saved"));
 }
 
 void PrintCommands::reportError(const QString &prompt, const QString &title)

@@ -2,6 +2,7 @@
 
 #include "presentation/FoldSheet.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -15,6 +16,8 @@ class QWidget;
 // printer is set up, in a PDF file if the user likes. The window is never dressed for paper:
 // the sheets are drawn apart from it, so it looks the same before and after.
 class PrintCommands {
+    Q_DECLARE_TR_FUNCTIONS(PrintCommands)
+
 public:
     PrintCommands(Dialogs &dialogs, Printer &printer, QWidget *window);
 

@@ -1,3 +1,4 @@
+#include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/PictureArea.h"
 #include "window/GradeBar.h"
@@ -31,9 +32,9 @@ void MainWindow::createLearning()
     gradeBar->setVisible(false);
     connect(gradeBar, &GradeBar::graded, this, &MainWindow::onGrade);
 
-    studyMenu = new QMenu(tr("S&tudy"), this);
+    studyMenu = new QMenu(tr("St&udy"), this);
     studyMenu->setObjectName(QStringLiteral("mnuStudy"));
-    menuBar()->insertMenu(fontSizeMenu->menuAction(), studyMenu);
+    menuBar()->insertMenu(textLook_->sizeMenu()->menuAction(), studyMenu);
     const auto addStudyItem = [this](const char *name, const QString &caption) {
         QAction *item = studyMenu->addAction(caption);
         item->setObjectName(QLatin1String(name));

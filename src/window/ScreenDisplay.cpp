@@ -4,6 +4,7 @@
 #include "widgets/ControlLook.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
+#include "widgets/StepKeyFilter.h"
 #include "window/GradeBar.h"
 #include "window/MainWindow.h"
 
@@ -20,6 +21,7 @@ void MainWindow::showScreenState()
     const bool entering = state_.screen == Screen::Input || state_.screen == Screen::Edit;
     const bool strobing = strobe_->running();
     const bool setOffered = state_.setCommands == SetCommands::All;
+    stepKeys_->setActive(state_.screen == Screen::Study);
 
     for (QLabel *strip : {strobeStripLeft, strobeStripRight, strobeStripBottom})
         strip->setVisible(strobing);
@@ -114,34 +116,14 @@ void MainWindow::showEntryControls()
 }
 
 namespace {
-// Where the first `units` UTF-16 units of the text end in its bytes: never inside a character.
-std::size_t bytesOfFirstUnits(std::string_view stored, qsizetype units, storage::SetEncoding encoding)
-{
-    if (!storage::isUtf8(encoding))
-        return std::min(stored.size(), static_cast<std::size_t>(units));
-    std::size_t at = 0;
-    for (; at < stored.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(stored[at]);
-        if ((byte & 0xC0) == 0x80)
-            continue; // inside a character
-        const qsizetype width = byte >= 0xF0 ? 2 : 1;
-        if (units < width)
-            break;
-        units -= width;
-    }
-    return at;
-}
-
-// What a card box shows of a stored side: only that much is converted for the window.
+// What a card box shows of a stored side: only that much is converted for the window. The
+// limit and the length count the characters the user sees, a line break as one.
 CardTextBox::ShownSide shownSideOf(std::string_view stored, storage::SetEncoding encoding)
 {
     const qsizetype length = textLengthOf(stored, encoding);
-    std::size_t shown = length <= CardTextBox::WholeSideLimit
-                            ? stored.size()
-                            : bytesOfFirstUnits(stored, CardTextBox::PartShown, encoding);
-    // A line break is not cut in two.
-    if (shown < stored.size() && shown > 0 && stored[shown - 1] == '\r' && stored[shown] == '\n')
-        --shown;
+    const std::size_t shown = length <= CardTextBox::WholeSideLimit
+                                  ? stored.size()
+                                  : bytesOfFirstUnits(stored, CardTextBox::PartShown, encoding);
     return {textFromSetFile(stored.substr(0, shown), encoding), length};
 }
 } // namespace
@@ -175,17 +157,17 @@ void MainWindow::showCardNumber(storage::CardCount number)
     setCardNumberText(QString::number(number));
 }
 
-void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltipPrefix)
+void MainWindow::showCardNumber(storage::CardCount number, const QString &tooltip)
 {
     showCardNumber(number);
-    cardNumberLabel->setToolTip(tooltipPrefix + QString::number(number));
+    cardNumberLabel->setToolTip(tooltip.arg(number));
 }
 
 void MainWindow::showSetCaptions(storage::CardCount recordCount)
 {
     cardCountLabel->setText(QString::number(recordCount));
     setNameLabel->setText(setFileName());
-    setCaptionLabel->setText(QStringLiteral("Flashcard Set:"));
+    setCaptionLabel->setText(tr("Flashcard Set:"));
 }
 
 // A reading that stopped early leaves no set to describe.

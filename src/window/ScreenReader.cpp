@@ -18,45 +18,46 @@ void MainWindow::describeForScreenReaders()
     // Tooltips are read as descriptions; controls without a tooltip get a description of
     // their own, so a listener learns what a control does before using it. Nothing here
     // changes what the screen shows.
-    questionBox->setAccessibleName(QStringLiteral("Question"));
-    questionBox->setAccessibleDescription(QStringLiteral("Side A of the flashcard on display"));
-    answerBox->setAccessibleName(QStringLiteral("Answer"));
+    questionBox->setAccessibleName(tr("Question"));
+    questionBox->setAccessibleDescription(tr("Side A of the flashcard on display"));
+    answerBox->setAccessibleName(tr("Answer"));
     answerBox->setAccessibleDescription(
-        QStringLiteral("Side B of the flashcard on display, empty until Flashcard Side B shows it"));
-    jumpEntry->setAccessibleName(QStringLiteral("Flashcard number"));
+        tr("Side B of the flashcard on display, empty until Flashcard Side B shows it"));
+    jumpEntry->setAccessibleName(tr("Flashcard number"));
     for (QWidget *control : clientArea->findChildren<QWidget *>())
         if (!control->toolTip().isEmpty())
             control->setAccessibleDescription(control->toolTip());
 
     // The captions say "On" or "Off"; a screen reader says "checked" or "not checked" anyway.
-    slowStrobeBox->setAccessibleName(QStringLiteral("Slow Strobe"));
-    fastStrobeBox->setAccessibleName(QStringLiteral("Fast Strobe"));
-    shuffleBox->setAccessibleName(QStringLiteral("Shuffle"));
+    slowStrobeBox->setAccessibleName(tr("Slow Strobe"));
+    fastStrobeBox->setAccessibleName(tr("Fast Strobe"));
+    shuffleBox->setAccessibleName(tr("Shuffle"));
 
     // The number is read as "Flashcard 1" (see setCardNumberText()), and the caption beside it
     // is its label. The tooltip is not always brought up to date, so the description is one
     // that cannot go stale.
     cardCaptionLabel->setBuddy(cardNumberLabel);
     cardNumberLabel->setAccessibleDescription(
-        QStringLiteral("The number of the flashcard on display, 0 or nothing when none is shown"));
+        tr("The number of the flashcard on display, 0 or nothing when none is shown"));
     setCardNumberText(cardNumberLabel->text());
     // The bar's caption is painted in the bar's own colour: it is never meant to be read.
-    foldLine->setAccessibleName(QStringLiteral("Fold line"));
+    foldLine->setAccessibleName(tr("Fold line"));
 
-    const QString upTo = QStringLiteral(", up to %1 characters").arg(CardTextBox::TypingLimit);
     sideACaption->setBuddy(sideAEntry);
-    sideAEntry->setAccessibleName(QStringLiteral("Side A"));
-    sideAEntry->setAccessibleDescription(QStringLiteral("The question of the flashcard") + upTo);
+    sideAEntry->setAccessibleName(tr("Side A"));
+    sideAEntry->setAccessibleDescription(
+        tr("The question of the flashcard, up to %Ln characters", nullptr, CardTextBox::TypingLimit));
     sideBCaption->setBuddy(sideBEntry);
-    sideBEntry->setAccessibleName(QStringLiteral("Side B"));
-    sideBEntry->setAccessibleDescription(QStringLiteral("The answer of the flashcard") + upTo);
-    saveCardButton->setAccessibleDescription(QStringLiteral("Adds the typed flashcard to the end of the set file"));
+    sideBEntry->setAccessibleName(tr("Side B"));
+    sideBEntry->setAccessibleDescription(
+        tr("The answer of the flashcard, up to %Ln characters", nullptr, CardTextBox::TypingLimit));
+    saveCardButton->setAccessibleDescription(tr("Adds the typed flashcard to the end of the set file"));
     exitInputButton->setAccessibleDescription(
-        QStringLiteral("Asks first, then leaves the input screen and shows the last flashcard of the set"));
+        tr("Asks first, then leaves the input screen and shows the last flashcard of the set"));
     saveEditButton->setAccessibleDescription(
-        QStringLiteral("Writes the changed flashcard into the set file, where it becomes the last flashcard"));
+        tr("Writes the changed flashcard into the set file, where it becomes the last flashcard"));
     exitEditButton->setAccessibleDescription(
-        QStringLiteral("Leaves the edit screen without saving and shows the last flashcard of the set"));
+        tr("Leaves the edit screen without saving and shows the last flashcard of the set"));
 }
 
 // The number alone says nothing when heard; with its caption it reads "Flashcard 3".

@@ -1,3 +1,4 @@
+#include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/MainWindow.h"
@@ -37,8 +38,8 @@ void MainWindow::startStrobe(StrobeSchedule::Mode mode)
     jumpEntry->clear();
     QCheckBox *box = strobeBox(mode);
     setBackColor(box, Colour::Green);
-    box->setText(fast ? QStringLiteral("F&ast Strobe On") : QStringLiteral("S&low Strobe On"));
-    setWindowTitle(QStringLiteral("Corvanta Flashcards Auto Strobe Mode On"));
+    box->setText(fast ? tr("Fas&t Strobe On") : tr("S&low Strobe On"));
+    setWindowTitle(tr("Corvanta Flashcards Auto Strobe Mode On"));
     setBackColor(answerBox, Colour::Grey);
     setForeColor(answerBox, Colour::White);
     setStrobeFrameShown(true);
@@ -47,7 +48,7 @@ void MainWindow::startStrobe(StrobeSchedule::Mode mode)
     state_.editOffered = false;
     // Switching on always takes the next card in order, shuffle or not.
     session_.strobeFirstQuestion();
-    showCardNumber(session_.cardNumber(), QStringLiteral("Flash Card Number "));
+    showCardNumber(session_.cardNumber(), tr("Flash Card Number %1"));
     showCardArea();
     colourSideButtons(SideButtonLook::Question);
     showScreenState();
@@ -62,19 +63,19 @@ void MainWindow::stopStrobe(StrobeSchedule::Mode mode)
     // card to go on from. Edit Flashcard stays off until the user reveals an answer.
     session_.takePhaseFromDisplay();
     colourForPhase();
-    revealAnswerButton->setText(QStringLiteral("&Flashcard Side B"));
+    revealAnswerButton->setText(tr("Flashcard Side &B"));
     if (fast)
         fastStrobeNotice->setVisible(false);
     QCheckBox *box = strobeBox(mode);
     setBackColor(box, Colour::Red);
-    box->setText(fast ? QStringLiteral("F&ast Strobe Off") : QStringLiteral("S&low Strobe Off"));
+    box->setText(fast ? tr("Fas&t Strobe Off") : tr("S&low Strobe Off"));
     // A click with no card shown ticks the box but starts nothing. Left ticked, the box would
     // be out of step with the strobe.
     {
         const QSignalBlocker quietBox(box);
         box->setChecked(false);
     }
-    setWindowTitle(QStringLiteral("Corvanta Flashcards"));
+    setWindowTitle(tr("Corvanta Flashcards"));
     setBackColor(answerBox, Colour::White);
     setForeColor(answerBox, answerColourFromMenu());
     setStrobeFrameShown(false);
@@ -83,7 +84,7 @@ void MainWindow::stopStrobe(StrobeSchedule::Mode mode)
 
 void MainWindow::onStrobeReveal()
 {
-    cardNumberLabel->setToolTip(QStringLiteral("Flash Card Number ") + QString::number(session_.cardNumber()));
+    cardNumberLabel->setToolTip(tr("Flash Card Number %1").arg(session_.cardNumber()));
     session_.revealAnswer();
     showCardArea();
     fastStrobeNotice->setVisible(false);
@@ -107,10 +108,5 @@ void MainWindow::setStrobeFrameShown(bool shown)
 // The colour marked in the Font Color menu; dark grey, the question's colour, when none is.
 QColor MainWindow::answerColourFromMenu() const
 {
-    QColor colour = Colour::DarkGrey;
-    for (const auto &[item, itemColour] : fontColourItems()) {
-        if (item->isChecked())
-            colour = itemColour;
-    }
-    return colour;
+    return textLook_->markedColour().value_or(Colour::DarkGrey);
 }

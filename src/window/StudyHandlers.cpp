@@ -1,15 +1,19 @@
 #include "platform/Dialogs.h"
 #include "platform/OpenFileDialog.h"
+#include "platform/PathOnDisk.h"
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
+#include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
+#include "window/ShuffleChoice.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,10 +28,10 @@ namespace {
 
 // Set files are addressed by bare name in the working directory: whatever folder the
 // dialog was in, only the name after the last folder separator counts.
-QString bareFileName(const QString &path)
+std::string bareFileName(const std::string &path)
 {
-    const qsizetype cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 constexpr int LongFileNamesFlag = 0x200000;
@@ -52,16 +56,28 @@ void MainWindow::onOpenSet()
 {
     putCardAwayBeforeOpening();
     openDialog->request.initialFolder = workingFolder::current();
-    openDialog->request.filter = QStringLiteral("Flashcard Set (*.dfc)|*.dfc|");
+    openDialog->request.filter = tr("Flashcard Set") + QStringLiteral(" (*.dfc)|*.dfc|");
     openDialog->request.flags = LongFileNamesFlag;
     openDialog->request.maxFileNameLength = LongestFileName;
     openDialog->showOpen();
     if (openDialog->fileName.isEmpty())
         return;
-    openSetAt(openDialog->fileName, OpenedFrom::Dialog);
+    openSetAt(pathOnDisk::fromChosen(openDialog->fileName), OpenedFrom::Dialog);
+}
+
+// A set of File > Recent Sets opens where it was left; Open (the dialog) always at card 1.
+void MainWindow::onOpenRecentSet(const QString &path, qint64 card)
+{
+    putCardAwayBeforeOpening();
+    openSetAt(fileNameForDisk(path), OpenedFrom::RecentSets, card);
 }
 
 void MainWindow::openSetFromPath(const QString &path)
+{
+    openSetFromPathOnDisk(pathOnDisk::fromChosen(path));
+}
+
+void MainWindow::openSetFromPathOnDisk(const std::string &path)
 {
     putCardAwayBeforeOpening();
     openSetAt(path, OpenedFrom::CommandLine);
@@ -69,6 +85,7 @@ void MainWindow::openSetFromPath(const QString &path)
 
 void MainWindow::putCardAwayBeforeOpening()
 {
+    recentSets_->leftAt(setPath(), cardReached());
     session_.putCardAway();
     showCardArea();
     // Unticking runs the boxes' handlers: a running strobe ends here, shuffle goes off.
@@ -78,8 +95,11 @@ void MainWindow::putCardAwayBeforeOpening()
     showScreenState();
 }
 
-void MainWindow::openSetAt(const QString &path, OpenedFrom from)
+void MainWindow::openSetAt(const std::string &path, OpenedFrom from, qint64 atCard)
 {
+    // A recent set that is gone, or is no set any more, leaves the list.
+    if (from == OpenedFrom::RecentSets)
+        recentSets_->forget(QFile::decodeName(QByteArray::fromStdString(path)));
     // A list of cards in another format is imported, never read (and later rewritten) as a set.
     if (cardExchange->importInsteadOfOpening(path))
         return;
@@ -89,7 +109,7 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         refuseMissingSet();
         return;
     }
-    const study::OpenOutcome outcome = session_.open(fileNameForDisk(bareFileName(path)));
+    const study::OpenOutcome outcome = session_.open(bareFileName(path));
     if (outcome == study::OpenOutcome::Missing)
         reviewCommands_->setClosed();
     else
@@ -97,7 +117,7 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
-    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly && readBack.error) {
+    if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly) {
         refuseMissingSet();
         return;
     }
@@ -115,21 +135,58 @@ void MainWindow::openSetAt(const QString &path, OpenedFrom from)
         state_.setCommands = SetCommands::None;
         break;
     case study::OpenOutcome::Empty:
+        recentSets_->opened(setPath(), 1);
         askToAddToEmptySet();
         break;
     case study::OpenOutcome::Opened:
+        // The set may have changed since it was left: a card that is gone leaves it at card 1.
+        if (atCard > 1 && atCard <= session_.set().TotalCards)
+            session_.jump(static_cast<double>(atCard));
+        recentSets_->opened(setPath(), session_.cardNumber());
+        if (shuffleChoice_->shuffledWanted())
+            shuffleBox->setChecked(true);
         showFirstCard();
         showScreenState();
         leadReaderTo(questionBox);
+        return;
+    case study::OpenOutcome::StoppedAtBlankLine:
+        if (readBack.records > 0)
+            recentSets_->opened(setPath(), session_.cardNumber());
+        showCardsBeforeBlankLine(readBack.records);
         return;
     }
     showScreenState();
 }
 
+// The cards before the blank line are the set, as anyone reading the file takes it; the user
+// learns why the rest is missing and where to look, rather than meeting an empty window.
+void MainWindow::showCardsBeforeBlankLine(storage::CardCount cardsRead)
+{
+    if (cardsRead > 0) {
+        showFirstCard();
+        showScreenState();
+        leadReaderTo(questionBox);
+    } else {
+        showNoSetScreen();
+    }
+    const QString where =
+        cardsRead > 0 ? tr("Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a "
+                           "flashcard without a question, and a set ends there.")
+                            .arg(setFileName())
+                            .arg(cardsRead)
+                      : tr("Reading the set file %1 stopped before its first flashcard: the file begins with a blank "
+                           "line or a flashcard without a question, and a set ends there.")
+                            .arg(setFileName());
+    services_.dialogs->messageBox(where + QLatin1Char(' ')
+                                      + tr("The flashcards after it stay in the file but are not shown; remove the "
+                                           "blank line (in a text editor, for example) to see them."),
+                                  MessageButtons::Ok, MessageIcon::Warning, tr("Reading Stopped"));
+}
+
 void MainWindow::refuseMissingSet()
 {
-    services_.dialogs->messageBox(QStringLiteral("File does not exist or is located in another directory."),
-                                  MessageButtons::Ok, MessageIcon::None);
+    services_.dialogs->messageBox(tr("File does not exist or is located in another directory."), MessageButtons::Ok,
+                                  MessageIcon::None);
     showNoSetScreen();
 }
 
@@ -157,9 +214,9 @@ void MainWindow::showFirstCard()
 
 void MainWindow::askToAddToEmptySet()
 {
-    const MessageAnswer answer = services_.dialogs->messageBox(
-        QStringLiteral("There are no flashcards in this file. Would you like to add to it?"), MessageButtons::YesNo,
-        MessageIcon::Question, QStringLiteral("Please Reply"));
+    const MessageAnswer answer =
+        services_.dialogs->messageBox(tr("There are no flashcards in this file. Would you like to add to it?"),
+                                      MessageButtons::YesNo, MessageIcon::Question, tr("Please Reply"));
     if (answer == MessageAnswer::No) {
         showNoSetScreen();
         return;
@@ -172,6 +229,12 @@ void MainWindow::askToAddToEmptySet()
 void MainWindow::onNextQuestion()
 {
     session_.nextQuestion();
+    showQuestionAsStudyStep();
+}
+
+// The question the session moved to, with the study controls as a question shows them.
+void MainWindow::showQuestionAsStudyStep()
+{
     showQuestion();
     // Before the button that was pressed becomes unusable, so the focus goes straight to the
     // new text and not by way of the next control.
@@ -185,7 +248,7 @@ void MainWindow::onNextQuestion()
 void MainWindow::showQuestion()
 {
     showCardArea();
-    showCardNumber(session_.cardNumber(), QStringLiteral("Flashcard Number "));
+    showCardNumber(session_.cardNumber(), tr("Flashcard Number %1"));
     colourSideButtons(SideButtonLook::Question);
 }
 
@@ -206,19 +269,21 @@ void MainWindow::onJump()
     showScreenState();
     const study::JumpResult result = session_.jump(readNumber(jumpEntry->text()));
     if (result.notANumber) {
-        services_.dialogs->messageBox(QStringLiteral("You must enter a flashcard number"), MessageButtons::Ok,
-                                      MessageIcon::Information, QStringLiteral("Information"));
+        services_.dialogs->messageBox(tr("You must enter a flashcard number"), MessageButtons::Ok,
+                                      MessageIcon::Information, tr("Information"));
         jumpEntry->clear();
     }
     if (result.outOfRange) {
-        services_.dialogs->messageBox(QStringLiteral("Flashcard number out of range"), MessageButtons::Ok,
-                                      MessageIcon::Warning, QStringLiteral("Out of Range"));
+        services_.dialogs->messageBox(tr("Flashcard number out of range"), MessageButtons::Ok, MessageIcon::Warning,
+                                      tr("Out of Range"));
         jumpEntry->clear();
         return;
     }
     showQuestion();
     showScreenState();
-    leadReaderTo(questionBox);
+    // Also from the jump box: the number is taken, and the next study key works from the
+    // question box, where a screen reader reads the new question.
+    questionBox->setFocus(Qt::OtherFocusReason);
 }
 
 // Right arrow and Page Down press the green button, whichever step it is. Only the study screen
@@ -231,11 +296,19 @@ void MainWindow::onNextStepKey()
         step->click();
 }
 
+// Left arrow and Page Up go back to the card shown before, as its question.
+void MainWindow::onPreviousCardKey()
+{
+    if (state_.screen != Screen::Study || strobe_->running() || !session_.previousQuestion())
+        return;
+    showQuestionAsStudyStep();
+}
+
 void MainWindow::onShuffleToggled(bool shuffled)
 {
     session_.setShuffled(shuffled);
     setBackColor(shuffleBox, shuffled ? Colour::Green : Colour::Red);
-    shuffleBox->setText(shuffled ? QStringLiteral("&Shuffle On") : QStringLiteral("&Shuffle Off"));
+    shuffleBox->setText(shuffled ? tr("&Shuffle On") : tr("&Shuffle Off"));
 }
 
 QString MainWindow::setOnDisplayPath() const

@@ -23,7 +23,10 @@ QString spacedOut(const QString &characters)
 
 } // namespace
 
-const QString Utf8Conversion::Title = QStringLiteral("Convert Set to UTF-8");
+QString Utf8Conversion::title()
+{
+    return tr("Convert Set to UTF-8");
+}
 
 Utf8Conversion::Utf8Conversion(Dialogs &dialogs, study::StudySession &session)
     : dialogs_(dialogs)
@@ -33,25 +36,25 @@ Utf8Conversion::Utf8Conversion(Dialogs &dialogs, study::StudySession &session)
 
 QString Utf8Conversion::question(const QString &characters, const QString &setName)
 {
-    return QStringLiteral("The set file %1 is stored in Windows-1252, which cannot hold these characters: %2\n\n"
-                          "Convert the set to UTF-8, which holds every language? All its cards stay as they are, "
-                          "but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is "
-                          "not saved and the set stays as it is.")
+    return tr("The set file %1 is stored in Windows-1252, which cannot hold these characters: %2\n\n"
+              "Convert the set to UTF-8, which holds every language? All its cards stay as they are, "
+              "but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is "
+              "not saved and the set stays as it is.")
         .arg(setName, spacedOut(characters));
 }
 
 bool Utf8Conversion::offer(const QString &characters, const QString &setName)
 {
-    if (dialogs_.messageBox(question(characters, setName), MessageButtons::YesNo, MessageIcon::Question, Title)
+    if (dialogs_.messageBox(question(characters, setName), MessageButtons::YesNo, MessageIcon::Question, title())
         != MessageAnswer::Yes)
         return false;
     const storage::FileOutcome converted = session_.convertToUtf8(windows1252AsUtf8);
     if (converted.done())
         return true;
-    dialogs_.messageBox(withReason(QStringLiteral("Your flashcard was not saved: the set file %1 could not be "
-                                                  "converted to UTF-8, and it is as it was.")
+    dialogs_.messageBox(withReason(tr("Your flashcard was not saved: the set file %1 could not be "
+                                      "converted to UTF-8, and it is as it was.")
                                        .arg(setName),
                                    converted.error, setName),
-                        MessageButtons::Ok, MessageIcon::Error, QStringLiteral("Not Saved"));
+                        MessageButtons::Ok, MessageIcon::Error, tr("Not Saved"));
     return false;
 }

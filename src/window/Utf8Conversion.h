@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Dialogs;
@@ -12,6 +13,8 @@ class StudySession;
 // asked once whether the set becomes UTF-8, and on Yes the whole set is converted. Nothing is
 // changed on No, and nothing but the set's encoding on Yes: the card is saved by the caller.
 class Utf8Conversion {
+    Q_DECLARE_TR_FUNCTIONS(Utf8Conversion)
+
 public:
     Utf8Conversion(Dialogs &dialogs, study::StudySession &session);
 
@@ -20,7 +23,7 @@ public:
     bool offer(const QString &characters, const QString &setName);
 
     static QString question(const QString &characters, const QString &setName);
-    static const QString Title;
+    static QString title();
 
 private:
     Dialogs &dialogs_;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -204,6 +205,58 @@ TEST_F(ImportNeedingUtf8, AFailedConversionLeavesTheSetByteForByte)
         EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"cards.txt", "set.dfc"}));
     }
 }
+
+// The set's folder not flushed after the cards went in: they are imported, and the result says
+// the change is not confirmed on disk, never that the import failed (the user would import the
+// cards again into a set that holds them).
+struct UnflushedImport {
+    const char *name;
+    std::string source;
+    std::optional<std::string> setBefore; // nothing: a new set
+    std::string setAfter;
+    bool convert;
+};
+
+void PrintTo(const UnflushedImport &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ImportWithFolderNotFlushed : public ::testing::TestWithParam<UnflushedImport> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(ImportWithFolderNotFlushed, AddsTheCardsAndSaysTheyAreNotConfirmed)
+{
+    writeBytes("cards.txt", GetParam().source);
+    if (GetParam().setBefore)
+        writeBytes("set.dfc", *GetParam().setBefore);
+    ImportRequest request;
+    request.source = "cards.txt";
+    request.set = "set.dfc";
+    request.convertSetToUtf8 = [](std::size_t) { return GetParam().convert; };
+    storage::setFaultHook([](storage::FileStep step) { return step == storage::FileStep::FlushFolder; });
+    const ImportResult result = importCards(request);
+    storage::setFaultHook({});
+    ASSERT_TRUE(result.done()) << result.error;
+    ASSERT_TRUE(result.notConfirmedOnDisk);
+    EXPECT_EQ(result.notConfirmedOnDisk->reason, storage::Failure::NotFlushed);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().setAfter);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"cards.txt", "set.dfc"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Imports, ImportWithFolderNotFlushed,
+    ::testing::Values(UnflushedImport{"IntoAnExistingSet", "b\t2\n", records({{"a", "1"}}),
+                                      records({{"a", "1"}, {"b", "2"}}), false},
+                      UnflushedImport{"IntoANewSet", "b\t2\n", std::nullopt, records({{"b", "2"}}), false},
+                      // Made, given its mark and its cards in three steps, each renamed into the folder.
+                      UnflushedImport{"IntoANewUtf8Set", "\xE6\x97\xA5\tsun\n", std::nullopt,
+                                      "\xEF\xBB\xBF" + records({{"\xE6\x97\xA5", "sun"}}), false},
+                      UnflushedImport{"ConvertingTheSet", "\xE6\x97\xA5\tsun\n", records({{"caf\xE9", "x"}}),
+                                      "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}}), true}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ImportResultText, SaysWhatWasImportedAndSkipped)
 {

@@ -1,6 +1,7 @@
 #include "platform/ModalScope.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtIntervalTimer.h"
+#include "support/ModalBoxWatch.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VirtualClock.h"
 #include "support/WaitFor.h"
@@ -143,7 +144,7 @@ TEST_F(QtTimerTest, NewIntervalRestartsTicksRepeatAndDisablingStops)
     EXPECT_TRUE(timer.isEnabled());
     EXPECT_EQ(timer.countdownsStarted, 2);
     EXPECT_EQ(countdown()->interval(), 5);
-    waitFor([this] { return ticks >= 2; });
+    ASSERT_TRUE(waitFor("two ticks of a 5 ms timer", [this] { return ticks >= 2; }));
     timer.setEnabled(false);
     EXPECT_FALSE(countdown()->isActive());
     const int stoppedAt = ticks;
@@ -160,21 +161,6 @@ TEST_F(QtTimerTest, ChangingTheIntervalOfADisabledTimerDoesNotStartIt)
 }
 
 // Answers the real modal box on screen once the given condition holds, as a user would.
-void answerModalBoxWhen(const std::function<bool()> &condition, QMessageBox::StandardButton button)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, [poll, condition, button] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !condition())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        box->button(button)->click();
-    });
-    poll->start();
-}
-
 TEST(HeldTicks, TickDueWhileARealBoxIsOpenComesAfterTheHandlerEnds)
 {
     QtDialogs dialogs;
@@ -193,13 +179,16 @@ TEST(HeldTicks, TickDueWhileARealBoxIsOpenComesAfterTheHandlerEnds)
     auto handler = [&] {
         events.push_back("handler starts");
         timer.setEnabled(true);
-        answerModalBoxWhen([&] { return countdownsRunOut > 0; }, QMessageBox::Yes);
+        const ModalBoxWatch user(
+            "the countdown to run out while the box is open",
+            [](QWidget *box) { qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click(); },
+            [&] { return countdownsRunOut > 0; });
         const MessageAnswer answer = dialogs.messageBox("Go on?", MessageButtons::YesNo, MessageIcon::Question);
         EXPECT_EQ(answer, MessageAnswer::Yes);
         events.push_back("handler ends");
     };
     QTimer::singleShot(0, handler);
-    waitFor([&] { return events.size() >= 3; });
+    ASSERT_TRUE(waitFor("the handler to end and the tick held back meanwhile", [&] { return events.size() >= 3; }));
     EXPECT_EQ(events, (std::vector<std::string>{"handler starts", "handler ends", "tick"}));
 }
 

@@ -1,13 +1,14 @@
 #include "platform/QtDialogs.h"
+#include "support/ModalBoxWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,27 +16,12 @@
 
 namespace {
 
-// Polls for the real modal box, as a user waits for it to appear, then acts on it.
-void whenModalBoxOpens(std::function<void(QWidget *)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(box);
-        }
-    });
-    poll->start();
-}
-
 TEST(RealDialogs, MessageBoxWithoutTitleShowsTheProgramTitle)
 {
     QtDialogs dialogs;
     QString title;
     QString prompt;
-    whenModalBoxOpens([&](QWidget *widget) {
+    ModalBoxWatch watch("the box to open", [&](QWidget *widget) {
         auto *box = qobject_cast<QMessageBox *>(widget);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
@@ -52,7 +38,7 @@ TEST(RealDialogs, MessageBoxShowsItsPromptAsPlainText)
     QtDialogs dialogs;
     Qt::TextFormat format = Qt::AutoText;
     Qt::TextFormat labelFormat = Qt::AutoText;
-    whenModalBoxOpens([&](QWidget *widget) {
+    ModalBoxWatch watch("the box to open", [&](QWidget *widget) {
         auto *box = qobject_cast<QMessageBox *>(widget);
         ASSERT_NE(box, nullptr);
         format = box->textFormat();
@@ -71,7 +57,7 @@ TEST(RealDialogs, MessageBoxShowsItsPromptAsPlainText)
 TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)
 {
     QtDialogs dialogs;
-    whenModalBoxOpens([](QWidget *widget) {
+    ModalBoxWatch accepting("the box to open", [](QWidget *widget) {
         auto *box = qobject_cast<QInputDialog *>(widget);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), "Flashcard Set Name");
@@ -80,7 +66,7 @@ TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)
     });
     EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name"), "verbs");
 
-    whenModalBoxOpens([](QWidget *widget) {
+    ModalBoxWatch cancelling("the box to open", [](QWidget *widget) {
         auto *box = qobject_cast<QInputDialog *>(widget);
         ASSERT_NE(box, nullptr);
         box->setTextValue("typed, then cancelled");
@@ -99,7 +85,7 @@ TEST(RealDialogs, OpenFileDialogStartsInTheGivenFolderWithTheSetFilter)
     request.maxFileNameLength = 3000;
     QString folder;
     QStringList filters;
-    whenModalBoxOpens([&](QWidget *widget) {
+    ModalBoxWatch watch("the box to open", [&](QWidget *widget) {
         auto *dialog = qobject_cast<QFileDialog *>(widget);
         ASSERT_NE(dialog, nullptr);
         folder = dialog->directory().absolutePath();
@@ -110,5 +96,31 @@ TEST(RealDialogs, OpenFileDialogStartsInTheGivenFolderWithTheSetFilter)
     EXPECT_EQ(folder, QDir(QDir::tempPath()).absolutePath());
     EXPECT_EQ(filters, QStringList{"Flashcard Set (*.dfc)"});
 }
+
+struct ReturnCase {
+    const char *name;
+    MessageButtons buttons;
+    MessageAnswer returnGives;
+};
+
+class ReturnInARealBox : public ::testing::TestWithParam<ReturnCase> {};
+
+// Return pressed in the box, as a user pressing it out of habit: a question whose Yes loses
+// something for good answers No.
+TEST_P(ReturnInARealBox, GivesTheDefaultAnswer)
+{
+    QtDialogs dialogs;
+    ModalBoxWatch watch("the question to open", [](QWidget *box) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    });
+    EXPECT_EQ(dialogs.messageBox("Delete it?", GetParam().buttons, MessageIcon::Warning), GetParam().returnGives);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ReturnInARealBox,
+                         ::testing::Values(ReturnCase{"YesNo", MessageButtons::YesNo, MessageAnswer::Yes},
+                                           ReturnCase{"YesNoDefaultNo", MessageButtons::YesNoDefaultNo,
+                                                      MessageAnswer::No}),
+                         [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

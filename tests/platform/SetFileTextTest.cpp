@@ -78,4 +78,16 @@ TEST(SetFileTextUtf8, LengthsCountWhatABoxCounts)
     EXPECT_EQ(textLengthOf("caf\xE9", storage::SetEncoding::Windows1252), 4);
 }
 
+// A stored line break is CR LF; the user sees, and a box holds, one character.
+TEST(SetFileTextLength, ALineBreakIsOneCharacterInEitherEncoding)
+{
+    for (const storage::SetEncoding encoding : {storage::SetEncoding::Windows1252, storage::SetEncoding::Utf8}) {
+        const std::string bytes = "a\r\nb\r\n\xD1\x91\r";
+        EXPECT_EQ(textLengthOf(bytes, encoding), textFromSetFile(bytes, encoding).size());
+        // The first two characters end before the line break, never between its CR and LF.
+        EXPECT_EQ(bytesOfFirstUnits(bytes, 2, encoding), 3U);
+        EXPECT_EQ(bytesOfFirstUnits(bytes, 1, encoding), 1U);
+    }
+}
+
 } // namespace

@@ -60,10 +60,19 @@ TEST_P(WholeSetPdf, HoldsEveryCardsTextInTheSetsOrderOnAsManyPagesAsItNeeds)
     }
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(text.contains(QStringLiteral("ten.dfc \u2013 page %1 of %2").arg(page).arg(pages))) << page;
-    EXPECT_EQ(text.count(FoldSheet::StripInstructions.left(30)), pages);
+    EXPECT_EQ(text.count(FoldSheet::stripInstructions().left(30)), pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(CardsPerPage, WholeSetPdf, ::testing::Range(4, 9));
+
+// A set's name is printed as it is in the page header, even where it looks like a placeholder.
+TEST(FoldSheet, PageHeaderShowsASetNameWithPercentSignsAsItIs)
+{
+    ScopedWorkingDirectory folder;
+    const FoldSheet sheet = FoldSheet::wholeSet(numberedCards(5), 4, blackLook(), QStringLiteral("100%2 sure %1.dfc"));
+    const QString text = pdfText(writtenPdf(sheet));
+    EXPECT_TRUE(text.contains(QStringLiteral("100%2 sure %1.dfc \u2013 page 2 of 2"))) << text.toStdString();
+}
 
 TEST(FoldSheet, CardsPerPageStayBetweenFourAndEight)
 {

@@ -4,6 +4,7 @@
 #include "support/WindowHarness.h"
 #include "window/CardsPerPageDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -155,6 +156,22 @@ TEST_F(Printing, SheetCarriesTheChosenTextSizeAndColour)
     EXPECT_GT(countPixels(largestRed, QuestionHalf, isDarkRed), 50);
 }
 
+// The size and colour come back at the next start from the settings, and the paper follows
+// them as it follows a choice made in this run.
+TEST_F(Printing, ASizeAndColourRememberedFromTheLastRunGoOnPaper)
+{
+    const QImage asAtFirst = printPage();
+    harness.choose("mnuLargestFont");
+    harness.choose("mnuRed");
+    harness.restart();
+    harness.openSet("set.dfc", records({{"What is the capital of France?", "Paris"}}));
+    const QImage remembered = printPage();
+
+    EXPECT_GT(inkHeight(remembered, QuestionHalf, isInkOnWhite), 2 * inkHeight(asAtFirst, QuestionHalf, isInkOnWhite));
+    EXPECT_EQ(countPixels(asAtFirst, QuestionHalf, isDarkRed), 0);
+    EXPECT_GT(countPixels(remembered, QuestionHalf, isDarkRed), 50);
+}
+
 TEST_F(Printing, PrintingTwiceGivesTwoIdenticalSheets)
 {
     const QImage first = printPage();
@@ -254,6 +271,28 @@ TEST_F(PrintSet, ChosenCardsPerPageGoToThePreviewAndThePrinter)
     harness.choose("mnuPrintSet");
     EXPECT_EQ(offered, 4);
     EXPECT_EQ(harness.printer.pages.size(), 3 + 2);
+}
+
+// Printing neither opens the set again nor touches the recent sets: the card on display is
+// the one the set is remembered at.
+TEST_F(PrintSet, LeavesTheCardOnDisplayAndTheRecentSets)
+{
+    harness.setText("txtJump", QStringLiteral("7"));
+    harness.click("cmdJump");
+    ASSERT_EQ(harness.set().CardNumber, 7);
+    chooseCardsPerPage(4);
+    harness.choose("mnuPrintSet");
+    harness.choose("mnuPrint");
+    ASSERT_EQ(harness.printer.pages.size(), 3 + 1);
+    EXPECT_EQ(harness.set().CardNumber, 7);
+    EXPECT_EQ(harness.text("txtSideA"), "A7");
+
+    harness.restart();
+    QAction *recent = harness.window().findChild<QAction *>(QStringLiteral("mnuRecentSet1"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->toolTip(), QDir::current().filePath("ten.dfc"));
+    recent->trigger();
+    EXPECT_EQ(harness.set().CardNumber, 7);
 }
 
 TEST_F(PrintSet, CancelInTheDialogOrThePreviewPrintsNothing)

@@ -181,4 +181,29 @@ TEST_F(FlushOrder, OfAnAppendAtTheEnd)
     EXPECT_EQ(calls().back().path, set);
 }
 
+// A new set is a new name in its folder: the folder is flushed after it is made, or a power
+// cut can take the set away after the user was told it was there.
+TEST_F(FlushOrder, OfANewEmptySet)
+{
+    ASSERT_TRUE(storage::createEmpty("new.dfc").done());
+    noting = false;
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back().what, "fsync");
+    EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+}
+
+// A card added to a set the append makes: the card is flushed, then the folder with the
+// set's new name.
+TEST_F(FlushOrder, OfAnAppendThatMakesTheSet)
+{
+    ASSERT_TRUE(storage::appendRecord("new.dfc", "A3", "B3").written());
+    noting = false;
+    const std::string made = (fs::path(set).parent_path() / "new.dfc").string();
+    ASSERT_GE(calls().size(), 2U);
+    EXPECT_EQ(calls()[calls().size() - 2].what, "fsync");
+    EXPECT_EQ(calls()[calls().size() - 2].path, made);
+    EXPECT_EQ(calls().back().what, "fsync");
+    EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+}
+
 } // namespace

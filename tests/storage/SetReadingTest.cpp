@@ -69,16 +69,48 @@ TEST_F(LoadSetTest, BlankFirstLineStopsBeforeAnyCard)
     EXPECT_EQ(set.SideA(1), "");
 }
 
-TEST_F(LoadSetTest, BlankLineAfterThreeRecordsStopsWithThreeCards)
+// A blank line, or a card without a question, ends the set where more follows it; blank lines
+// at the very end (a text editor's last line end, a spreadsheet's empty rows) end nothing.
+struct BlankLineCase {
+    const char *name;
+    int cardsBefore;
+    std::string after;
+    Outcome outcome;
+};
+
+void PrintTo(const BlankLineCase &c, std::ostream *os)
 {
-    FlashcardSet set = openSet(numberedRecords(3) + "\r\n");
+    *os << c.name;
+}
+
+class BlankLines : public LoadSetTest, public ::testing::WithParamInterface<BlankLineCase> {};
+
+TEST_P(BlankLines, EndTheSetOnlyWhereMoreFollows)
+{
+    const BlankLineCase &c = GetParam();
+    FlashcardSet set = openSet(numberedRecords(c.cardsBefore) + c.after);
     const ReadBack result = loadSet(set);
-    EXPECT_EQ(result.outcome, Outcome::Stopped);
-    EXPECT_EQ(result.records, 3);
-    EXPECT_EQ(set.CardNumber, 3);
-    EXPECT_EQ(set.TotalCards, 3);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.records, c.cardsBefore);
+    EXPECT_EQ(set.TotalCards, c.cardsBefore);
+    // A completed reading leaves no card chosen; a stopped one stands at the last card read.
+    EXPECT_EQ(set.CardNumber, c.outcome == Outcome::Completed ? 0 : c.cardsBefore);
     EXPECT_EQ(set.SideA(3), "A3");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BlankLines,
+    ::testing::Values(BlankLineCase{"OneBlankLineInside", 3, "\r\n" + records({{"A4", "B4"}}), Outcome::Stopped},
+                      BlankLineCase{"CardWithoutQuestionInside", 3, records({{"", "B4"}, {"A5", "B5"}}),
+                                    Outcome::Stopped},
+                      BlankLineCase{"CardWithoutQuestionAtTheEnd", 3, records({{"", "B4"}}), Outcome::Stopped},
+                      BlankLineCase{"BlankLineThenAnswerOnly", 3, "\r\n,\"B4\"\r\n", Outcome::Stopped},
+                      BlankLineCase{"OneBlankLineAtTheEnd", 3, "\r\n", Outcome::Completed},
+                      BlankLineCase{"ManyBlankLinesAtTheEnd", 3, "\r\n\r\n\r\n\n\r\n", Outcome::Completed},
+                      BlankLineCase{"EmptyRowsAtTheEnd", 3, ",\r\n\"\",\"\"\r\n\r\n", Outcome::Completed},
+                      BlankLineCase{"PastTheSlotsInside", 1001, "\r\n" + records({{"A", "B"}}), Outcome::Stopped},
+                      BlankLineCase{"PastTheSlotsAtTheEnd", 1001, "\r\n\r\n", Outcome::Completed}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(LoadSetTest, EmptySideBIsAnOrdinaryCardAndLineBreaksAreKept)
 {

@@ -2,6 +2,7 @@
 
 #include "storage/FlashcardSet.h"
 #include "study/RandomSource.h"
+#include "study/SeededRandomSource.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -79,12 +80,26 @@ TEST_P(Opening, GivesItsOutcome)
     EXPECT_EQ(session.cardShown(), GetParam().outcome == study::OpenOutcome::Opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Opening,
-                         ::testing::Values(OpenCase{"Cards", numberedRecords(2), study::OpenOutcome::Opened},
-                                           OpenCase{"NoCards", "", study::OpenOutcome::Empty},
-                                           OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2),
-                                                    study::OpenOutcome::StoppedEarly}),
-                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+TEST_F(Session, ABlankLineInsideShowsTheFirstOfTheCardsBeforeIt)
+{
+    writeBytes("set.dfc", numberedRecords(2) + "\r\n" + records({{"A3", "B3"}}));
+    EXPECT_EQ(session.open("set.dfc"), study::OpenOutcome::StoppedAtBlankLine);
+    EXPECT_TRUE(session.cardShown());
+    EXPECT_EQ(session.cardNumber(), 1);
+    EXPECT_EQ(session.display().sideA(), "A1");
+    EXPECT_EQ(session.set().TotalCards, 2);
+    session.nextQuestion();
+    session.nextQuestion();
+    EXPECT_EQ(session.display().sideA(), "A1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Opening,
+    ::testing::Values(OpenCase{"Cards", numberedRecords(2), study::OpenOutcome::Opened},
+                      OpenCase{"NoCards", "", study::OpenOutcome::Empty},
+                      OpenCase{"BlankFirstLine", "\r\n" + numberedRecords(2), study::OpenOutcome::StoppedAtBlankLine},
+                      OpenCase{"BlankLinesAtTheEnd", numberedRecords(2) + "\r\n\r\n", study::OpenOutcome::Opened}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(Session, AMissingFileIsNamedButNotRead)
 {
@@ -126,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, NextQuestion,
                                            StepCase{"LastToFirst", 3, 3, false, 0.0, 1},
                                            StepCase{"ShuffledDraw", 5, 1, true, 0.99, 5},
                                            StepCase{"ShuffledLastToFirst", 5, 5, true, 0.5, 1},
-                                           StepCase{"ShuffledSameCardAgain", 5, 2, true, 0.2, 2}),
+                                           // The draw is among the other cards: those from the one on
+                                           // display on move up by one.
+                                           StepCase{"ShuffledDrawBelowTheCardOnDisplay", 5, 2, true, 0.2, 1},
+                                           StepCase{"ShuffledDrawFromTheCardOnDisplaySkipsIt", 5, 2, true, 0.3, 3},
+                                           StepCase{"ShuffledHighestDraw", 5, 4, true, 0.999, 5},
+                                           StepCase{"ShuffledOneCard", 1, 1, true, 0.5, 1}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct JumpCase {
@@ -418,6 +438,150 @@ TEST_F(Session, StrobeStopTakesThePhaseFromTheCardArea)
     session.strobeAdvance();
     session.takePhaseFromDisplay();
     EXPECT_EQ(session.phase(), Phase::Question);
+}
+
+// Shuffled steps over many draws, for sets of each size: no card comes twice in a row unless
+// the set has one card, and every card comes up.
+struct ShuffleCase {
+    int cards;
+    bool strobe;
+};
+
+void PrintTo(const ShuffleCase &c, std::ostream *os)
+{
+    *os << c.cards << (c.strobe ? " cards, strobe" : " cards");
+}
+
+class ShuffledOrder : public ::testing::TestWithParam<ShuffleCase> {
+protected:
+    ScopedWorkingDirectory folder;
+    study::SeededRandomSource draws;
+    study::StudySession session{draws};
+};
+
+TEST_P(ShuffledOrder, NeverShowsTheSameCardTwiceInARowAndReachesEveryCard)
+{
+    const auto [cards, strobe] = GetParam();
+    writeBytes("set.dfc", numberedRecords(cards));
+    ASSERT_EQ(session.open("set.dfc"), study::OpenOutcome::Opened);
+    draws.restartFresh();
+    session.setShuffled(true);
+    std::vector<int> seen(static_cast<std::size_t>(cards) + 1, 0);
+    storage::CardCount before = session.cardNumber();
+    for (int step = 0; step < 2000; ++step) {
+        if (strobe)
+            session.strobeAdvance();
+        else
+            session.nextQuestion();
+        const storage::CardCount now = session.cardNumber();
+        ASSERT_GE(now, 1);
+        ASSERT_LE(now, cards);
+        if (cards > 1) {
+            ASSERT_NE(now, before) << "step " << step;
+        }
+        ++seen[static_cast<std::size_t>(now)];
+        before = now;
+    }
+    for (int card = 1; card <= cards; ++card)
+        EXPECT_GT(seen[static_cast<std::size_t>(card)], 0) << "card " << card << " never came";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShuffledOrder,
+                         ::testing::Values(ShuffleCase{1, false}, ShuffleCase{2, false}, ShuffleCase{3, false},
+                                           ShuffleCase{10, false}, ShuffleCase{2, true}, ShuffleCase{10, true}),
+                         [](const auto &paramInfo) {
+                             return std::to_string(paramInfo.param.cards) + (paramInfo.param.strobe ? "Strobe" : "");
+                         });
+
+std::vector<double> firstDraws(study::SeededRandomSource &source)
+{
+    std::vector<double> drawn;
+    for (int i = 0; i < 16; ++i)
+        drawn.push_back(source.next());
+    return drawn;
+}
+
+TEST(ShuffleSeed, EachFreshStartDrawsItsOwnOrder)
+{
+    study::SeededRandomSource one;
+    study::SeededRandomSource other;
+    one.restartFresh();
+    other.restartFresh();
+    EXPECT_NE(firstDraws(one), firstDraws(other));
+}
+
+TEST(ShuffleSeed, TheRepeatableOrderIsTheSameInEveryRun)
+{
+    study::SeededRandomSource fresh;
+    const std::vector<double> everyRun = firstDraws(fresh);
+    study::SeededRandomSource used;
+    used.restartFresh();
+    firstDraws(used);
+    used.restartRepeatable();
+    EXPECT_EQ(firstDraws(used), everyRun);
+}
+
+// Going back walks the cards shown in the session, newest first, in any order they came.
+struct BackCase {
+    const char *name;
+    bool shuffled;
+    std::vector<double> draws;
+    std::vector<int> forward; // the cards shown, from card 1
+};
+
+void PrintTo(const BackCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PreviousQuestion : public Session, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(PreviousQuestion, WalksBackThroughTheCardsShown)
+{
+    open(numberedRecords(5));
+    EXPECT_FALSE(session.hasPreviousCard());
+    session.setShuffled(GetParam().shuffled);
+    draws.draws = {GetParam().draws.begin(), GetParam().draws.end()};
+    for (std::size_t i = 1; i < GetParam().forward.size(); ++i) {
+        session.revealAnswer();
+        session.nextQuestion();
+        ASSERT_EQ(session.cardNumber(), GetParam().forward[i]);
+    }
+    for (std::size_t i = GetParam().forward.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(session.previousQuestion());
+        EXPECT_EQ(session.cardNumber(), GetParam().forward[i - 1]);
+        EXPECT_EQ(session.phase(), Phase::Question);
+        EXPECT_EQ(session.display().sideA(), "A" + std::to_string(GetParam().forward[i - 1]));
+        EXPECT_EQ(session.display().sideB(), "");
+    }
+    EXPECT_FALSE(session.previousQuestion());
+    EXPECT_EQ(session.cardNumber(), GetParam().forward.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PreviousQuestion,
+                         ::testing::Values(BackCase{"InOrder", false, {}, {1, 2, 3, 4}},
+                                           BackCase{"Shuffled", true, {0.5, 0.1, 0.3}, {1, 4, 1, 3}},
+                                           BackCase{"Wrapped", false, {}, {1, 2, 3, 4, 5, 1, 2}}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(Session, AJumpIsAStepToGoBackFrom)
+{
+    open(numberedRecords(5));
+    ASSERT_FALSE(session.jump(4).outOfRange);
+    ASSERT_TRUE(session.previousQuestion());
+    EXPECT_EQ(session.cardNumber(), 1);
+}
+
+TEST_F(Session, ReadingTheSetAgainForgetsTheCardsShown)
+{
+    open(numberedRecords(5));
+    session.nextQuestion();
+    ASSERT_TRUE(session.hasPreviousCard());
+    ASSERT_EQ(session.open("set.dfc"), study::OpenOutcome::Opened);
+    EXPECT_FALSE(session.previousQuestion());
+    session.nextQuestion();
+    session.putCardAway();
+    EXPECT_FALSE(session.previousQuestion());
 }
 
 } // namespace

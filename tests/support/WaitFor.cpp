@@ -1,9 +1,17 @@
 #include "support/WaitFor.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
 
-void waitFor(const std::function<bool()> &condition)
+testing::AssertionResult waitFor(const std::string &what, const std::function<bool()> &condition,
+                                 std::chrono::milliseconds limit)
 {
-    while (!condition())
+    const QDeadlineTimer deadline(limit);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return testing::AssertionFailure()
+                   << "waited " << limit.count() << " ms for " << what << ", which never happened";
         QTest::qWait(1);
+    }
+    return testing::AssertionSuccess();
 }

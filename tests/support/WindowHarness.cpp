@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -13,18 +14,52 @@
 #include <gtest/gtest.h>
 
 WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash)
+    : moveToTrash_(std::move(moveToTrash))
 {
     applicationFolder = QString::fromStdString((folder.path() / "app").string());
     std::filesystem::create_directories(folder.path() / "app");
+    makeWindow();
+}
+
+void WindowHarness::makeWindow()
+{
+    settings_ = std::make_unique<FileSettings>(settingsPath());
     Services services;
     services.dialogs = &dialogs;
     services.timers = &clock;
     services.printer = &printer;
     services.random = &random;
+    services.settings = settings_.get();
     services.applicationFolder = applicationFolder;
-    services.moveToTrash = std::move(moveToTrash);
+    services.moveToTrash = moveToTrash_;
     services.now = [this] { return wallClock; };
     window_ = std::make_unique<MainWindow>(services);
+}
+
+void WindowHarness::restartOnSettings(const QByteArray &bytes)
+{
+    window_.reset();
+    settings_.reset();
+    QCoreApplication::processEvents();
+    QFile file(settingsPath());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    makeWindow();
+}
+
+QString WindowHarness::settingsPath() const
+{
+    return configFolder_.filePath(QStringLiteral("mnemoria.conf"));
+}
+
+void WindowHarness::restart()
+{
+    window_->close();
+    window_.reset();
+    settings_.reset();
+    QCoreApplication::processEvents();
+    makeWindow();
 }
 
 WindowHarness::~WindowHarness()

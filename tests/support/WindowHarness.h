@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileSettings.h"
 #include "study/SeededRandomSource.h"
 #include "support/CapturingPrinter.h"
 #include "support/ScopedWorkingDirectory.h"
@@ -11,6 +12,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -59,6 +61,17 @@ public:
     // Runs the handlers that were held back while a box was open.
     void settle();
 
+    // Closes the window as the user does, and starts a new one on the same settings file, read
+    // afresh, as the next start of the program would.
+    void restart();
+
+    // Starts a new window on a settings file holding these bytes, as a start of the program
+    // would find it (this window goes without writing its own).
+    void restartOnSettings(const QByteArray &bytes);
+
+    // The settings file of this window, in a scratch folder of its own.
+    QString settingsPath() const;
+
     ScopedWorkingDirectory folder;
     ScriptedDialogs dialogs;
     VirtualClock clock;
@@ -69,5 +82,10 @@ public:
     QDateTime wallClock{QDate(2026, 12, 16), QTime(12, 0), Qt::UTC};
 
 private:
+    void makeWindow();
+
+    QTemporaryDir configFolder_;
+    std::unique_ptr<FileSettings> settings_;
+    std::function<bool(const QString &)> moveToTrash_;
     std::unique_ptr<MainWindow> window_;
 };

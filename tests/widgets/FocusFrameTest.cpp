@@ -22,7 +22,7 @@ protected:
         ring = new FocusFrame(area);
         window.show();
         window.activateWindow();
-        waitFor([this] { return window.isActiveWindow(); });
+        ASSERT_TRUE(waitFor("the window to become active", [this] { return window.isActiveWindow(); }));
     }
 
     // The ring lies around the control, a little larger on every side.

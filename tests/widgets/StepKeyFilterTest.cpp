@@ -27,6 +27,7 @@ struct Controls {
     {
         shownText->setReadOnly(true);
         filter.watchControlsOf(&area);
+        filter.keepOwnPressKeys(box);
     }
     QWidget *byName(const std::string &name)
     {
@@ -79,8 +80,59 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ShiftRight", "button", Qt::Key_Right, Qt::ShiftModifier, false},
                       KeyCase{"ControlPageDown", "button", Qt::Key_PageDown, Qt::ControlModifier, false},
                       KeyCase{"Left", "button", Qt::Key_Left, Qt::NoModifier, false},
-                      KeyCase{"Space", "button", Qt::Key_Space, Qt::NoModifier, false}),
+                      KeyCase{"SpaceOnAButton", "button", Qt::Key_Space, Qt::NoModifier, true},
+                      KeyCase{"ReturnOnAButton", "button", Qt::Key_Return, Qt::NoModifier, true},
+                      KeyCase{"SpaceOnShownText", "shownText", Qt::Key_Space, Qt::NoModifier, true},
+                      KeyCase{"EnterOnShownText", "shownText", Qt::Key_Enter, Qt::KeypadModifier, true},
+                      KeyCase{"SpaceOnABoxThatKeepsIt", "box", Qt::Key_Space, Qt::NoModifier, false},
+                      KeyCase{"SpaceInTypedText", "typedText", Qt::Key_Space, Qt::NoModifier, false},
+                      KeyCase{"ReturnInALine", "line", Qt::Key_Return, Qt::NoModifier, false},
+                      KeyCase{"ShiftSpace", "button", Qt::Key_Space, Qt::ShiftModifier, false}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+struct BackCase {
+    const char *name;
+    const char *control;
+    Qt::Key key;
+    bool back;
+};
+
+void PrintTo(const BackCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BackKeys : public ::testing::TestWithParam<BackCase> {};
+
+TEST_P(BackKeys, GoBackOnlyOnControlsThatTakeNoTyping)
+{
+    Controls controls;
+    QSignalSpy backs(&controls.filter, &StepKeyFilter::backPressed);
+    QSignalSpy steps(&controls.filter, &StepKeyFilter::stepPressed);
+    QTest::keyClick(controls.byName(GetParam().control), GetParam().key);
+    EXPECT_EQ(backs.size(), GetParam().back ? 1 : 0);
+    EXPECT_EQ(steps.size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BackKeys,
+                         ::testing::Values(BackCase{"LeftOnAButton", "button", Qt::Key_Left, true},
+                                           BackCase{"PageUpOnShownText", "shownText", Qt::Key_PageUp, true},
+                                           BackCase{"LeftOnABox", "box", Qt::Key_Left, true},
+                                           BackCase{"LeftInTypedText", "typedText", Qt::Key_Left, false},
+                                           BackCase{"PageUpInALine", "line", Qt::Key_PageUp, false}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(StepKeys, AnInactiveFilterLetsEveryKeyThrough)
+{
+    Controls controls;
+    controls.filter.setActive(false);
+    QSignalSpy steps(&controls.filter, &StepKeyFilter::stepPressed);
+    QSignalSpy clicks(controls.button, &QPushButton::clicked);
+    QTest::keyClick(controls.button, Qt::Key_Right);
+    QTest::keyClick(controls.button, Qt::Key_Space);
+    EXPECT_EQ(steps.size(), 0);
+    EXPECT_EQ(clicks.size(), 1) << "Space presses the button";
+}
 
 TEST(StepKeys, ALineKeepsItsRightArrow)
 {

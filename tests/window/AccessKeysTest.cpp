@@ -15,15 +15,6 @@
 
 namespace {
 
-// The captions that share an access key on purpose: each caption is the program's own and
-// fixes its key, so the key moves between them (the README's "Keys" table says which).
-const std::vector<std::set<QString>> SharedOnPurpose{
-    {"File", "Flashcard Side B"},
-    {"Flashcard Side A", "Slow Strobe Off"},
-    {"Flashcard Side A", "Slow Strobe On"},
-    {"Edit Flashcard", "Delete Flashcard Set"},
-};
-
 QString plain(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
@@ -42,12 +33,9 @@ void add(KeyOwners &owners, const QString &caption, const QString &note = QStrin
 void expectNoClash(const KeyOwners &owners, const std::string &where)
 {
     for (const auto &[key, captions] : owners) {
-        if (captions.size() < 2)
-            continue;
-        const bool onPurpose =
-            std::find(SharedOnPurpose.begin(), SharedOnPurpose.end(), captions) != SharedOnPurpose.end();
-        EXPECT_TRUE(onPurpose) << where << ": " << key.toString().toStdString() << " is shared by "
-                               << QStringList(captions.begin(), captions.end()).join(", ").toStdString();
+        // A key shared by two commands only moves between them: each command has a key of its own.
+        EXPECT_LT(captions.size(), 2u) << where << ": " << key.toString().toStdString() << " is shared by "
+                                       << QStringList(captions.begin(), captions.end()).join(", ").toStdString();
     }
 }
 
@@ -153,6 +141,20 @@ TEST(AccessKeys, EachKeyReachesOneItemOfEachMenu)
                 add(owners, item->text());
         expectNoClash(owners, plain(menu->title()).toStdString());
     }
+}
+
+TEST(AccessKeys, EachKeyReachesOneRecentSet)
+{
+    WindowHarness harness;
+    for (int i = 1; i <= 9; ++i)
+        harness.openSet("set" + std::to_string(i) + ".dfc", numberedRecords(2));
+    auto *recent = harness.window().findChild<QMenu *>(QStringLiteral("mnuRecentSets"));
+    ASSERT_NE(recent, nullptr);
+    KeyOwners owners;
+    for (QAction *item : recent->actions())
+        add(owners, item->text());
+    EXPECT_EQ(owners.size(), 8u);
+    expectNoClash(owners, "Recent Sets");
 }
 
 TEST(AccessKeys, AKeyIsTheLetterAfterTheAmpersandInAnyCase)

@@ -45,7 +45,7 @@ protected:
 TEST_F(CreateSet, ANewNameGetsAnEmptySetFileAndTheInputScreen)
 {
     harness.window().show();
-    waitFor([&] { return harness.window().isActiveWindow(); });
+    ASSERT_TRUE(waitFor("the window to become active", [&] { return harness.window().isActiveWindow(); }));
     createSet("verbs");
 
     EXPECT_TRUE(fs::is_regular_file("verbs.dfc"));

@@ -20,7 +20,7 @@ class DeleteCard : public EditingTest {
 protected:
     void expectConfirmation(MessageAnswer answer)
     {
-        harness.dialogs.expectMessage(ConfirmPrompt, MessageButtons::YesNo, MessageIcon::Warning,
+        harness.dialogs.expectMessage(ConfirmPrompt, MessageButtons::YesNoDefaultNo, MessageIcon::Warning,
                                       QStringLiteral("Caution!"), answer);
     }
 
@@ -162,7 +162,8 @@ TEST_F(DeleteCard, NoChangesNothing)
     EXPECT_EQ(harness.set().TotalCards, 5);
 }
 
-TEST_F(DeleteCard, AnEmptyRecordLeftBehindStopsTheReadingButNotAdding)
+// A blank line at the very end of the file ends nothing: the card before it is the set.
+TEST_F(DeleteCard, ABlankLineLeftAtTheEndIsKeptAndPassedOver)
 {
     openSet(FiveCards);
     // Written by other means while the set is open.
@@ -171,13 +172,12 @@ TEST_F(DeleteCard, AnEmptyRecordLeftBehindStopsTheReadingButNotAdding)
 
     // The blank line is kept as it was.
     EXPECT_EQ(readBytes("set.dfc"), records({{"A2", "B2"}}) + "\r\n");
-    EXPECT_EQ(harness.text("Label4"), "");
-    EXPECT_EQ(harness.text("lblFileName"), "");
-    EXPECT_EQ(harness.text("lblTotalRecords"), "");
-    EXPECT_FALSE(harness.shown("lblTotal"));
-    for (const char *item : {"mnuFlashcard", "mnuDeleteSet", "mnuPrint"})
-        EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
-    EXPECT_TRUE(harness.item("mnuAddFlashcard")->isEnabled());
+    EXPECT_EQ(harness.text("Label4"), "1");
+    EXPECT_EQ(harness.text("lblFileName"), "set.dfc");
+    EXPECT_EQ(harness.text("lblTotalRecords"), "1");
+    EXPECT_TRUE(harness.shown("lblTotal"));
+    for (const char *item : {"mnuDeleteSet", "mnuPrint", "mnuAddFlashcard"})
+        EXPECT_TRUE(harness.item(item)->isEnabled()) << item;
     EXPECT_EQ(harness.set().TotalCards, 1);
 }
 
@@ -234,7 +234,7 @@ TEST(DeleteCardExactText, QuestionWithANoBreakSpaceIsFoundAndDeleted)
     harness.setText("txtJump", "2");
     harness.click("cmdJump");
     harness.dialogs.expectMessage("The Flashcard displayed will be permanently removed. Would you like to continue?",
-                                  MessageButtons::YesNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
     EXPECT_EQ(readBytes("set.dfc"), records({{"keep", "1"}}));
@@ -281,8 +281,6 @@ const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there i
 TEST_F(DeleteCard, WithNoCardShownAfterTheInputScreenItIsNotOffered)
 {
     addToExistingSet("set.dfc", records({{"A1", "B1"}}) + "\r\n" + records({{"A3", "B3"}}));
-    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNo,
-                                  MessageIcon::None, "Add Flashcards", MessageAnswer::Yes);
     harness.click("cmdExitSave");
     ASSERT_EQ(harness.text("txtSideA"), "");
     ASSERT_TRUE(harness.item("mnuAddFlashcard")->isEnabled());

@@ -22,7 +22,8 @@ protected:
     void expectWarning(const QString &setFile, MessageAnswer answer)
     {
         harness.dialogs.expectMessage(QStringLiteral("Caution! Do You Want To Delete %1 Flashcard Set?").arg(setFile),
-                                      MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), answer);
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"),
+                                      answer);
     }
 
     void expectSetDeleted()
@@ -143,8 +144,8 @@ namespace {
 
 void expectDeleteSetBoxes(WindowHarness &harness)
 {
-    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
-                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
                                   Dialogs::DefaultTitle);
 }
@@ -175,11 +176,11 @@ TEST_P(TrashRefusingTheSet, AsksWhetherToDeleteTheSetForGood)
     WindowHarness harness([](const QString &) { return false; });
     harness.openSet("set.dfc", records({{"A1", "B1"}}));
     const bool forGood = GetParam() == MessageAnswer::Yes;
-    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
-                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage(
-        "The set file set.dfc cannot be moved to the trash. Do you want to delete it for good?", MessageButtons::YesNo,
-        MessageIcon::Warning, "Caution!", GetParam());
+        "The set file set.dfc cannot be moved to the trash. Do you want to delete it for good?",
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", GetParam());
     if (forGood)
         harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
                                       Dialogs::DefaultTitle);

@@ -24,7 +24,7 @@ protected:
     {
         harness.window().show();
         harness.window().activateWindow();
-        waitFor([this] { return harness.window().isActiveWindow(); });
+        ASSERT_TRUE(waitFor("the window to become active", [this] { return harness.window().isActiveWindow(); }));
     }
     void TearDown() override { harness.window().close(); }
 
@@ -191,6 +191,10 @@ TEST_F(ShownWindow, OnTheInputScreenTheKeysStayWithTheEntryBoxesAndTakeNoStep)
     EXPECT_EQ(harness.set().CardNumber, card);
     EXPECT_EQ(harness.text("txtSideB"), "");
     EXPECT_EQ(harness.text("txtAddSideA"), "a");
+    // Closing now would lose the typed "a".
+    harness.dialogs.expectMessage(
+        "The flashcard you typed has not been saved. Do you want to close the program and lose it?",
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Not Saved", MessageAnswer::Yes);
 }
 
 // The panel covers the card and the study column: Tab goes round the panel's controls only.
@@ -225,6 +229,118 @@ TEST_F(ShownWindow, TheFocusRingSurroundsEachControlInTurn)
     }
     harness.choose("mnuPrint");
     EXPECT_TRUE(ring->isVisible()) << "back after printing";
+}
+
+// Space and Return take the next study step from every control that takes no typing, the
+// read-only card boxes included; check boxes and Jump keep them for ticking and pressing.
+class SpaceAndReturn : public ShownWindow, public ::testing::WithParamInterface<StepKey> {};
+
+TEST_P(SpaceAndReturn, TakeTheNextStudyStep)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    focus(GetParam().control);
+    press(GetParam().key);
+    EXPECT_EQ(harness.text("txtSideB"), "B1") << "the answer";
+    // The step hands the focus on to the card box; the same key goes on from there.
+    press(GetParam().key);
+    EXPECT_EQ(harness.text("txtSideA"), "A2") << "the next question";
+    EXPECT_EQ(harness.text("Label4"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SpaceAndReturn,
+                         ::testing::Values(StepKey{"txtSideA", Qt::Key_Space}, StepKey{"txtSideB", Qt::Key_Return},
+                                           StepKey{"txtSideA", Qt::Key_Enter}, StepKey{"cmdNextSideB", Qt::Key_Return},
+                                           StepKey{"cmdNextSideB", Qt::Key_Space}),
+                         [](const auto &paramInfo) {
+                             return std::string(paramInfo.param.control) + "Key"
+                                    + std::to_string(static_cast<int>(paramInfo.param.key) & 0xffff);
+                         });
+
+TEST_F(ShownWindow, SpaceStillTicksACheckBox)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    focus("Check2");
+    press(Qt::Key_Space);
+    EXPECT_EQ(harness.text("Check2"), "&Shuffle On");
+    EXPECT_EQ(harness.text("txtSideB"), "") << "no step taken";
+}
+
+TEST_F(ShownWindow, OnTheInputScreenSpaceAndReturnStayWithTheirControls)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    harness.choose("mnuAddFlashcard");
+    focus("txtAddSideA");
+    press(Qt::Key_A);
+    press(Qt::Key_Space);
+    press(Qt::Key_B);
+    EXPECT_EQ(harness.text("txtAddSideA"), "a b");
+    EXPECT_EQ(harness.text("txtSideB"), "");
+    // The typed card is not saved: closing the window asks before it goes.
+    harness.dialogs.expectMessage(
+        QStringLiteral("The flashcard you typed has not been saved. Do you want to close the program and lose it?"),
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Not Saved"), MessageAnswer::Yes);
+}
+
+TEST_F(ShownWindow, AfterJumpTheNextStudyKeyWorks)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    focus("txtJump");
+    press(Qt::Key_2);
+    press(Qt::Key_Return);
+    ASSERT_EQ(harness.text("txtSideA"), "A2");
+    EXPECT_EQ(QApplication::focusWidget(), harness.control("txtSideA"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(harness.text("txtSideB"), "B2");
+}
+
+struct BackKey {
+    Qt::Key key;
+    bool shuffled;
+};
+
+class GoingBack : public ShownWindow, public ::testing::WithParamInterface<BackKey> {};
+
+TEST_P(GoingBack, ShowsTheCardsShownBeforeNewestFirst)
+{
+    harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}, {"A4", "B4"}, {"A5", "B5"}}));
+    if (GetParam().shuffled)
+        harness.click("Check2");
+    focus("txtSideA");
+    QStringList shown{harness.text("txtSideA")};
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        shown.append(harness.text("txtSideA"));
+    }
+    for (qsizetype i = shown.size() - 2; i >= 0; --i) {
+        press(GetParam().key);
+        EXPECT_EQ(harness.text("txtSideA"), shown[i]) << i;
+        EXPECT_EQ(harness.text("txtSideB"), "");
+        EXPECT_EQ(harness.text("Label4"), shown[i].mid(1));
+    }
+    press(GetParam().key);
+    EXPECT_EQ(harness.text("txtSideA"), shown.front()) << "nothing before the first card";
+    // The answer of a card gone back to is a step away.
+    press(Qt::Key_Space);
+    EXPECT_EQ(harness.text("txtSideB"), "B" + shown.front().mid(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GoingBack,
+                         ::testing::Values(BackKey{Qt::Key_Left, false}, BackKey{Qt::Key_PageUp, false},
+                                           BackKey{Qt::Key_Left, true}, BackKey{Qt::Key_PageUp, true}),
+                         [](const auto &paramInfo) {
+                             return std::string(paramInfo.param.key == Qt::Key_Left ? "Left" : "PageUp")
+                                    + (paramInfo.param.shuffled ? "Shuffled" : "InOrder");
+                         });
+
+TEST_F(ShownWindow, AltFOpensTheFileMenuAtTheFirstPress)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    focus("txtSideA");
+    press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(waitFor("the File menu to open", [] { return QApplication::activePopupWidget() != nullptr; }));
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), "mnuFile");
+    QApplication::activePopupWidget()->close();
 }
 
 } // namespace

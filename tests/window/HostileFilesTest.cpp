@@ -18,6 +18,8 @@ struct HostileFile {
     std::string (*make)();
     QString firstQuestion; // what card 1 shows, or empty when the set stops before any card
     QString count;         // what the card count shows
+    // A file of blank lines holds no card: the box that says so, answered No.
+    bool noCards = false;
 };
 
 void PrintTo(const HostileFile &c, std::ostream *os)
@@ -84,11 +86,17 @@ TEST_P(HostileFiles, OpenToTheCardsTheyHold)
     WindowHarness harness;
     writeBytes("hostile.dfc", GetParam().make());
     harness.dialogs.expectOpenFile("hostile.dfc");
+    if (GetParam().noCards)
+        harness.dialogs.expectMessage("There are no flashcards in this file. Would you like to add to it?",
+                                      MessageButtons::YesNo, MessageIcon::Question, "Please Reply", MessageAnswer::No);
     harness.choose("mnuOpenGame");
     // Laid out and painted, as on screen.
     EXPECT_FALSE(harness.window().grab().isNull());
 
-    EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().count);
+    if (GetParam().noCards)
+        EXPECT_FALSE(harness.shown("lblTotalRecords"));
+    else
+        EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().count);
     EXPECT_EQ(harness.text("txtSideA"), GetParam().firstQuestion);
 }
 
@@ -96,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFiles,
                          ::testing::Values(HostileFile{"FiftyMegabyteField", &fiftyMegabyteField, fiftyMegabytesShown(),
                                                        "1"},
                                            HostileFile{"UnterminatedQuote", &unterminatedQuote, "first", "2"},
-                                           HostileFile{"MillionBlankLines", &millionBlankLines, "", ""},
-                                           HostileFile{"OnlyCommas", &onlyCommas, "", ""},
+                                           HostileFile{"MillionBlankLines", &millionBlankLines, "", "", true},
+                                           HostileFile{"OnlyCommas", &onlyCommas, "", "", true},
                                            HostileFile{"MillionRecords", &millionRecords, "Q1", "1000000"}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -106,6 +114,8 @@ TEST(HostileFiles, BinaryNoiseOpensAndLeavesAUsableWindow)
     WindowHarness harness;
     writeBytes("noise.dfc", binaryNoise());
     harness.dialogs.expectOpenFile("noise.dfc");
+    // Whether the noise holds a blank line is the noise's affair: a message saying so is fine.
+    harness.dialogs.answerTheRest(MessageAnswer::No);
     harness.choose("mnuOpenGame");
     EXPECT_FALSE(harness.window().grab().isNull());
     // Whatever the noise held, the window shows a count or nothing, and can open another set.

@@ -3,12 +3,14 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -211,6 +213,75 @@ TEST(ExportSet, IsOfferedOnlyWithASet)
     EXPECT_TRUE(harness.item("mnuImport")->isEnabled());
     harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
     EXPECT_TRUE(harness.item("mnuExport")->isEnabled());
+}
+
+// The recent sets go on working around an import and an export: an imported set opens and
+// leads the list, the set left for it keeps the card it was left at, and an export changes
+// neither the list nor the card on display.
+QAction *recentSet(WindowHarness &harness, int position)
+{
+    return harness.window().findChild<QAction *>(QStringLiteral("mnuRecentSet%1").arg(position));
+}
+
+QString recentPath(WindowHarness &harness, int position)
+{
+    emit harness.window().findChild<QMenu *>(QStringLiteral("mnuFile"))->aboutToShow();
+    QAction *item = recentSet(harness, position);
+    return item && item->isVisible() ? item->toolTip() : QString();
+}
+
+void jumpTo(WindowHarness &harness, int card)
+{
+    harness.setText("txtJump", QString::number(card));
+    harness.click("cmdJump");
+    ASSERT_EQ(harness.set().CardNumber, card);
+}
+
+TEST(ImportCards, TheNewSetLeadsTheRecentSetsAndTheSetLeftKeepsItsCard)
+{
+    WindowHarness harness;
+    harness.openSet("verbs.dfc", numberedRecords(5));
+    jumpTo(harness, 3);
+    writeBytes("words.csv", "dog,Hund\ncat,Katze\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/words.csv"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 0 skipped: duplicates 0, empty questions 0"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    whenPreviewOpens([](QDialog *preview) {
+        preview->findChild<QRadioButton *>(QStringLiteral("optNewSet"))->click();
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    ASSERT_EQ(readBytes("words.dfc"), records({{"dog", "Hund"}, {"cat", "Katze"}}));
+
+    const QString folder = QString::fromStdString(harness.folder.path().string());
+    EXPECT_EQ(recentPath(harness, 1), folder + QStringLiteral("/words.dfc"));
+    EXPECT_EQ(recentPath(harness, 2), folder + QStringLiteral("/verbs.dfc"));
+    recentSet(harness, 2)->trigger();
+    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    EXPECT_EQ(harness.set().CardNumber, 3);
+}
+
+TEST(ExportSet, LeavesTheRecentSetsAndTheCardOnDisplay)
+{
+    WindowHarness harness;
+    harness.openSet("nouns.dfc", numberedRecords(5));
+    harness.openSet("verbs.dfc", numberedRecords(5));
+    jumpTo(harness, 4);
+    harness.dialogs.expectSaveFile(harness.folder.path().c_str() + QStringLiteral("/verbs.txt"));
+    harness.dialogs.expectMessage(QStringLiteral("5 cards exported into verbs.txt"), MessageButtons::Ok,
+                                  MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+
+    EXPECT_EQ(harness.set().CardNumber, 4);
+    const QString folder = QString::fromStdString(harness.folder.path().string());
+    EXPECT_EQ(recentPath(harness, 1), folder + QStringLiteral("/verbs.dfc"));
+    EXPECT_EQ(recentPath(harness, 2), folder + QStringLiteral("/nouns.dfc"));
+    EXPECT_EQ(recentPath(harness, 3), QString()) << "the exported file is no set";
+    harness.restart();
+    recentSet(harness, 1)->trigger();
+    EXPECT_EQ(harness.set().CardNumber, 4);
 }
 
 } // namespace

@@ -42,17 +42,21 @@ protected:
                                       QStringLiteral("Information"));
     }
 
-    void exitInputScreen()
+    // With empty boxes nothing is lost by leaving, and nothing is asked.
+    void exitInputScreen() { harness.click("cmdExitSave"); }
+
+    void exitInputScreenLosingText()
     {
         harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddTitle, MessageAnswer::Yes);
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::Yes);
         harness.click("cmdExitSave");
     }
 
+    // One side is typed: leaving throws it away, so Return answers No.
     void expectEmptySideQuestion(MessageAnswer answer)
     {
         harness.dialogs.expectMessage(QStringLiteral("You have not entered any data, would you like to exit?"),
-                                      MessageButtons::YesNo, MessageIcon::None, AddTitle, answer);
+                                      MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, answer);
     }
 
     void expectStillTyping(const QString &sideA, const QString &sideB)
@@ -226,7 +230,7 @@ TEST_F(InputScreen, AnEmptySideAsksToLeaveAndNoKeepsTheTyping)
     EXPECT_EQ(fs::file_size("verbs.dfc"), 0u);
 }
 
-TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndKeepsTheTyping)
+TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndEmptiesTheBoxes)
 {
     openSet(records({{"A1", "B1"}}));
     harness.choose("mnuAddFlashcard");
@@ -237,7 +241,7 @@ TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndKeepsTheTyping)
     expectNoSetShown();
     EXPECT_EQ(harness.set().SetFileName, "set.dfc");
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}}));
-    EXPECT_EQ(harness.text("txtAddSideB"), "answer only");
+    EXPECT_EQ(harness.text("txtAddSideB"), "");
 }
 
 TEST_F(InputScreen, ExitAnsweredNoStaysOnTheInputScreen)
@@ -245,21 +249,53 @@ TEST_F(InputScreen, ExitAnsweredNoStaysOnTheInputScreen)
     createSet("verbs");
     harness.type("txtAddSideA", "typing");
     harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNo, MessageIcon::None, AddTitle, MessageAnswer::No);
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::No);
     harness.click("cmdExitSave");
 
     expectStillTyping("typing", "");
 }
 
-TEST_F(InputScreen, UnsavedTextIsThereAgainOnTheNextInputScreen)
+// Text left behind in one set never joins a card of another.
+TEST_F(InputScreen, TextLeftOnTheInputScreenIsNotThereOnTheNextOne)
 {
     openSet(records({{"A1", "B1"}}));
     harness.choose("mnuAddFlashcard");
     harness.type("txtAddSideA", "half typed");
-    exitInputScreen();
+    exitInputScreenLosingText();
     createSet("nouns");
 
-    EXPECT_EQ(harness.text("txtAddSideA"), "half typed");
+    EXPECT_EQ(harness.text("txtAddSideA"), "");
+    EXPECT_EQ(harness.text("txtAddSideB"), "");
+}
+
+// What is typed stays until it is saved or the user leaves: no File command that would open,
+// make or bring in another set, or hand this one out, can be chosen meanwhile.
+TEST_F(InputScreen, NoFileCommandThatLeavesTheTypedCardIsOffered)
+{
+    openSet(records({{"A1", "B1"}}));
+    harness.choose("mnuAddFlashcard");
+    harness.type("txtAddSideA", "typed");
+    for (const char *item : {"mnuCreatGame", "mnuOpenGame", "mnuImport", "mnuExport", "mnuPrintSet"})
+        EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
+    exitInputScreenLosingText();
+
+    revealAnswer();
+    harness.choose("mnuEditFlashcard");
+    harness.type("txtAddSideB", " changed");
+    for (const char *item : {"mnuCreatGame", "mnuOpenGame", "mnuImport", "mnuExport", "mnuPrintSet"})
+        EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
+}
+
+TEST_F(InputScreen, ExitWithEmptyBoxesAsksNothing)
+{
+    openSet(records({{"A1", "B1"}}));
+    harness.choose("mnuAddFlashcard");
+    harness.type("txtAddSideA", "typed");
+    harness.setText("txtAddSideA", "");
+    exitInputScreen();
+
+    expectInputScreenClosed();
+    EXPECT_EQ(harness.text("txtSideA"), "A1");
 }
 
 TEST_F(InputScreen, LeavingANewSetWithoutCardsShowsNoSet)

@@ -156,10 +156,10 @@ TEST(Keyboard, TabFollowsTheStudyColumnAndSkipsWhatCannotBeUsed)
 
 // Buttons answer their access key with a short animated press, done on the event loop: the
 // key counts once the user can see its effect.
-void pressAccessKey(QWidget &window, Qt::Key key, const std::function<bool()> &done)
+testing::AssertionResult pressAccessKey(QWidget &window, Qt::Key key, const std::function<bool()> &done)
 {
     QTest::keyClick(&window, key, Qt::AltModifier);
-    waitFor(done);
+    return waitFor("the effect of Alt+" + QKeySequence(key).toString().toStdString(), done);
 }
 
 TEST(Keyboard, AccessKeysReachTheStudyControls)
@@ -168,31 +168,26 @@ TEST(Keyboard, AccessKeysReachTheStudyControls)
     harness.openSet("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}));
     harness.window().show();
     harness.window().activateWindow();
-    waitFor([&] { return harness.window().isActiveWindow(); });
-    const auto focusIs = [&](const char *name) {
-        return [&harness, name] { return QApplication::focusWidget() == harness.control(name); };
-    };
-
+    ASSERT_TRUE(waitFor("the window to become active", [&] { return harness.window().isActiveWindow(); }));
     // "&Shuffle Off"
-    pressAccessKey(harness.window(), Qt::Key_S, [&] { return harness.text("Check2") == "&Shuffle On"; });
+    ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_S, [&] { return harness.text("Check2") == "&Shuffle On"; }));
     // "&Jump"
     harness.setText("txtJump", "2");
-    pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; });
+    ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_J, [&] { return harness.text("txtSideA") == "A2"; }));
 
-    // "&Flashcard Side B" shares its key with the "&File" menu: the key moves the focus to
-    // the button and the space bar presses it.
-    pressAccessKey(harness.window(), Qt::Key_F, focusIs("cmdNextSideB"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideB"), "B2");
+    // "Flashcard Side &B" is the only owner of its key: the key presses the button.
+    ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_B, [&] { return harness.text("txtSideB") == "B2"; }));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QStringList({"cmdNextSideB", "txtSideB"}).contains(QApplication::focusWidget()->objectName()))
+        << QApplication::focusWidget()->objectName().toStdString();
 
-    // With the answer shown, "F&lashcard Side A" answers its key; the slow strobe box shares
-    // it, and the key moves between the two.
-    pressAccessKey(harness.window(), Qt::Key_L, [&] { return focusIs("cmdNextSideA")() || focusIs("Check1")(); });
-    if (!focusIs("cmdNextSideA")())
-        pressAccessKey(harness.window(), Qt::Key_L, focusIs("cmdNextSideA"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    // With the answer shown, "Flashcard Side &A" presses the next question.
+    ASSERT_TRUE(pressAccessKey(harness.window(), Qt::Key_A, [&] { return harness.text("txtSideA") == "A3"; }));
     EXPECT_EQ(harness.text("txtSideB"), "");
+    // "Fas&t Strobe Off"
+    ASSERT_TRUE(
+        pressAccessKey(harness.window(), Qt::Key_T, [&] { return harness.text("Check3") == "Fas&t Strobe On"; }));
+    harness.click("Check3");
     harness.window().close();
 }
 

@@ -61,7 +61,7 @@ TEST_P(Grading, TheDigitKeyGradesTheAnswerOnDisplay)
     harness.openSet("set.dfc", ThreeCards);
     harness.window().show();
     harness.window().activateWindow();
-    waitFor([&] { return harness.window().isActiveWindow(); });
+    ASSERT_TRUE(waitFor("the window to become active", [&] { return harness.window().isActiveWindow(); }));
     // On the question the digit does nothing.
     QTest::keyClick(&harness.window(), GetParam().key);
     EXPECT_FALSE(std::filesystem::exists(LogFile));
@@ -212,8 +212,8 @@ TEST(ReviewLogAndSet, DeletingTheSetSendsItsLogToTheTrashWithIt)
     harness.openSet("set.dfc", ThreeCards);
     harness.click("cmdNextSideB");
     harness.click("cmdHard");
-    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
-                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
                                   Dialogs::DefaultTitle);
     harness.choose("mnuDeleteSet");
@@ -228,7 +228,7 @@ TEST(ReviewLogAndSet, DeletingACardEndsItsHistory)
     writeBytes(LogFile, logLine("2026-12-15T09:00:00Z", "again", "A1"));
     harness.openSet("set.dfc", ThreeCards);
     harness.dialogs.expectMessage("The Flashcard displayed will be permanently removed. Would you like to continue?",
-                                  MessageButtons::YesNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
     harness.settle();

@@ -68,8 +68,22 @@ TEST_F(EditingTest, ALineBreakAtTheCutIsNotCutInTwo)
 {
     const std::string question = side(Part - 1, 'q') + "\r\n" + side(Limit, 'r');
     openSet(plainRecord(question, "answer"));
-    EXPECT_EQ(harness.text("txtSideA"),
-              partShown(static_cast<qsizetype>(question.size()), QString(Part - 1, QLatin1Char('q'))));
+    // The line break is one character, of the length and of the part shown.
+    EXPECT_EQ(harness.text("txtSideA"), partShown(static_cast<qsizetype>(question.size()) - 1,
+                                                  QString(Part - 1, QLatin1Char('q')) + QLatin1Char('\n')));
+}
+
+// The limit counts characters as the user sees them: a side of 10,000 of them with line
+// breaks is more bytes than that, and is shown whole.
+TEST_F(EditingTest, ASideOfTheLimitInCharactersWithLineBreaksIsShownWhole)
+{
+    std::string question;
+    for (int line = 0; line < Limit / 10; ++line)
+        question += side(9, 'q') + "\r\n";
+    openSet(plainRecord(question, "answer"));
+    const QString shown = harness.text("txtSideA");
+    EXPECT_EQ(shown.size(), Limit);
+    EXPECT_TRUE(harness.control<CardTextBox>("txtSideA")->showsWholeSide());
 }
 
 TEST_F(EditingTest, TheAnswerIsShownInPartToo)
@@ -90,7 +104,7 @@ protected:
     {
         harness.dialogs.expectMessage(
             QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-            MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+            MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
         harness.dialogs.expectMessage(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None,
                                       Dialogs::DefaultTitle);
         harness.choose("mnuFlashcard");

@@ -102,19 +102,25 @@ std::vector<storage::CardCount> shuffledSequence(int steps)
     return cards;
 }
 
-TEST(Navigation, ShuffledOrderIsTheSameInEveryFreshWindowAndDrawsFromOneSource)
+TEST(Navigation, ShuffledOrderIsTheSameFromTheSameSourceAndDrawsFromIt)
 {
     const std::vector<storage::CardCount> first = shuffledSequence(30);
     EXPECT_EQ(shuffledSequence(30), first);
 
-    // Each pick is floor(r * total) + 1 with the next draw of a source in its starting state,
-    // except after the last card, which wraps to card 1 without a draw.
+    // Each pick is floor(r * 49) + 1 among the other cards (those from the one on display on
+    // counted one higher), with the next draw of a source in its starting state, except after
+    // the last card, which wraps to card 1 without a draw.
     study::SeededRandomSource source;
     storage::CardCount previous = 1;
     for (const storage::CardCount card : first) {
-        const storage::CardCount expected =
-            previous == 50 ? 1 : static_cast<storage::CardCount>(std::floor(source.next() * 50.0)) + 1;
+        storage::CardCount expected = 1;
+        if (previous != 50) {
+            expected = static_cast<storage::CardCount>(std::floor(source.next() * 49.0)) + 1;
+            if (expected >= previous)
+                ++expected;
+        }
         EXPECT_EQ(card, expected);
+        EXPECT_NE(card, previous);
         previous = card;
     }
     EXPECT_GT(std::set<storage::CardCount>(first.begin(), first.end()).size(), 10u);

@@ -208,29 +208,79 @@ TEST(OpenSet, MoreThanAThousandCardsAreCountedAndTheFirstShown)
     EXPECT_EQ(harness.set().TotalCards, 1001);
 }
 
-TEST(OpenSet, BlankFirstLineStopsWithoutAMessage)
+// A blank line, or a card without a question, ends a set where more follows it (a spreadsheet's
+// empty row, a line an editor left): the cards before it open, and the user learns where and why
+// the reading stopped. Blank lines at the very end pass without a word.
+struct BlankLineCase {
+    const char *name;
+    std::string bytes;
+    QString message; // the whole prompt, or empty for none
+    QString firstQuestion;
+    QString count; // with the set labels shown
+};
+
+void PrintTo(const BlankLineCase &c, std::ostream *os)
 {
-    WindowHarness harness;
-    harness.openSet("blank.dfc", "\r\n" + numberedRecords(2));
-    EXPECT_EQ(harness.text("Label4"), "");
-    EXPECT_EQ(harness.text("lblTotalRecords"), "");
-    EXPECT_EQ(harness.text("lblFileName"), "");
-    EXPECT_EQ(harness.text("txtSideA"), "");
-    expectSetCommands(harness, false);
-    EXPECT_FALSE(harness.enabled("cmdNextSideB"));
+    *os << c.name;
 }
 
-TEST(OpenSet, BlankLineAfterThreeCardsBlanksTheLabels)
+const QString AfterTheBlankLine = " The flashcards after it stay in the file but are not shown; remove the blank line "
+                                  "(in a text editor, for example) to see them.";
+
+class BlankLines : public ::testing::TestWithParam<BlankLineCase> {};
+
+TEST_P(BlankLines, OpenTheCardsBeforeThemAndSayWhereTheReadingStopped)
 {
+    const BlankLineCase &c = GetParam();
     WindowHarness harness;
-    harness.openSet("three.dfc", numberedRecords(3) + "\r\n");
-    EXPECT_EQ(harness.set().TotalCards, 3);
-    EXPECT_EQ(harness.text("lblFileName"), "");
-    EXPECT_EQ(harness.text("lblCurrent"), "");
-    EXPECT_TRUE(harness.shown("lblFileName"));
-    EXPECT_FALSE(harness.shown("lblTotal"));
-    expectSetCommands(harness, false);
+    writeBytes("three.dfc", c.bytes);
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "three.dfc").string()));
+    if (!c.message.isEmpty())
+        harness.dialogs.expectMessage(c.message, MessageButtons::Ok, MessageIcon::Warning, "Reading Stopped");
+    harness.choose("mnuOpenGame");
+
+    EXPECT_EQ(harness.text("txtSideA"), c.firstQuestion);
+    const bool cardsShown = !c.firstQuestion.isEmpty();
+    EXPECT_EQ(harness.shown("lblTotalRecords"), cardsShown);
+    EXPECT_EQ(harness.shown("lblFileName"), cardsShown);
+    if (cardsShown) {
+        EXPECT_EQ(harness.text("lblTotalRecords"), c.count);
+        EXPECT_EQ(harness.text("lblFileName"), "three.dfc");
+    }
+    EXPECT_EQ(harness.text("Label4"), cardsShown ? "1" : "0");
+    expectSetCommands(harness, cardsShown);
+    EXPECT_EQ(harness.enabled("cmdNextSideB"), cardsShown);
+    if (!cardsShown)
+        return;
+    // The cards read are the set: stepping on goes round them.
+    for (const char *question : {"A2", "A3", "A1"}) {
+        harness.click("cmdNextSideB");
+        harness.click("cmdNextSideA");
+        EXPECT_EQ(harness.text("txtSideA"), question);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BlankLines,
+    ::testing::Values(
+        BlankLineCase{"BlankLineInside", numberedRecords(3) + "\r\n" + records({{"A4", "B4"}}),
+                      "Reading the set file three.dfc stopped after flashcard 3: the next line is blank or holds a "
+                      "flashcard without a question, and a set ends there."
+                          + AfterTheBlankLine,
+                      "A1", "3"},
+        BlankLineCase{"CardWithoutQuestion", numberedRecords(3) + records({{"", "B4"}}),
+                      "Reading the set file three.dfc stopped after flashcard 3: the next line is blank or holds a "
+                      "flashcard without a question, and a set ends there."
+                          + AfterTheBlankLine,
+                      "A1", "3"},
+        BlankLineCase{"BlankFirstLine", "\r\n" + numberedRecords(3),
+                      "Reading the set file three.dfc stopped before its first flashcard: the file begins with a "
+                      "blank line or a flashcard without a question, and a set ends there."
+                          + AfterTheBlankLine,
+                      "", ""},
+        BlankLineCase{"BlankLineAtTheEnd", numberedRecords(3) + "\r\n", "", "A1", "3"},
+        BlankLineCase{"EmptyRowsAtTheEnd", numberedRecords(3) + "\r\n,\r\n\"\",\"\"\r\n\r\n", "", "A1", "3"}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(OpenSet, SidesAreShownInTheWindowsCodePage)
 {

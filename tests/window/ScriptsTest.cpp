@@ -71,13 +71,8 @@ protected:
                                       MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
     }
 
-    void exitInputScreen()
-    {
-        harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
-                                      MessageAnswer::Yes);
-        harness.click("cmdExitSave");
-    }
+    // The boxes are empty after a card is saved: leaving asks nothing.
+    void exitInputScreen() { harness.click("cmdExitSave"); }
 };
 
 TEST_P(Scripts, ACardIsAddedReopenedStudiedEditedAndDeleted)
@@ -122,7 +117,7 @@ TEST_P(Scripts, ACardIsAddedReopenedStudiedEditedAndDeleted)
 
     harness.dialogs.expectMessage(
         QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
     harness.dialogs.expectMessage(QStringLiteral("Flashcard deleted!"), MessageButtons::Ok, MessageIcon::None,
                                   Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");
@@ -295,9 +290,6 @@ TEST_F(NewCharacters, ASetNameInAnyScriptWorks)
                                   MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.click("cmdSave");
     EXPECT_EQ(readBytes(fileName), records({{"A1", "B1"}}));
-    harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
-                                  MessageAnswer::Yes);
     harness.click("cmdExitSave");
 
     harness.openSet(fileName, records({{"A1", "B1"}, {"A2", "B2"}}));

@@ -80,7 +80,7 @@ TEST_F(SetsInAnyFolder, DeletingTheSetDeletesTheFileItWasOpenedFrom)
 {
     chooseInDialog("{dir}/sets/verbs.dfc");
     harness.dialogs.expectMessage(QStringLiteral("Caution! Do You Want To Delete verbs.dfc Flashcard Set?"),
-                                  MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"),
                                   MessageAnswer::Yes);
     harness.dialogs.expectMessage(QStringLiteral("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None,
                                   Dialogs::DefaultTitle);

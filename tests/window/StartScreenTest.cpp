@@ -19,7 +19,7 @@ TEST(StartScreen, WindowHasItsCaptionAndClientSize)
     EXPECT_EQ(window.windowTitle(), "Mnemoria");
     EXPECT_EQ(window.objectName(), "frmFlash");
     EXPECT_EQ(window.centralWidget()->size(), QSize(524, 295));
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowIcon().isNull());
     window.close();
@@ -62,11 +62,11 @@ TEST(StartScreen, CaptionsTooltipsAndStates)
     EXPECT_EQ(harness.text("lblTotal"), "Total Flashcards In Set:");
     EXPECT_EQ(harness.text("lblTotalRecords"), "1000");
     EXPECT_EQ(harness.text("Label1"), "Flashcard");
-    EXPECT_EQ(harness.text("cmdNextSideA"), "F&lashcard Side A");
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideA"), "Flashcard Side &A");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
     EXPECT_EQ(harness.text("cmdJump"), "&Jump");
     EXPECT_EQ(harness.text("Check1"), "S&low Strobe Off");
-    EXPECT_EQ(harness.text("Check3"), "F&ast Strobe Off");
+    EXPECT_EQ(harness.text("Check3"), "Fas&t Strobe Off");
     EXPECT_EQ(harness.text("Check2"), "&Shuffle Off");
     EXPECT_EQ(harness.text("lblASpeed"), "One Moment Adjusting Fast Strobe...");
     EXPECT_EQ(harness.text("lblDivider"), "Label2");

@@ -36,8 +36,8 @@ protected:
 
     void expectDeleteCard()
     {
-        harness.dialogs.expectMessage(DeleteCardQuestion, MessageButtons::YesNo, MessageIcon::Warning, "Caution!",
-                                      MessageAnswer::Yes);
+        harness.dialogs.expectMessage(DeleteCardQuestion, MessageButtons::YesNoDefaultNo, MessageIcon::Warning,
+                                      "Caution!", MessageAnswer::Yes);
         harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None,
                                       Dialogs::DefaultTitle);
     }
@@ -58,8 +58,8 @@ TEST_F(StrobeAndEditing, DeletingTheSetStopsTheStrobe)
 {
     openSet(records({{"A1", "B1"}, {"A2", "B2"}}));
     startSlowStrobe();
-    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?", MessageButtons::YesNo,
-                                  MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
     harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
                                   Dialogs::DefaultTitle);
     harness.choose("mnuDeleteSet");
@@ -105,7 +105,7 @@ TEST_F(StrobeAndEditing, AnAdvanceDueWhileTheDeleteQuestionIsOpenWaitsForTheAnsw
     ASSERT_EQ(harness.text("txtSideB"), "B2");
 
     // The user asks to delete card 2; while the question is open, the next card falls due.
-    harness.dialogs.expectMessage(DeleteCardQuestion, MessageButtons::YesNo, MessageIcon::Warning, "Caution!",
+    harness.dialogs.expectMessage(DeleteCardQuestion, MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!",
                                   MessageAnswer::Yes, [&] { harness.clock.advance(15000); });
     harness.dialogs.expectMessage("Flashcard deleted!", MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.choose("mnuFlashcard");

@@ -40,7 +40,7 @@ void PrintTo(const Mode &mode, std::ostream *out)
 }
 
 const Mode Slow{"Slow", "Check1", "Check3", "S&low Strobe On", "S&low Strobe Off", false, 20000, 10000};
-const Mode Fast{"Fast", "Check3", "Check1", "F&ast Strobe On", "F&ast Strobe Off", true, 12000, 2000};
+const Mode Fast{"Fast", "Check3", "Check1", "Fas&t Strobe On", "Fas&t Strobe Off", true, 12000, 2000};
 
 QString cardText(const char *side, int card)
 {
@@ -197,7 +197,7 @@ TEST_P(StrobeSwitchOn, LocksTheStudyCommandsAndGreysTheAnswerArea)
     EXPECT_FALSE(harness.enabled("cmdNextSideB"));
     EXPECT_EQ(harness.back("cmdNextSideA"), Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), Green);
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
     EXPECT_FALSE(harness.enabled("cmdJump"));
     EXPECT_FALSE(harness.enabled("txtJump"));
     EXPECT_EQ(harness.text("txtJump"), "");
@@ -311,7 +311,7 @@ TEST_P(StrobeStop, RestoresThePhaseOnDisplayAndUnlocksTheCommands)
     EXPECT_EQ(harness.back("cmdNextSideA"), answerShown ? Green : Red);
     EXPECT_EQ(harness.back("cmdNextSideB"), answerShown ? Red : Green);
     // The caption comes back exactly, with its own access key (Alt+A is Fast Strobe's).
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
     EXPECT_FALSE(harness.item("mnuEditFlashcard")->isEnabled());
     EXPECT_TRUE(harness.item("mnuPrint")->isEnabled());
     EXPECT_TRUE(harness.enabled("cmdJump"));
@@ -352,7 +352,7 @@ TEST(StrobeStop, TheStudyButtonsWorkAgainAfterAStop)
     harness.click("cmdNextSideB");
     EXPECT_TRUE(showsAnswer(harness, 3));
     EXPECT_TRUE(harness.item("mnuEditFlashcard")->isEnabled());
-    EXPECT_EQ(harness.text("cmdNextSideB"), "&Flashcard Side B");
+    EXPECT_EQ(harness.text("cmdNextSideB"), "Flashcard Side &B");
 }
 
 struct MarkedColour {
@@ -395,11 +395,14 @@ INSTANTIATE_TEST_SUITE_P(Menu, StrobeStopColour,
 
 // --- Shuffle ---------------------------------------------------------------------------------
 
-int drawnCard(study::RandomSource &source, int totalCards)
+// Any card but the one on display: the draw picks among the others, and those from the one on
+// display on count one higher.
+int drawnCard(study::RandomSource &source, int totalCards, int onDisplay)
 {
     // In double, as the window draws: a float product can round up to the next card.
     const double draw = source.next();
-    return static_cast<int>(std::floor(draw * totalCards)) + 1;
+    const int card = static_cast<int>(std::floor(draw * (totalCards - 1))) + 1;
+    return card >= onDisplay ? card + 1 : card;
 }
 
 TEST(StrobeShuffle, SwitchingOnKeepsTheOrderAndEveryAdvanceDrawsFromTheRandomSource)
@@ -413,9 +416,11 @@ TEST(StrobeShuffle, SwitchingOnKeepsTheOrderAndEveryAdvanceDrawsFromTheRandomSou
     // Nothing was drawn at the switch-on: the advances take the source's draws from the first.
     study::SeededRandomSource expected;
     harness.clock.advance(Fast.firstAnswer);
+    int onDisplay = 2;
     for (int advance = 0; advance < 8; ++advance) {
         harness.clock.advance(Fast.period);
-        const int card = drawnCard(expected, 7);
+        const int card = drawnCard(expected, 7, onDisplay);
+        onDisplay = card;
         EXPECT_TRUE(showsQuestion(harness, card));
         EXPECT_EQ(harness.control("Label4")->toolTip(), "Flashcard Number " + QString::number(card));
         harness.clock.advance(Fast.period);
@@ -434,9 +439,10 @@ TEST(StrobeShuffle, TickingShuffleDuringARunTakesEffectAtTheNextAdvance)
     harness.click("Check2");
     study::SeededRandomSource expected;
     harness.clock.advance(2 * Fast.period);
-    EXPECT_TRUE(showsQuestion(harness, drawnCard(expected, 7)));
+    const int first = drawnCard(expected, 7, 3);
+    EXPECT_TRUE(showsQuestion(harness, first));
     harness.clock.advance(2 * Fast.period);
-    EXPECT_TRUE(showsQuestion(harness, drawnCard(expected, 7)));
+    EXPECT_TRUE(showsQuestion(harness, drawnCard(expected, 7, first)));
 }
 
 // --- Stopped by other commands, and with no card shown ---------------------------------------

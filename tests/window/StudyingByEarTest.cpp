@@ -58,7 +58,7 @@ protected:
         harness.openSet("set.dfc", TwoCards);
         harness.window().show();
         harness.window().activateWindow();
-        waitFor([this] { return harness.window().isActiveWindow(); });
+        ASSERT_TRUE(waitFor("the window to become active", [this] { return harness.window().isActiveWindow(); }));
     }
     void TearDown() override { harness.window().close(); }
 
@@ -73,7 +73,8 @@ protected:
         ASSERT_NE(face, nullptr);
         ASSERT_NE(face->actionInterface(), nullptr);
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        waitFor([&] { return harness.text(changedBox) == newText; });
+        ASSERT_TRUE(waitFor(std::string(changedBox) + " to show \"" + newText.toStdString() + "\" after the press",
+                            [&] { return harness.text(changedBox) == newText; }));
     }
 
     WindowHarness harness;
@@ -154,7 +155,9 @@ TEST_F(OnScreen, TypingInTheJumpBoxKeepsTheFocusAndTheAnswerIsStillReported)
     EXPECT_EQ(harness.text("txtJump"), "12");
 }
 
-TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndLeavesTheFocusThere)
+// The number is taken: the focus goes straight to the new question, where it is read out and
+// the next study key works.
+TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndTakesTheFocusToTheQuestion)
 {
     harness.control("txtJump")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(focused(), Qt::Key_2);
@@ -162,8 +165,8 @@ TEST_F(OnScreen, ReturnInTheJumpBoxJumpsAndLeavesTheFocusThere)
     QTest::keyClick(focused(), Qt::Key_Return);
 
     EXPECT_EQ(textReadOut(harness.control("txtSideA")), "A2");
-    EXPECT_EQ(focused(), harness.control("txtJump")) << focusedName().toStdString();
-    EXPECT_TRUE(trail.taken().isEmpty());
+    EXPECT_EQ(focused(), harness.control("txtSideA")) << focusedName().toStdString();
+    EXPECT_EQ(trail.taken(), QList<QObject *>{harness.control("txtSideA")});
 }
 
 TEST_F(OnScreen, TheStrobeTurnsTheCardsWithoutTakingTheFocus)
@@ -241,13 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, CoveredControls,
     ::testing::Values(Panel{"InputScreen", [](WindowHarness &harness) { harness.choose("mnuAddFlashcard"); },
                             QStringList{"txtAddSideB", "cmdExitSave", "cmdSave", "txtAddSideA"},
-                            [](WindowHarness &harness) {
-                                harness.dialogs.expectMessage(
-                                    QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                    MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
-                                    MessageAnswer::Yes);
-                                harness.click("cmdExitSave");
-                            }},
+                            // Nothing typed: nothing to ask about.
+                            [](WindowHarness &harness) { harness.click("cmdExitSave"); }},
                       Panel{"EditScreen",
                             [](WindowHarness &harness) {
                                 if (harness.enabled("cmdNextSideB"))
@@ -256,6 +254,117 @@ INSTANTIATE_TEST_SUITE_P(
                             },
                             QStringList{"txtAddSideB", "cmdEditSave", "cmdEditExit", "txtAddSideA"},
                             [](WindowHarness &harness) { harness.click("cmdEditExit"); }}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// The whole way of the focus into the panel and out of it, not only where it ends: a control
+// that held the focus for a moment on the way was read out by a screen reader, and a covered
+// one is read out although the user cannot see it.
+struct PanelVisit {
+    const char *name;
+    const char *startAt;                  // the study control with the focus
+    void (*open)(WindowHarness &);        // a menu item
+    void (*type)(WindowHarness &);        // what the user types in the panel
+    const char *leaveBy;                  // the panel's button pressed with the space bar
+    void (*expectBoxes)(WindowHarness &); // the boxes that leaving shows
+};
+
+void PrintTo(const PanelVisit &visit, std::ostream *os)
+{
+    *os << visit.name;
+}
+
+class FocusThroughThePanel : public OnScreen, public ::testing::WithParamInterface<PanelVisit> {
+protected:
+    // The names of the widgets in the trail, in order.
+    QStringList namesOf(const QList<QObject *> &trail) const
+    {
+        QStringList names;
+        for (QObject *widget : trail)
+            names << widget->objectName();
+        return names;
+    }
+};
+
+TEST_P(FocusThroughThePanel, GoesStraightToTheFirstBoxAndStraightBackToTheQuestion)
+{
+    const PanelVisit &visit = GetParam();
+    harness.click("cmdNextSideB");
+    harness.control(visit.startAt)->setFocus(Qt::TabFocusReason);
+    {
+        FocusTrail trail;
+        visit.open(harness);
+        EXPECT_EQ(namesOf(trail.taken()), QStringList{"txtAddSideA"});
+    }
+    visit.type(harness);
+    harness.control(visit.leaveBy)->setFocus(Qt::TabFocusReason);
+    visit.expectBoxes(harness);
+    FocusTrail trail;
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_FALSE(harness.shown("picCreateForm"));
+    EXPECT_EQ(namesOf(trail.taken()), QStringList{"txtSideA"});
+}
+
+void openInput(WindowHarness &harness)
+{
+    harness.choose("mnuAddFlashcard");
+}
+
+void openEdit(WindowHarness &harness)
+{
+    harness.choose("mnuEditFlashcard");
+}
+
+void typeNothing(WindowHarness &)
+{
+}
+
+void typeCard(WindowHarness &harness)
+{
+    harness.type("txtAddSideA", "A3");
+    harness.type("txtAddSideB", "B3");
+}
+
+void typeOneSide(WindowHarness &harness)
+{
+    harness.type("txtAddSideA", "only a question");
+}
+
+void changeAnswer(WindowHarness &harness)
+{
+    harness.setText("txtAddSideB", "B2 changed");
+}
+
+void noBoxes(WindowHarness &)
+{
+}
+
+void quitAdding(WindowHarness &harness)
+{
+    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNoDefaultNo,
+                                  MessageIcon::None, "Add Flashcards", MessageAnswer::Yes);
+}
+
+void leaveWithoutData(WindowHarness &harness)
+{
+    harness.dialogs.expectMessage("You have not entered any data, would you like to exit?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::None, "Add Flashcards",
+                                  MessageAnswer::Yes);
+}
+
+void editSaved(WindowHarness &harness)
+{
+    harness.dialogs.expectMessage("Your Flashcard Was Edited Successfully In Flashard Set set.dfc", MessageButtons::Ok,
+                                  MessageIcon::None, Dialogs::DefaultTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, FocusThroughThePanel,
+    ::testing::Values(PanelVisit{"InputLeftEmpty", "cmdNextSideA", openInput, typeNothing, "cmdExitSave", noBoxes},
+                      PanelVisit{"InputLeftWithText", "txtSideB", openInput, typeCard, "cmdExitSave", quitAdding},
+                      PanelVisit{"InputSavedWithOneSide", "cmdJump", openInput, typeOneSide, "cmdSave",
+                                 leaveWithoutData},
+                      PanelVisit{"EditLeft", "txtSideB", openEdit, typeNothing, "cmdEditExit", noBoxes},
+                      PanelVisit{"EditSaved", "Check1", openEdit, changeAnswer, "cmdEditSave", editSaved}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(UnconfirmedChange, ADeletedCardIsGoneAndTheUserHearsItMayComeBack)
     failStep(storage::FileStep::FlushFolder);
     harness.dialogs.expectMessage(
         QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
     harness.dialogs.expectMessage(QStringLiteral("The flashcard was deleted. ") + NotFlushedReason, MessageButtons::Ok,
                                   MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
     harness.choose("mnuFlashcard");
@@ -45,6 +45,38 @@ TEST_F(UnconfirmedChange, AnEditedCardIsSavedAndTheUserHearsItMayBeLost)
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}, {"A2", "C2"}}));
     EXPECT_EQ(harness.text("txtSideA"), "A2");
     EXPECT_EQ(harness.text("txtSideB"), "C2");
+}
+
+// Blank lines at the end give way to the card through a new file renamed over the set.
+TEST_F(UnconfirmedChange, AnAddedCardIsSavedAndTheUserHearsItMayBeLost)
+{
+    openSet(ThreeCards + "\r\n\r\n");
+    harness.choose("mnuAddFlashcard");
+    harness.setText("txtAddSideA", "A4");
+    harness.setText("txtAddSideB", "B4");
+    failStep(storage::FileStep::FlushFolder);
+    harness.dialogs.expectMessage(QStringLiteral("Your flashcard was added. ") + NotFlushedReason, MessageButtons::Ok,
+                                  MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    harness.click("cmdSave");
+
+    EXPECT_EQ(readBytes("set.dfc"), ThreeCards + records({{"A4", "B4"}}));
+    // Added: the boxes are empty for the next card, not holding one to be saved again.
+    EXPECT_EQ(harness.text("txtAddSideA"), "");
+    EXPECT_EQ(harness.text("txtAddSideB"), "");
+}
+
+TEST_F(UnconfirmedChange, ANewSetIsMadeAndTheUserHearsItMayBeLost)
+{
+    failStep(storage::FileStep::FlushFolder);
+    expectNameAsked(QStringLiteral("new"));
+    harness.dialogs.expectMessage(
+        QStringLiteral("The set file new.dfc was created. The system could not confirm that the change to the set "
+                       "file new.dfc reached the disk, so it may be lost if the power fails."),
+        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    harness.choose("mnuCreatGame");
+
+    EXPECT_EQ(readBytes("new.dfc"), "");
+    EXPECT_TRUE(harness.shown("cmdSave"));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void deleteShownCard(WindowHarness &harness, const ExpectOutcome &expectOutcome 
 {
     harness.dialogs.expectMessage(
         QStringLiteral("The Flashcard displayed will be permanently removed. Would you like to continue?"),
-        MessageButtons::YesNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
+        MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Caution!"), MessageAnswer::Yes);
     expectOutcome(harness);
     harness.choose("mnuFlashcard");
 }
@@ -90,14 +90,6 @@ void expectEntered(WindowHarness &harness, const QString &setFile)
                                   MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
 }
 
-void exitInputScreen(WindowHarness &harness)
-{
-    harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNo, MessageIcon::None, QStringLiteral("Add Flashcards"),
-                                  MessageAnswer::Yes);
-    harness.click("cmdExitSave");
-}
-
 // Adding cards to set files whose end another program wrote.
 
 struct AddCase {
@@ -123,7 +115,7 @@ TEST_P(AddingToOtherWritersFiles, TheNewCardIsSavedAsACardOfItsOwnAndShown)
              [](WindowHarness &h) { expectEntered(h, QStringLiteral("verbs.dfc")); });
     EXPECT_EQ(readBytes("verbs.dfc"), GetParam().after);
 
-    exitInputScreen(harness);
+    harness.click("cmdExitSave"); // the boxes are empty: nothing to ask
     EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().cardsAfterExit);
     EXPECT_EQ(harness.text("txtSideA"), "q2");
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What the program remembers between runs: text size and colour, the window's place, shuffle,
+// the recent sets. Values are read by key; a key never written, or a store that could not be
+// read, gives an invalid QVariant, and every reader then takes its first-start value.
+class Settings {
+public:
+    virtual ~Settings() = default;
+    virtual QVariant value(const QString &key) const = 0;
+    virtual void setValue(const QString &key, const QVariant &value) = 0;
+};

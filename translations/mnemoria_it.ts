@@ -1,0 +1,1009 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importa schede</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Esporta mazzo</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Esiste già un mazzo chiamato %1. Scegli un altro nome, oppure apri quel mazzo e importa le schede al suo interno.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Importazione delle schede...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>%n scheda importata; saltate %1: duplicati %2, domande vuote %3</numerusform>
+            <numerusform>%n schede importate; saltate %1: duplicati %2, domande vuote %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, caratteri che il mazzo non può contenere %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Prima di esse c&apos;è una scheda con la domanda vuota, quindi il mazzo non le mostra.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Testo separato da tabulazioni per programmi di schede</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Valori separati da virgole per fogli di calcolo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>%n scheda esportata in %1</numerusform>
+            <numerusform>%n schede esportate in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The set file %1 is stored in Windows-1252, which cannot hold the characters of %n of the cards to import.
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, those cards are skipped and the others imported.</source>
+        <translation>
+            <numerusform>Il file di mazzo %1 è salvato in Windows-1252, che non può contenere i caratteri di %n delle schede da importare.
+
+Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede restano come sono, ma le versioni precedenti di Mnemoria le mostrerebbero illeggibili. Se scegli No, quelle schede vengono saltate e le altre importate.</numerusform>
+            <numerusform>Il file di mazzo %1 è salvato in Windows-1252, che non può contenere i caratteri di %n delle schede da importare.
+
+Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede restano come sono, ma le versioni precedenti di Mnemoria le mostrerebbero illeggibili. Se scegli No, quelle schede vengono saltate e le altre importate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Le schede sono state importate.</translation>
+    </message>
+</context>
+<context>
+    <name>CardTextBox</name>
+    <message numerus="yes">
+        <source>This side holds %1 characters; only its beginning is shown.</source>
+        <translation>
+            <numerusform>Questo lato contiene %1 carattere; ne viene mostrato solo l&apos;inizio.</numerusform>
+            <numerusform>Questo lato contiene %1 caratteri; ne viene mostrato solo l&apos;inizio.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardTextLook</name>
+    <message>
+        <source>F&amp;ont Size</source>
+        <translation>&amp;Dimensione testo</translation>
+    </message>
+    <message>
+        <source>&amp;Small Font</source>
+        <translation>Testo &amp;piccolo</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Font</source>
+        <translation>Testo &amp;medio</translation>
+    </message>
+    <message>
+        <source>&amp;Large Font</source>
+        <translation>Testo &amp;grande</translation>
+    </message>
+    <message>
+        <source>L&amp;arger Font</source>
+        <translation>Testo più g&amp;rande</translation>
+    </message>
+    <message>
+        <source>La&amp;rgest Font</source>
+        <translation>Testo &amp;enorme</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt Color</source>
+        <translation>&amp;Colore testo</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blu</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rosso</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <translation>&amp;Nero</translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Ogni scheda viene stampata come una striscia, con la domanda e la risposta ai due lati di una linea di piegatura.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Schede per pagina:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Studia mazzi di schede con domande e risposte.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Operazioni che si eseguono senza finestra:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>aggiunge al mazzo le schede di un file CSV, separato da tabulazioni o di altro testo (il mazzo viene creato se manca)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>scrive il mazzo come testo separato da tabulazioni per altri programmi di schede, o come CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>stampa l&apos;intero mazzo come fogli da piegare in un file PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Aggiunge le schede del file di testo al mazzo indicato da --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Il mazzo a cui --import aggiunge le schede.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Ciò che separa domanda e risposta (tab, comma, semicolon o qualsiasi testo); se non indicato, viene dedotto.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Ciò che separa le schede, quando non è un fine riga.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Scrive il mazzo nel file indicato da --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Il file che --export scrive.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv o csv; se non indicato, dal nome del file di --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Stampa il mazzo come fogli da piegare in un file PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Quante schede --print-pdf mette su una pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>%1 is a folder or a special file, not a set file.</source>
+        <translation>%1 è una cartella o un file speciale, non un file di mazzo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is read-only.</source>
+        <translation>Il file di mazzo %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Another copy of Mnemoria is changing the set file %1 right now. Please try again in a moment.</source>
+        <translation>Un&apos;altra copia di Mnemoria sta modificando in questo momento il file di mazzo %1. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Il nome %1 è troppo lungo per un nome di file.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is no longer in the working folder.</source>
+        <translation>Il file di mazzo %1 non è più nella cartella di lavoro.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>Il sistema ha segnalato: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 è un collegamento creato da un altro utente in una cartella in cui altri possono scrivere. Mnemoria non modifica il file a cui rimanda.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 è un collegamento a un file che non esiste. Mnemoria non crea file attraverso i collegamenti.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Il sistema non ha potuto confermare che la modifica al file di mazzo %1 sia arrivata sul disco, quindi potrebbe andare persa se manca la corrente.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Non confermato sul disco</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Piega la scheda lungo la linea, con la domanda e la risposta all&apos;esterno. Se vuoi, rifila la carta in eccesso.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Separa le strisce tagliando in corrispondenza dei segni, poi piega ogni striscia lungo la sua linea, con la domanda e la risposta all&apos;esterno.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – pagina %2 di %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgola</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Punto e virgola</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Importa schede</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Schede da %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Codifica:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Altro testo</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Testo separatore</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Tra &amp;domanda e risposta:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>un fine riga</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Tra &amp;schede:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Lati in &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>In un &amp;nuovo mazzo:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Nome del nuovo mazzo</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>Nel mazzo &amp;visualizzato</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Destinazione delle schede:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Scrivi il testo tra domanda e risposta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Verrà aggiunta %n scheda; saltate %1: duplicati %2, domande vuote %3</numerusform>
+            <numerusform>Verranno aggiunte %n schede; saltate %1: duplicati %2, domande vuote %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (nel primo MB del file; il resto viene letto durante l&apos;importazione)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Le colonne oltre la seconda vengono ignorate.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Il separatore non compare mai: ogni scheda avrà una risposta vuota.</translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
+        <translation>, caratteri che il mazzo non può contenere %1 (ti verrà chiesto se convertire il mazzo in UTF-8 per questi)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
+        <translation>La scheda visualizzata verrà eliminata definitivamente. Vuoi continuare?</translation>
+    </message>
+    <message>
+        <source>Caution!</source>
+        <translation>Attenzione!</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 could not be rewritten.</source>
+        <translation>La scheda non è stata eliminata: non è stato possibile riscrivere il file di mazzo %1.</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Non eliminato</translation>
+    </message>
+    <message>
+        <source>Flashcard deleted!</source>
+        <translation>Scheda eliminata!</translation>
+    </message>
+    <message>
+        <source>Caution! Do You Want To Delete %1 Flashcard Set?</source>
+        <translation>Attenzione! Vuoi eliminare il mazzo %1?</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be deleted, so the set stays open.</source>
+        <translation>Non è stato possibile eliminare il file di mazzo %1, quindi il mazzo resta aperto.</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Deleted.</source>
+        <translation>Mazzo eliminato.</translation>
+    </message>
+    <message>
+        <source>The set file %1 cannot be moved to the trash. Do you want to delete it for good?</source>
+        <translation>Il file di mazzo %1 non può essere spostato nel cestino. Vuoi eliminarlo definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This flashcard is too long to edit: a side of more than %Ln characters cannot be shown whole in the edit boxes. The flashcard stays as it is.</source>
+        <translation>
+            <numerusform>Questa scheda è troppo lunga per essere modificata: un lato di più di %Ln carattere non può essere mostrato per intero nelle caselle di modifica. La scheda resta com&apos;è.</numerusform>
+            <numerusform>Questa scheda è troppo lunga per essere modificata: un lato di più di %Ln caratteri non può essere mostrato per intero nelle caselle di modifica. La scheda resta com&apos;è.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too Long To Edit</source>
+        <translation>Troppo lunga da modificare</translation>
+    </message>
+    <message>
+        <source>Both Side A and Side B must contain content. Click the exit button to leave without making changes.</source>
+        <translation>Il lato A e il lato B devono avere entrambi un contenuto. Fai clic su «Annulla» per uscire senza modifiche.</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Importante</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
+        <translation>Le modifiche non sono state salvate: non è stato possibile scriverle nel file di mazzo %1, che contiene ancora la scheda com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
+        <translation>La scheda è stata modificata, ma il file di mazzo %1 contiene prima di essa una riga vuota o una scheda senza domanda, quindi la scheda modificata non verrà mostrata all&apos;apertura del mazzo.</translation>
+    </message>
+    <message>
+        <source>Flashcard Hidden</source>
+        <translation>Scheda nascosta</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Edited Successfully In Flashard Set %1</source>
+        <translation>La scheda è stata modificata correttamente nel mazzo %1</translation>
+    </message>
+    <message>
+        <source>No flashcard is on display: there is nothing to change or delete.</source>
+        <translation>Nessuna scheda è visualizzata: non c&apos;è niente da modificare o eliminare.</translation>
+    </message>
+    <message>
+        <source>No Flashcard</source>
+        <translation>Nessuna scheda</translation>
+    </message>
+    <message>
+        <source>Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the card boxes still show flashcard 1000. Nothing was changed.</source>
+        <translation>La scheda %1 non può essere modificata né eliminata: si possono mostrare solo le prime 1000 schede di un mazzo, e le caselle della scheda mostrano ancora la scheda 1000. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Flashcard Not Loaded</source>
+        <translation>Scheda non caricata</translation>
+    </message>
+    <message>
+        <source>Add Flashcards</source>
+        <translation>Aggiungi schede</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>Not Created</source>
+        <translation>Non creato</translation>
+    </message>
+    <message>
+        <source>Give your flashcard set a name and click OK</source>
+        <translation>Dai un nome al tuo mazzo di schede e fai clic su OK</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Name</source>
+        <translation>Nome del mazzo</translation>
+    </message>
+    <message>
+        <source>A set name cannot contain / or \ and cannot be . or .. because every set is a file in the working folder. Please choose another name.</source>
+        <translation>Il nome di un mazzo non può contenere / o \ né essere . o .., perché ogni mazzo è un file nella cartella di lavoro. Scegli un altro nome.</translation>
+    </message>
+    <message>
+        <source>That file already exists. Would you like to add more flashcards to it?</source>
+        <translation>Questo file esiste già. Vuoi aggiungervi altre schede?</translation>
+    </message>
+    <message>
+        <source>Please Reply</source>
+        <translation>Rispondi</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be created.</source>
+        <translation>Non è stato possibile creare il file di mazzo %1.</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Entered Successfully Into Flash Set %1</source>
+        <translation>La scheda è stata aggiunta correttamente al mazzo %1</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: it could not be written to the set file %1.</source>
+        <translation>La scheda non è stata salvata: non è stato possibile scriverla nel file di mazzo %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card without a question earlier in the file ends the set there.</source>
+        <translation>La scheda è stata scritta nel file di mazzo %1, ma non verrà mostrata: una riga vuota o una scheda senza domanda più indietro nel file fa terminare lì il mazzo.</translation>
+    </message>
+    <message>
+        <source>Duplicate question. Please type a different question.</source>
+        <translation>Domanda duplicata. Scrivi una domanda diversa.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
+        <translation>La scheda non è stata salvata: non è stato possibile leggere il file di mazzo %1 per cercare la stessa domanda.</translation>
+    </message>
+    <message>
+        <source>You have not entered any data, would you like to exit?</source>
+        <translation>Non hai inserito nulla. Vuoi uscire?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit adding flashcards?</source>
+        <translation>Vuoi davvero smettere di aggiungere schede?</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Scheda</translation>
+    </message>
+    <message>
+        <source>Flash Card Number %1</source>
+        <translation>Scheda numero %1</translation>
+    </message>
+    <message>
+        <source>Total Flashcards In Set:</source>
+        <translation>Schede in tutto:</translation>
+    </message>
+    <message>
+        <source>Fold the flashcard using the line as a guide. If text is not displayed try using a smaller font size then print again. Trim off excess paper if desired.</source>
+        <translation>Piega la scheda seguendo la linea. Se manca del testo, scegli un testo più piccolo e stampa di nuovo. Se vuoi, rifila la carta in eccesso.</translation>
+    </message>
+    <message>
+        <source>One Moment Adjusting Fast Strobe...</source>
+        <translation>Un attimo, avvio rapido…</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;A</source>
+        <translation>Scheda lato &amp;A</translation>
+    </message>
+    <message>
+        <source>View Next Question</source>
+        <translation>Mostra la domanda successiva</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;B</source>
+        <translation>Scheda lato &amp;B</translation>
+    </message>
+    <message>
+        <source>View Answer</source>
+        <translation>Mostra la risposta</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>&amp;Vai</translation>
+    </message>
+    <message>
+        <source>Jump To Flashcards</source>
+        <translation>Vai alla scheda con questo numero</translation>
+    </message>
+    <message>
+        <source>Enter Flashcard Number</source>
+        <translation>Inserisci il numero della scheda</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe Off</source>
+        <translation>&amp;Lento: no</translation>
+    </message>
+    <message>
+        <source>Hands Free Slow Strobe Mode</source>
+        <translation>Mani libere: le schede scorrono da sole lentamente</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe Off</source>
+        <translation>&amp;Rapido: no</translation>
+    </message>
+    <message>
+        <source>Hands Free Fast Strobe Mode</source>
+        <translation>Mani libere: le schede scorrono da sole velocemente</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Off</source>
+        <translation>Me&amp;scola: no</translation>
+    </message>
+    <message>
+        <source>Shuffle Flashcards</source>
+        <translation>Mescola le schede</translation>
+    </message>
+    <message>
+        <source>Create Your Own Flashcards Below</source>
+        <translation>Crea qui sotto le tue schede</translation>
+    </message>
+    <message>
+        <source>Edit Flashcard Below</source>
+        <translation>Modifica qui sotto la scheda</translation>
+    </message>
+    <message>
+        <source>Add Side A</source>
+        <translation>Lato A</translation>
+    </message>
+    <message>
+        <source>Add Side B</source>
+        <translation>Lato B</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Input Screen</source>
+        <translation>Fine &amp;inserimento</translation>
+    </message>
+    <message>
+        <source>&amp;Save This Flashcard</source>
+        <translation>&amp;Salva la scheda</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Edit</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Set</source>
+        <translation>&amp;Nuovo mazzo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Flashcard Set</source>
+        <translation>&amp;Apri mazzo</translation>
+    </message>
+    <message>
+        <source>&amp;Print Flashcard</source>
+        <translation>&amp;Stampa scheda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Flashcard</source>
+        <translation>&amp;Modifica scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Add Flashcard</source>
+        <translation>&amp;Aggiungi scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Flashcard</source>
+        <translation>&amp;Elimina scheda</translation>
+    </message>
+    <message>
+        <source>Flashcard Set:</source>
+        <translation>Mazzo:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>Side A of the flashcard on display</source>
+        <translation>Lato A della scheda visualizzata</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Side B of the flashcard on display, empty until Flashcard Side B shows it</source>
+        <translation>Lato B della scheda visualizzata, vuoto finché «Scheda lato B» non lo mostra</translation>
+    </message>
+    <message>
+        <source>Flashcard number</source>
+        <translation>Numero della scheda</translation>
+    </message>
+    <message>
+        <source>Slow Strobe</source>
+        <translation>Scorrimento lento</translation>
+    </message>
+    <message>
+        <source>Fast Strobe</source>
+        <translation>Scorrimento rapido</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mescola</translation>
+    </message>
+    <message>
+        <source>The number of the flashcard on display, 0 or nothing when none is shown</source>
+        <translation>Il numero della scheda visualizzata; 0 o niente quando non ne è mostrata nessuna</translation>
+    </message>
+    <message>
+        <source>Fold line</source>
+        <translation>Linea di piegatura</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Lato A</translation>
+    </message>
+    <message numerus="yes">
+        <source>The question of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>La domanda della scheda, fino a %Ln carattere</numerusform>
+            <numerusform>La domanda della scheda, fino a %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Lato B</translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>La risposta della scheda, fino a %Ln carattere</numerusform>
+            <numerusform>La risposta della scheda, fino a %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds the typed flashcard to the end of the set file</source>
+        <translation>Aggiunge la scheda inserita alla fine del file di mazzo</translation>
+    </message>
+    <message>
+        <source>Asks first, then leaves the input screen and shows the last flashcard of the set</source>
+        <translation>Chiede prima conferma, poi esce dall&apos;inserimento e mostra l&apos;ultima scheda del mazzo</translation>
+    </message>
+    <message>
+        <source>Writes the changed flashcard into the set file, where it becomes the last flashcard</source>
+        <translation>Scrive la scheda modificata nel file di mazzo, dove diventa l&apos;ultima scheda</translation>
+    </message>
+    <message>
+        <source>Leaves the edit screen without saving and shows the last flashcard of the set</source>
+        <translation>Esce dalla modifica senza salvare e mostra l&apos;ultima scheda del mazzo</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe On</source>
+        <translation>&amp;Rapido: sì</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe On</source>
+        <translation>&amp;Lento: sì</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards Auto Strobe Mode On</source>
+        <translation>Corvanta Schede – scorrimento automatico attivo</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards</source>
+        <translation>Corvanta Schede</translation>
+    </message>
+    <message>
+        <source>Flashcard Set</source>
+        <translation>Mazzo di schede</translation>
+    </message>
+    <message>
+        <source>File does not exist or is located in another directory.</source>
+        <translation>Il file non esiste o si trova in un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>There are no flashcards in this file. Would you like to add to it?</source>
+        <translation>Questo file non contiene schede. Vuoi aggiungerne?</translation>
+    </message>
+    <message>
+        <source>Flashcard Number %1</source>
+        <translation>Scheda numero %1</translation>
+    </message>
+    <message>
+        <source>You must enter a flashcard number</source>
+        <translation>Devi inserire un numero di scheda</translation>
+    </message>
+    <message>
+        <source>Flashcard number out of range</source>
+        <translation>Numero di scheda fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Fuori intervallo</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle On</source>
+        <translation>Me&amp;scola: sì</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>La scheda non è stata eliminata: il file di mazzo %1 non contiene più la scheda così come era mostrata. È stato modificato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>La scheda è stata eliminata.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Le modifiche non sono state salvate: il file di mazzo %1 non contiene più la scheda così come era mostrata. È stato modificato da un altro programma.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>La scheda è stata modificata.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Importa schede…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>Es&amp;porta mazzo…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Stampa &amp;mazzo…</translation>
+    </message>
+    <message>
+        <source>Delete Flashcard &amp;Set</source>
+        <translation>Elimina ma&amp;zzo</translation>
+    </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Il file di mazzo %1 è stato creato.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>La scheda è stata aggiunta.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>La lettura del file di mazzo %1 si è fermata dopo la scheda %2: la riga successiva è vuota o contiene una scheda senza domanda, e lì un mazzo finisce.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>La lettura del file di mazzo %1 si è fermata prima della prima scheda: il file inizia con una riga vuota o una scheda senza domanda, e lì un mazzo finisce.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Le schede successive restano nel file ma non vengono mostrate; elimina la riga vuota (in un editor di testo, ad esempio) per vederle.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Lettura interrotta</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>non è stato possibile disegnare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Non stampato</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Non è configurata nessuna stampante su cui stampare la scheda. Vuoi salvarla invece come file PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Stampa scheda</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>scheda</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>La scheda non è stata stampata: la stampante non è riuscita a stamparla.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Il mazzo non è stato stampato: non è stato possibile leggerne il file.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Il mazzo non è stato stampato: non contiene schede.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Non è configurata nessuna stampante su cui stampare il mazzo. Vuoi salvarlo invece come file PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Il mazzo non è stato stampato: la stampante non è riuscita a stamparlo.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Il file PDF %1 non è stato salvato: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Stampa mazzo</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentSets</name>
+    <message>
+        <source>&amp;Recent Sets</source>
+        <translation>Mazzi &amp;recenti</translation>
+    </message>
+</context>
+<context>
+    <name>ShuffleChoice</name>
+    <message>
+        <source>&amp;Repeatable Shuffle Order</source>
+        <translation>Ordine di mescolamento &amp;ripetibile</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>La scheda che hai scritto non è stata salvata. Vuoi chiudere il programma e perderla?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Converti il mazzo in UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Il file di mazzo %1 è salvato in Windows-1252, che non può contenere questi caratteri: %2
+
+Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede restano come sono, ma le versioni precedenti di Mnemoria le mostrerebbero illeggibili. Se scegli No, la scheda non viene salvata e il mazzo resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>La scheda non è stata salvata: non è stato possibile convertire il file di mazzo %1 in UTF-8, che resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Non salvato</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A set file to open. Its folder becomes the working folder.</source>
+        <translation>Un file di mazzo da aprire. La sua cartella diventa la cartella di lavoro.</translation>
+    </message>
+    <message>
+        <source>mnemoria: one set file at a time</source>
+        <translation>mnemoria: un solo file di mazzo alla volta</translation>
+    </message>
+</context>
+</TS>

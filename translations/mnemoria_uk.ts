@@ -1,0 +1,1019 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="en">
+<context>
+    <name>CardExchange</name>
+    <message>
+        <source>Import Cards</source>
+        <translation>Імпорт карток</translation>
+    </message>
+    <message>
+        <source>Export Set</source>
+        <translation>Експорт набору</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Картки</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Усі файли</translation>
+    </message>
+    <message>
+        <source>A set named %1 already exists. Choose another name, or open the set and import into it.</source>
+        <translation>Набір із назвою %1 уже існує. Виберіть іншу назву або відкрийте цей набір та імпортуйте картки до нього.</translation>
+    </message>
+    <message>
+        <source>Importing cards...</source>
+        <translation>Імпорт карток…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards imported; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Імпортовано %n картку; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Імпортовано %n картки; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Імпортовано %n карток; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1</source>
+        <translation>, символи, яких набір не може зберігати, %1</translation>
+    </message>
+    <message>
+        <source>A card with an empty question comes before them, so the set does not show them.</source>
+        <translation>Перед ними стоїть картка з порожнім питанням, тому набір їх не показує.</translation>
+    </message>
+    <message>
+        <source>Tab-separated text for flashcard programs</source>
+        <translation>Текст, розділений табуляціями, для програм карток</translation>
+    </message>
+    <message>
+        <source>Comma-separated values for spreadsheets</source>
+        <translation>Значення, розділені комами, для електронних таблиць</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards exported into %1</source>
+        <translation>
+            <numerusform>Експортовано %n картку до %1</numerusform>
+            <numerusform>Експортовано %n картки до %1</numerusform>
+            <numerusform>Експортовано %n карток до %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The set file %1 is stored in Windows-1252, which cannot hold the characters of %n of the cards to import.
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, those cards are skipped and the others imported.</source>
+        <translation>
+            <numerusform>Файл набору %1 збережено в кодуванні Windows-1252, у якому немає символів %n з карток, що імпортуються.
+
+Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», ці картки буде пропущено, а решту імпортовано.</numerusform>
+            <numerusform>Файл набору %1 збережено в кодуванні Windows-1252, у якому немає символів %n з карток, що імпортуються.
+
+Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», ці картки буде пропущено, а решту імпортовано.</numerusform>
+            <numerusform>Файл набору %1 збережено в кодуванні Windows-1252, у якому немає символів %n з карток, що імпортуються.
+
+Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», ці картки буде пропущено, а решту імпортовано.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cards were imported.</source>
+        <translation>Картки імпортовано.</translation>
+    </message>
+</context>
+<context>
+    <name>CardTextBox</name>
+    <message numerus="yes">
+        <source>This side holds %1 characters; only its beginning is shown.</source>
+        <translation>
+            <numerusform>Цей бік містить %1 символ; показано лише його початок.</numerusform>
+            <numerusform>Цей бік містить %1 символи; показано лише його початок.</numerusform>
+            <numerusform>Цей бік містить %1 символів; показано лише його початок.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardTextLook</name>
+    <message>
+        <source>F&amp;ont Size</source>
+        <translation>&amp;Розмір шрифту</translation>
+    </message>
+    <message>
+        <source>&amp;Small Font</source>
+        <translation>&amp;Дрібний шрифт</translation>
+    </message>
+    <message>
+        <source>&amp;Medium Font</source>
+        <translation>&amp;Середній шрифт</translation>
+    </message>
+    <message>
+        <source>&amp;Large Font</source>
+        <translation>&amp;Великий шрифт</translation>
+    </message>
+    <message>
+        <source>L&amp;arger Font</source>
+        <translation>Дуже в&amp;еликий шрифт</translation>
+    </message>
+    <message>
+        <source>La&amp;rgest Font</source>
+        <translation>&amp;Найбільший шрифт</translation>
+    </message>
+    <message>
+        <source>Fo&amp;nt Color</source>
+        <translation>&amp;Колір шрифту</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Синій</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Червоний</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Зелений</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <translation>Ч&amp;орний</translation>
+    </message>
+</context>
+<context>
+    <name>CardsPerPageDialog</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>Each card is printed as a strip, its question and its answer on either side of a fold line.</source>
+        <translation>Кожна картка друкується смужкою: питання й відповідь по обидва боки від лінії згину.</translation>
+    </message>
+    <message>
+        <source>&amp;Cards per page:</source>
+        <translation>&amp;Карток на сторінці:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>Study sets of question and answer flashcards.</source>
+        <translation>Вивчайте набори карток із запитаннями та відповідями.</translation>
+    </message>
+    <message>
+        <source>Jobs that run without a window:</source>
+        <translation>Завдання, що виконуються без вікна:</translation>
+    </message>
+    <message>
+        <source>adds the cards of a CSV, tab-separated or other text file to the set (made when missing)</source>
+        <translation>додає до набору картки з файлу CSV, тексту з табуляціями чи іншого текстового файлу (набір створюється, якщо його немає)</translation>
+    </message>
+    <message>
+        <source>writes the set as tab-separated text for other flashcard programs, or as CSV</source>
+        <translation>записує набір як текст із табуляціями для інших програм карток або як CSV</translation>
+    </message>
+    <message>
+        <source>prints the whole set as fold sheets into a PDF file</source>
+        <translation>друкує весь набір аркушами для згинання у файл PDF</translation>
+    </message>
+    <message>
+        <source>Adds the cards of the text file to the set named by --into.</source>
+        <translation>Додає картки з текстового файлу до набору, вказаного в --into.</translation>
+    </message>
+    <message>
+        <source>The set --import adds to.</source>
+        <translation>Набір, до якого --import додає картки.</translation>
+    </message>
+    <message>
+        <source>What separates question and answer (tab, comma, semicolon, or any text); guessed when not given.</source>
+        <translation>Що розділяє запитання й відповідь (tab, comma, semicolon або будь-який текст); якщо не задано, вгадується.</translation>
+    </message>
+    <message>
+        <source>What separates cards, when it is not a line end.</source>
+        <translation>Що розділяє картки, якщо це не кінець рядка.</translation>
+    </message>
+    <message>
+        <source>Writes the set into the file named by --to.</source>
+        <translation>Записує набір у файл, вказаний у --to.</translation>
+    </message>
+    <message>
+        <source>The file --export writes.</source>
+        <translation>Файл, який записує --export.</translation>
+    </message>
+    <message>
+        <source>tsv or csv; from the name of the --to file when not given.</source>
+        <translation>tsv або csv; якщо не задано, за назвою файлу з --to.</translation>
+    </message>
+    <message>
+        <source>Prints the set as fold sheets into a PDF file.</source>
+        <translation>Друкує набір аркушами для згинання у файл PDF.</translation>
+    </message>
+    <message>
+        <source>How many cards --print-pdf puts on a page.</source>
+        <translation>Скільки карток --print-pdf розміщує на сторінці.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReason</name>
+    <message>
+        <source>%1 is a folder or a special file, not a set file.</source>
+        <translation>%1 — це тека або спеціальний файл, а не файл набору.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is read-only.</source>
+        <translation>Файл набору %1 доступний лише для читання.</translation>
+    </message>
+    <message>
+        <source>Another copy of Mnemoria is changing the set file %1 right now. Please try again in a moment.</source>
+        <translation>Інша копія Mnemoria саме змінює файл набору %1. Спробуйте ще раз за мить.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Назва %1 задовга для імені файлу.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is no longer in the working folder.</source>
+        <translation>Файлу набору %1 більше немає в робочій теці.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>Система повідомила: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not change the file it leads to.</source>
+        <translation>%1 — посилання, яке інший користувач створив у теці, до якої можуть записувати інші. Mnemoria не змінює файл, на який воно вказує.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 — посилання на файл, якого не існує. Mnemoria не створює файли через посилання.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the change to the set file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Системі не вдалося підтвердити, що зміну у файлі набору %1 записано на диск, тому її може бути втрачено в разі вимкнення живлення.</translation>
+    </message>
+    <message>
+        <source>Not Confirmed on Disk</source>
+        <translation>Запис на диск не підтверджено</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSheet</name>
+    <message>
+        <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>
+        <translation>Складіть картку по лінії так, щоб запитання й відповідь були назовні. За бажання обріжте зайвий папір.</translation>
+    </message>
+    <message>
+        <source>Cut the strips apart at the marks, then fold each strip along its line, with the question and the answer on the outside.</source>
+        <translation>Розріжте смужки за мітками, потім складіть кожну смужку по її лінії так, щоб запитання й відповідь були назовні.</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Картка</translation>
+    </message>
+    <message>
+        <source>%1 – page %2 of %3</source>
+        <translation>%1 – сторінка %2 з %3</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Tab</source>
+        <translation>Табуляція</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Кома</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Крапка з комою</translation>
+    </message>
+    <message>
+        <source>Import Cards</source>
+        <translation>Імпорт карток</translation>
+    </message>
+    <message>
+        <source>Cards from %1</source>
+        <translation>Картки з %1</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Кодування:</translation>
+    </message>
+    <message>
+        <source>Other text</source>
+        <translation>Інший текст</translation>
+    </message>
+    <message>
+        <source>Separator text</source>
+        <translation>Текст роздільника</translation>
+    </message>
+    <message>
+        <source>&amp;Between question and answer:</source>
+        <translation>Між &amp;запитанням і відповіддю:</translation>
+    </message>
+    <message>
+        <source>a line end</source>
+        <translation>кінець рядка</translation>
+    </message>
+    <message>
+        <source>Between &amp;cards:</source>
+        <translation>Між ка&amp;ртками:</translation>
+    </message>
+    <message>
+        <source>Sides are &amp;HTML</source>
+        <translation>Боки в &amp;HTML</translation>
+    </message>
+    <message>
+        <source>Into a &amp;new set:</source>
+        <translation>До &amp;нового набору:</translation>
+    </message>
+    <message>
+        <source>Name of the new set</source>
+        <translation>Назва нового набору</translation>
+    </message>
+    <message>
+        <source>Into the set on &amp;display</source>
+        <translation>До в&amp;ідкритого набору</translation>
+    </message>
+    <message>
+        <source>Cards go:</source>
+        <translation>Куди додати картки:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>І&amp;мпортувати</translation>
+    </message>
+    <message>
+        <source>Type the text between question and answer.</source>
+        <translation>Введіть текст між запитанням і відповіддю.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards will be added; %1 skipped: duplicates %2, empty questions %3</source>
+        <translation>
+            <numerusform>Буде додано %n картку; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Буде додано %n картки; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+            <numerusform>Буде додано %n карток; пропущено %1: повтори %2, порожні запитання %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (in the first MB of the file; the rest is read when importing)</source>
+        <translation> (у першому МБ файлу; решту буде прочитано під час імпорту)</translation>
+    </message>
+    <message>
+        <source>Columns beyond the second are ignored.</source>
+        <translation>Стовпці після другого не враховуються.</translation>
+    </message>
+    <message>
+        <source>The separator never occurs: every card gets an empty answer.</source>
+        <translation>Роздільник жодного разу не трапляється: кожна картка матиме порожню відповідь.</translation>
+    </message>
+    <message>
+        <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
+        <translation>, символи, яких набір не може зберігати, %1 (буде запропоновано перевести набір в UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The Flashcard displayed will be permanently removed. Would you like to continue?</source>
+        <translation>Показану картку буде видалено назавжди. Продовжити?</translation>
+    </message>
+    <message>
+        <source>Caution!</source>
+        <translation>Увага!</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 could not be rewritten.</source>
+        <translation>Картку не видалено: не вдалося перезаписати файл набору %1.</translation>
+    </message>
+    <message>
+        <source>Not Deleted</source>
+        <translation>Не видалено</translation>
+    </message>
+    <message>
+        <source>Flashcard deleted!</source>
+        <translation>Картку видалено!</translation>
+    </message>
+    <message>
+        <source>Caution! Do You Want To Delete %1 Flashcard Set?</source>
+        <translation>Увага! Видалити набір карток %1?</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be deleted, so the set stays open.</source>
+        <translation>Не вдалося видалити файл набору %1, тому набір залишається відкритим.</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Deleted.</source>
+        <translation>Набір карток видалено.</translation>
+    </message>
+    <message>
+        <source>The set file %1 cannot be moved to the trash. Do you want to delete it for good?</source>
+        <translation>Файл набору %1 не можна перемістити до смітника. Видалити його назавжди?</translation>
+    </message>
+    <message numerus="yes">
+        <source>This flashcard is too long to edit: a side of more than %Ln characters cannot be shown whole in the edit boxes. The flashcard stays as it is.</source>
+        <translation>
+            <numerusform>Ця картка задовга для редагування: бік, довший за %Ln символ, не можна повністю показати в полях редагування. Картка залишається без змін.</numerusform>
+            <numerusform>Ця картка задовга для редагування: бік, довший за %Ln символи, не можна повністю показати в полях редагування. Картка залишається без змін.</numerusform>
+            <numerusform>Ця картка задовга для редагування: бік, довший за %Ln символів, не можна повністю показати в полях редагування. Картка залишається без змін.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too Long To Edit</source>
+        <translation>Задовга для редагування</translation>
+    </message>
+    <message>
+        <source>Both Side A and Side B must contain content. Click the exit button to leave without making changes.</source>
+        <translation>І бік A, і бік B мають бути заповнені. Натисніть «Скасувати», щоб вийти без змін.</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Важливо</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: they could not be written to the set file %1, which still holds the flashcard as it was.</source>
+        <translation>Зміни не збережено: їх не вдалося записати до файлу набору %1, у якому картка лишилася такою, як була.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited, but the set file %1 holds a blank line or a card without a question before it, so the edited card will not be shown when the set is opened.</source>
+        <translation>Картку змінено, але у файлі набору %1 перед нею є порожній рядок або картка без запитання, тож змінену картку не буде показано під час відкриття набору.</translation>
+    </message>
+    <message>
+        <source>Flashcard Hidden</source>
+        <translation>Картку приховано</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Edited Successfully In Flashard Set %1</source>
+        <translation>Картку успішно змінено в наборі %1</translation>
+    </message>
+    <message>
+        <source>No flashcard is on display: there is nothing to change or delete.</source>
+        <translation>Жодну картку не показано: нема чого змінювати чи видаляти.</translation>
+    </message>
+    <message>
+        <source>No Flashcard</source>
+        <translation>Немає картки</translation>
+    </message>
+    <message>
+        <source>Flashcard %1 cannot be changed or deleted: only the first 1000 flashcards of a set can be shown, and the card boxes still show flashcard 1000. Nothing was changed.</source>
+        <translation>Картку %1 не можна змінити чи видалити: показати можна лише перші 1000 карток набору, а в полях картки досі картка 1000. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Flashcard Not Loaded</source>
+        <translation>Картку не завантажено</translation>
+    </message>
+    <message>
+        <source>Add Flashcards</source>
+        <translation>Додавання карток</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
+    </message>
+    <message>
+        <source>Not Created</source>
+        <translation>Не створено</translation>
+    </message>
+    <message>
+        <source>Give your flashcard set a name and click OK</source>
+        <translation>Введіть назву набору карток і натисніть «OK»</translation>
+    </message>
+    <message>
+        <source>Flashcard Set Name</source>
+        <translation>Назва набору</translation>
+    </message>
+    <message>
+        <source>A set name cannot contain / or \ and cannot be . or .. because every set is a file in the working folder. Please choose another name.</source>
+        <translation>Назва набору не може містити / чи \ і не може бути . чи .., бо кожен набір — це файл у робочій теці. Виберіть іншу назву.</translation>
+    </message>
+    <message>
+        <source>That file already exists. Would you like to add more flashcards to it?</source>
+        <translation>Такий файл уже існує. Додати до нього ще картки?</translation>
+    </message>
+    <message>
+        <source>Please Reply</source>
+        <translation>Дайте відповідь</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be created.</source>
+        <translation>Не вдалося створити файл набору %1.</translation>
+    </message>
+    <message>
+        <source>Your Flashcard Was Entered Successfully Into Flash Set %1</source>
+        <translation>Картку успішно додано до набору %1</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: it could not be written to the set file %1.</source>
+        <translation>Картку не збережено: її не вдалося записати до файлу набору %1.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was written to the set file %1, but it will not be shown: a blank line or a card without a question earlier in the file ends the set there.</source>
+        <translation>Картку записано до файлу набору %1, але її не буде показано: порожній рядок або картка без запитання раніше у файлі обриває там набір.</translation>
+    </message>
+    <message>
+        <source>Duplicate question. Please type a different question.</source>
+        <translation>Таке запитання вже є. Введіть інше запитання.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be read to look for the same question.</source>
+        <translation>Картку не збережено: не вдалося прочитати файл набору %1, щоб перевірити, чи немає там такого самого запитання.</translation>
+    </message>
+    <message>
+        <source>You have not entered any data, would you like to exit?</source>
+        <translation>Ви нічого не ввели. Вийти?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit adding flashcards?</source>
+        <translation>Завершити додавання карток?</translation>
+    </message>
+    <message>
+        <source>Flashcard</source>
+        <translation>Картка</translation>
+    </message>
+    <message>
+        <source>Flash Card Number %1</source>
+        <translation>Картка номер %1</translation>
+    </message>
+    <message>
+        <source>Total Flashcards In Set:</source>
+        <translation>Усього карток:</translation>
+    </message>
+    <message>
+        <source>Fold the flashcard using the line as a guide. If text is not displayed try using a smaller font size then print again. Trim off excess paper if desired.</source>
+        <translation>Складіть картку по лінії. Якщо текст не видно, виберіть менший шрифт і надрукуйте знову. Зайвий папір можна обрізати.</translation>
+    </message>
+    <message>
+        <source>One Moment Adjusting Fast Strobe...</source>
+        <translation>Хвилинку, запуск швидкого показу…</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;A</source>
+        <translation>Картка, бік &amp;A</translation>
+    </message>
+    <message>
+        <source>View Next Question</source>
+        <translation>Показати наступне запитання</translation>
+    </message>
+    <message>
+        <source>Flashcard Side &amp;B</source>
+        <translation>Картка, бік &amp;B</translation>
+    </message>
+    <message>
+        <source>View Answer</source>
+        <translation>Показати відповідь</translation>
+    </message>
+    <message>
+        <source>&amp;Jump</source>
+        <translation>&amp;Іти</translation>
+    </message>
+    <message>
+        <source>Jump To Flashcards</source>
+        <translation>Перейти до картки з цим номером</translation>
+    </message>
+    <message>
+        <source>Enter Flashcard Number</source>
+        <translation>Введіть номер картки</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe Off</source>
+        <translation>&amp;Повільно вимк</translation>
+    </message>
+    <message>
+        <source>Hands Free Slow Strobe Mode</source>
+        <translation>Без рук: картки повільно змінюються самі</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe Off</source>
+        <translation>&amp;Швидко вимк</translation>
+    </message>
+    <message>
+        <source>Hands Free Fast Strobe Mode</source>
+        <translation>Без рук: картки швидко змінюються самі</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle Off</source>
+        <translation>&amp;Навмання вимк</translation>
+    </message>
+    <message>
+        <source>Shuffle Flashcards</source>
+        <translation>Показувати картки у випадковому порядку</translation>
+    </message>
+    <message>
+        <source>Create Your Own Flashcards Below</source>
+        <translation>Створіть свої картки нижче</translation>
+    </message>
+    <message>
+        <source>Edit Flashcard Below</source>
+        <translation>Змініть картку нижче</translation>
+    </message>
+    <message>
+        <source>Add Side A</source>
+        <translation>Бік A</translation>
+    </message>
+    <message>
+        <source>Add Side B</source>
+        <translation>Бік B</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Input Screen</source>
+        <translation>&amp;Готово</translation>
+    </message>
+    <message>
+        <source>&amp;Save This Flashcard</source>
+        <translation>З&amp;берегти картку</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Edit</source>
+        <translation>З&amp;берегти</translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Create New Set</source>
+        <translation>&amp;Створити набір</translation>
+    </message>
+    <message>
+        <source>&amp;Open Flashcard Set</source>
+        <translation>&amp;Відкрити набір</translation>
+    </message>
+    <message>
+        <source>&amp;Print Flashcard</source>
+        <translation>&amp;Друкувати картку</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Зміни</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Flashcard</source>
+        <translation>&amp;Редагувати картку</translation>
+    </message>
+    <message>
+        <source>&amp;Add Flashcard</source>
+        <translation>&amp;Додати картку</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Flashcard</source>
+        <translation>В&amp;идалити картку</translation>
+    </message>
+    <message>
+        <source>Flashcard Set:</source>
+        <translation>Набір:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Side A of the flashcard on display</source>
+        <translation>Бік A показаної картки</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Side B of the flashcard on display, empty until Flashcard Side B shows it</source>
+        <translation>Бік B показаної картки; порожній, доки його не покаже кнопка «Картка, бік B»</translation>
+    </message>
+    <message>
+        <source>Flashcard number</source>
+        <translation>Номер картки</translation>
+    </message>
+    <message>
+        <source>Slow Strobe</source>
+        <translation>Повільний автопоказ</translation>
+    </message>
+    <message>
+        <source>Fast Strobe</source>
+        <translation>Швидкий автопоказ</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Випадковий порядок</translation>
+    </message>
+    <message>
+        <source>The number of the flashcard on display, 0 or nothing when none is shown</source>
+        <translation>Номер показаної картки; 0 або нічого, якщо картку не показано</translation>
+    </message>
+    <message>
+        <source>Fold line</source>
+        <translation>Лінія згину</translation>
+    </message>
+    <message>
+        <source>Side A</source>
+        <translation>Бік A</translation>
+    </message>
+    <message numerus="yes">
+        <source>The question of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>Запитання картки, не більше %Ln символу</numerusform>
+            <numerusform>Запитання картки, не більше %Ln символів</numerusform>
+            <numerusform>Запитання картки, не більше %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Side B</source>
+        <translation>Бік B</translation>
+    </message>
+    <message numerus="yes">
+        <source>The answer of the flashcard, up to %Ln characters</source>
+        <translation>
+            <numerusform>Відповідь картки, не більше %Ln символу</numerusform>
+            <numerusform>Відповідь картки, не більше %Ln символів</numerusform>
+            <numerusform>Відповідь картки, не більше %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adds the typed flashcard to the end of the set file</source>
+        <translation>Додає введену картку в кінець файлу набору</translation>
+    </message>
+    <message>
+        <source>Asks first, then leaves the input screen and shows the last flashcard of the set</source>
+        <translation>Спершу питає, потім закриває введення й показує останню картку набору</translation>
+    </message>
+    <message>
+        <source>Writes the changed flashcard into the set file, where it becomes the last flashcard</source>
+        <translation>Записує змінену картку до файлу набору, де вона стає останньою</translation>
+    </message>
+    <message>
+        <source>Leaves the edit screen without saving and shows the last flashcard of the set</source>
+        <translation>Закриває редагування без збереження й показує останню картку набору</translation>
+    </message>
+    <message>
+        <source>Fas&amp;t Strobe On</source>
+        <translation>&amp;Швидко увімк</translation>
+    </message>
+    <message>
+        <source>S&amp;low Strobe On</source>
+        <translation>&amp;Повільно увімк</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards Auto Strobe Mode On</source>
+        <translation>Corvanta Картки — автопоказ увімкнено</translation>
+    </message>
+    <message>
+        <source>Corvanta Flashcards</source>
+        <translation>Corvanta Картки</translation>
+    </message>
+    <message>
+        <source>Flashcard Set</source>
+        <translation>Набір карток</translation>
+    </message>
+    <message>
+        <source>File does not exist or is located in another directory.</source>
+        <translation>Файл не існує або розташований в іншій теці.</translation>
+    </message>
+    <message>
+        <source>There are no flashcards in this file. Would you like to add to it?</source>
+        <translation>У цьому файлі немає карток. Додати їх?</translation>
+    </message>
+    <message>
+        <source>Flashcard Number %1</source>
+        <translation>Картка номер %1</translation>
+    </message>
+    <message>
+        <source>You must enter a flashcard number</source>
+        <translation>Потрібно ввести номер картки</translation>
+    </message>
+    <message>
+        <source>Flashcard number out of range</source>
+        <translation>Номер картки поза межами</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Поза межами</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle On</source>
+        <translation>&amp;Навмання увімк</translation>
+    </message>
+    <message>
+        <source>The flashcard was not deleted: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Картку не видалено: у файлі набору %1 більше немає картки в тому вигляді, у якому її було показано. Його змінила інша програма.</translation>
+    </message>
+    <message>
+        <source>The flashcard was deleted.</source>
+        <translation>Картку видалено.</translation>
+    </message>
+    <message>
+        <source>Your changes were not saved: the set file %1 no longer holds the flashcard as it was shown. It was changed by another program.</source>
+        <translation>Зміни не збережено: у файлі набору %1 більше немає картки в тому вигляді, у якому її було показано. Його змінила інша програма.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was edited.</source>
+        <translation>Картку змінено.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Cards...</source>
+        <translation>&amp;Імпортувати картки…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Set...</source>
+        <translation>&amp;Експортувати набір…</translation>
+    </message>
+    <message>
+        <source>Print &amp;Set...</source>
+        <translation>Друкувати &amp;набір…</translation>
+    </message>
+    <message>
+        <source>Delete Flashcard &amp;Set</source>
+        <translation>Видалити &amp;набір</translation>
+    </message>
+    <message>
+        <source>The set file %1 was created.</source>
+        <translation>Файл набору %1 створено.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was added.</source>
+        <translation>Картку додано.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped after flashcard %2: the next line is blank or holds a flashcard without a question, and a set ends there.</source>
+        <translation>Читання файлу набору %1 зупинилося після картки %2: наступний рядок порожній або містить картку без запитання, а на ньому набір закінчується.</translation>
+    </message>
+    <message>
+        <source>Reading the set file %1 stopped before its first flashcard: the file begins with a blank line or a flashcard without a question, and a set ends there.</source>
+        <translation>Читання файлу набору %1 зупинилося перед першою карткою: файл починається з порожнього рядка або картки без запитання, а на ньому набір закінчується.</translation>
+    </message>
+    <message>
+        <source>The flashcards after it stay in the file but are not shown; remove the blank line (in a text editor, for example) to see them.</source>
+        <translation>Картки після нього залишаються у файлі, але не показуються; вилучіть порожній рядок (наприклад, у текстовому редакторі), щоб їх побачити.</translation>
+    </message>
+    <message>
+        <source>Reading Stopped</source>
+        <translation>Читання зупинено</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFile</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>не вдалося намалювати сторінки</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Flashcards</source>
+        <translation>Картки</translation>
+    </message>
+    <message>
+        <source>Not Printed</source>
+        <translation>Не надруковано</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the flashcard on. Save it as a PDF file instead?</source>
+        <translation>Не налаштовано принтер, на якому можна надрукувати картку. Зберегти її у файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Flashcard</source>
+        <translation>Друк картки</translation>
+    </message>
+    <message>
+        <source>flashcard</source>
+        <translation>картка</translation>
+    </message>
+    <message>
+        <source>The flashcard was not printed: the printer could not print it.</source>
+        <translation>Картку не надруковано: принтер не зміг її надрукувати.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: its file could not be read.</source>
+        <translation>Набір не надруковано: не вдалося прочитати його файл.</translation>
+    </message>
+    <message>
+        <source>The set was not printed: it holds no cards.</source>
+        <translation>Набір не надруковано: у ньому немає карток.</translation>
+    </message>
+    <message>
+        <source>No printer is set up to print the set on. Save it as a PDF file instead?</source>
+        <translation>Не налаштовано принтер, на якому можна надрукувати набір. Зберегти його у файл PDF?</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>The set was not printed: the printer could not print it.</source>
+        <translation>Набір не надруковано: принтер не зміг його надрукувати.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 was not saved: %2</source>
+        <translation>Файл PDF %1 не збережено: %2</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <source>Print Set</source>
+        <translation>Друк набору</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Зберегти як PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>RecentSets</name>
+    <message>
+        <source>&amp;Recent Sets</source>
+        <translation>Нещодавні на&amp;бори</translation>
+    </message>
+</context>
+<context>
+    <name>ShuffleChoice</name>
+    <message>
+        <source>&amp;Repeatable Shuffle Order</source>
+        <translation>&amp;Повторюваний порядок перемішування</translation>
+    </message>
+</context>
+<context>
+    <name>TypedTextGuard</name>
+    <message>
+        <source>The flashcard you typed has not been saved. Do you want to close the program and lose it?</source>
+        <translation>Введену картку не збережено. Закрити програму й втратити її?</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
+    </message>
+</context>
+<context>
+    <name>Utf8Conversion</name>
+    <message>
+        <source>Convert Set to UTF-8</source>
+        <translation>Перевести набір в UTF-8</translation>
+    </message>
+    <message>
+        <source>The set file %1 is stored in Windows-1252, which cannot hold these characters: %2
+
+Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the set stays as it is.</source>
+        <translation>Файл набору %1 збережено в кодуванні Windows-1252, у якому немає цих символів: %2
+
+Перевести набір в UTF-8, де є символи будь-якої мови? Усі картки залишаться як є, але старі версії Mnemoria показуватимуть їх спотвореними. Якщо вибрати «Ні», картку не буде збережено, а набір залишиться як є.</translation>
+    </message>
+    <message>
+        <source>Your flashcard was not saved: the set file %1 could not be converted to UTF-8, and it is as it was.</source>
+        <translation>Картку не збережено: файл набору %1 не вдалося перевести в UTF-8, він залишився таким, як був.</translation>
+    </message>
+    <message>
+        <source>Not Saved</source>
+        <translation>Не збережено</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A set file to open. Its folder becomes the working folder.</source>
+        <translation>Файл набору, який треба відкрити. Його тека стає робочою.</translation>
+    </message>
+    <message>
+        <source>mnemoria: one set file at a time</source>
+        <translation>mnemoria: лише один файл набору за раз</translation>
+    </message>
+</context>
+</TS>
