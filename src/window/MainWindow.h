@@ -19,6 +19,7 @@ class CardTextBox;
 class CardTextLook;
 class FocusFrame;
 class GradeBar;
+class LearningSettings;
 class LineShape;
 class OpenFileDialog;
 class PrintCommands;
@@ -280,6 +281,7 @@ private:
     QAction *reviewDueAction = nullptr;
     QAction *missedCardsAction = nullptr;
     QAction *progressAction = nullptr;
+    LearningSettings *learningSettings_ = nullptr;
     CardTextLook *textLook_ = nullptr;
     RecentSets *recentSets_ = nullptr;
     ShuffleChoice *shuffleChoice_ = nullptr;

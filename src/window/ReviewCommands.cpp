@@ -1,6 +1,7 @@
 #include "window/ReviewCommands.h"
 
 #include "platform/Dialogs.h"
+#include "window/LearningSettings.h"
 #include "window/ProgressDialog.h"
 
 #include <QDate>
@@ -8,8 +9,10 @@
 
 #include <filesystem>
 
-ReviewCommands::ReviewCommands(Dialogs &dialogs, std::function<QDateTime()> now, QWidget *window)
+ReviewCommands::ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now,
+                               QWidget *window)
     : dialogs_(dialogs)
+    , settings_(settings)
     , clock_(std::move(now))
     , window_(window)
     , session_(std::make_unique<study::ReviewSession>())
@@ -34,9 +37,16 @@ void ReviewCommands::setDeleted(const std::string &setFile, const std::function<
 void ReviewCommands::setOpened(const std::string &setFile)
 {
     // Days begin at the learner's midnight, as the clock says now.
-    session_ = std::make_unique<study::ReviewSession>(study::Fsrs::defaultRetention, clock_().offsetFromUtc());
+    session_ = std::make_unique<study::ReviewSession>(settings_.desiredRetention(), clock_().offsetFromUtc());
     session_->open(setFile);
     setOpen_ = true;
+    setFile_ = setFile;
+}
+
+void ReviewCommands::reschedule()
+{
+    if (setOpen_)
+        setOpened(setFile_);
 }
 
 void ReviewCommands::setClosed()
@@ -106,8 +116,7 @@ std::vector<std::string> ReviewCommands::questionsOf(const storage::FlashcardSet
 
 std::optional<storage::CardCount> ReviewCommands::reviewDue(const storage::FlashcardSet &set)
 {
-    const study::ReviewPlan plan =
-        session_->startDue(questionsOf(set), now(), study::ReviewSession::defaultNewCardsPerDay);
+    const study::ReviewPlan plan = session_->startDue(questionsOf(set), now(), settings_.newCardsPerDay());
     if (plan.cards.empty()) {
         const QString when = plan.nextDueDay
                                  ? tr("No card is due now. The next card is due on %1.").arg(dayText(*plan.nextDueDay))

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Dialogs;
+class LearningSettings;
 class QWidget;
 
 // The Study menu and the grades: Review Due Cards, Missed Cards and Progress over the set in
@@ -24,12 +25,17 @@ class ReviewCommands {
     Q_DECLARE_TR_FUNCTIONS(ReviewCommands)
 
 public:
-    ReviewCommands(Dialogs &dialogs, std::function<QDateTime()> now, QWidget *window);
+    // The retention and the new cards a day are read from the learner's settings whenever they
+    // count: the retention when a set's log is read, the new cards when a review starts.
+    ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now, QWidget *window);
     ~ReviewCommands();
 
     // A set was opened (its file, a bare name in the working folder) or put away.
     void setOpened(const std::string &setFile);
     void setClosed();
+    // The desired retention changed: the schedule of the set in use is computed again from its
+    // log (a review under way ends).
+    void reschedule();
     bool gradingOn() const;
     bool reviewing() const;
 
@@ -61,8 +67,10 @@ private:
     static std::vector<std::string> questionsOf(const storage::FlashcardSet &set);
 
     Dialogs &dialogs_;
+    const LearningSettings &settings_;
     std::function<QDateTime()> clock_;
     QWidget *window_;
     std::unique_ptr<study::ReviewSession> session_;
     bool setOpen_ = false;
+    std::string setFile_;
 };

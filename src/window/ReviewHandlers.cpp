@@ -2,6 +2,7 @@
 #include "widgets/CardTextBox.h"
 #include "widgets/PictureArea.h"
 #include "window/GradeBar.h"
+#include "window/LearningSettings.h"
 #include "window/MainWindow.h"
 #include "window/ReviewCommands.h"
 
@@ -26,7 +27,6 @@ QRect gradeBarPlace()
 
 void MainWindow::createLearning()
 {
-    reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, services_.now, this);
     gradeBar = new GradeBar(clientArea);
     gradeBar->setGeometry(gradeBarPlace());
     gradeBar->setVisible(false);
@@ -44,6 +44,10 @@ void MainWindow::createLearning()
     missedCardsAction = addStudyItem("mnuMissed", tr("&Missed Cards"));
     studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepStudy"));
     progressAction = addStudyItem("mnuProgress", tr("&Progress..."));
+    studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepLearning"));
+    learningSettings_ = new LearningSettings(studyMenu, *services_.dialogs, *services_.settings, this);
+    reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, *learningSettings_, services_.now, this);
+    connect(learningSettings_, &LearningSettings::retentionChanged, this, [this] { reviewCommands_->reschedule(); });
     connect(reviewDueAction, &QAction::triggered, this, &MainWindow::onReviewDue);
     connect(missedCardsAction, &QAction::triggered, this, &MainWindow::onMissedCards);
     connect(progressAction, &QAction::triggered, this, &MainWindow::onProgress);
