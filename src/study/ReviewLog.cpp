@@ -1,5 +1,7 @@
 #include "study/ReviewLog.h"
 
+#include "storage/FileFaults.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -315,6 +317,10 @@ bool ReviewLog::read(const std::function<void(const ReviewRecord &)> &visit) con
 
 bool ReviewLog::append(const ReviewRecord &record) const
 {
+    // The steps are the set file's, so the crash and fault tests cut a grade where they cut a
+    // card.
+    if (storage::faultInjected(storage::FileStep::OpenForAppend))
+        return false;
     const int descriptor =
         ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
     if (descriptor < 0)
@@ -336,9 +342,12 @@ bool ReviewLog::append(const ReviewRecord &record) const
     }
     bytes += formatLine(record);
     bytes += '\n';
+    if (written && storage::faultInjected(storage::FileStep::WriteRecord))
+        written = false;
     if (written) {
         const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-        written = count == static_cast<ssize_t>(bytes.size()) && ::fdatasync(descriptor) == 0;
+        written = count == static_cast<ssize_t>(bytes.size()) && !storage::faultInjected(storage::FileStep::FlushRecord)
+                  && ::fdatasync(descriptor) == 0;
     }
     return ::close(descriptor) == 0 && written;
 }
