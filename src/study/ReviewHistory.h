@@ -27,8 +27,8 @@ struct DayTally {
 };
 
 // The scheduler's state of every card, computed from a set's review log one record at a time:
-// the log is the only store of progress. Cards are known by their question as stored. Days are
-// calendar days of the learner's time zone (utcOffsetSeconds east of UTC), so a card due
+// the log is the only store of progress. Cards are known by their question as UTF-8 text. Days
+// are calendar days of the learner's time zone (utcOffsetSeconds east of UTC), so a card due
 // "tomorrow" is due after midnight, not 24 hours after its grade.
 class ReviewHistory {
 public:

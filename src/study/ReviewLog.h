@@ -13,7 +13,7 @@ struct ReviewRecord {
     enum class Kind { Again, Hard, Good, Easy, Edit, Delete };
     std::int64_t time = 0; // seconds since 1970-01-01 UTC
     Kind kind = Kind::Good;
-    std::string question;    // the card's question as stored in the set (its bytes)
+    std::string question;    // the card's question as UTF-8 text, line breaks as stored
     std::string newQuestion; // an edit's question after the edit
     bool operator==(const ReviewRecord &) const = default;
 };
@@ -25,9 +25,10 @@ struct ReviewRecord {
 //   2026-12-16T16:58:10Z<TAB>edit<TAB>Capitol of France?<TAB>Capital of France?
 //   2026-12-16T16:59:00Z<TAB>delete<TAB>Capital of France?
 //
-// A question keeps its stored bytes: a backslash, tab, line break or other control character
-// is written as \\, \t, \n, \r or \xHH, and so is every byte that is not part of valid UTF-8
-// (a Windows-1252 set's letters), so the file stays UTF-8 and one record stays one line.
+// A question keeps its bytes: a backslash, tab, line break or other control character is
+// written as \\, \t, \n, \r or \xHH, and so is every byte that is not part of valid UTF-8 (a
+// damaged set's), so the file stays UTF-8 and one record stays one line. The window gives the
+// questions of a Windows-1252 set as UTF-8 text, so converting a set changes none of them.
 // Lines the reader does not know (comments, a later version's records) are skipped; a last
 // line without its line end was torn by a crash and is skipped too, never the lines before it.
 class ReviewLog {

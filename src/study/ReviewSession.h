@@ -15,7 +15,7 @@ namespace study {
 
 // Learning on top of the study session: the review log of the set in use, the history
 // computed from it, the grades given and the cards of a review session still to come. It knows
-// cards by their question as stored and by their index in the set's questions, never by a
+// cards by their question as UTF-8 text and by their index in the set's questions, never by a
 // widget.
 class ReviewSession {
 public:

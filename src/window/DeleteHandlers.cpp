@@ -24,7 +24,7 @@ void MainWindow::onDeleteCard()
     const std::string deletedQuestion = session_.display().sideA();
     const study::CardResult result = session_.deleteShownCard();
     if (result.outcome == study::CardOutcome::Removed)
-        reviewCommands_->cardDeleted(deletedQuestion);
+        reviewCommands_->cardDeleted(deletedQuestion, session_.encoding());
     if (result.outcome == study::CardOutcome::WriteFailed) {
         report(
             withReason(tr("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),

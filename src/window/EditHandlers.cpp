@@ -68,7 +68,7 @@ void MainWindow::onSaveEdit()
                tr("Not Saved"));
         return;
     case study::CardOutcome::Edited:
-        reviewCommands_->cardEdited(oldQuestion, sides->first);
+        reviewCommands_->cardEdited(oldQuestion, sides->first, session_.encoding());
         clearEntryBoxes();
         reportEdit(result);
         break;

@@ -1,12 +1,14 @@
 #include "window/ReviewCommands.h"
 
 #include "platform/Dialogs.h"
+#include "platform/SetFileText.h"
 #include "window/LearningSettings.h"
 #include "window/ProgressDialog.h"
 
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <filesystem>
 
 ReviewCommands::ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now,
@@ -75,11 +77,21 @@ QString ReviewCommands::dayText(std::int64_t day)
     return QLocale().toString(QDate(1970, 1, 1).addDays(day), QLocale::LongFormat);
 }
 
-void ReviewCommands::grade(const std::string &question, study::Grade grade)
+std::string ReviewCommands::cardKey(const std::string &storedQuestion, storage::SetEncoding encoding)
+{
+    // Plain ASCII reads the same in both encodings: no conversion for the usual question.
+    if (storage::isUtf8(encoding) || std::all_of(storedQuestion.begin(), storedQuestion.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) < 0x80;
+        }))
+        return storedQuestion;
+    return windows1252AsUtf8(storedQuestion);
+}
+
+void ReviewCommands::grade(const std::string &question, storage::SetEncoding encoding, study::Grade grade)
 {
     if (!gradingOn())
         return;
-    if (!session_->grade(question, grade, now()))
+    if (!session_->grade(cardKey(question, encoding), grade, now()))
         dialogs_.messageBox(tr("The review log of this set cannot be written, so grades are not kept. "
                                "Studying goes on without grading."),
                             MessageButtons::Ok, MessageIcon::Warning, tr("Review Log"));
@@ -109,7 +121,7 @@ std::vector<std::string> ReviewCommands::questionsOf(const storage::FlashcardSet
     std::vector<std::string> questions;
     for (storage::CardCount number = 1; number <= set.TotalCards; ++number) {
         const storage::SharedSide side = set.sharedSideA(number);
-        questions.push_back(side ? *side : std::string());
+        questions.push_back(side ? cardKey(*side, set.Encoding) : std::string());
     }
     return questions;
 }
@@ -146,14 +158,15 @@ void ReviewCommands::showProgress(const storage::FlashcardSet &set, const QStrin
     dialog.exec();
 }
 
-void ReviewCommands::cardEdited(const std::string &oldQuestion, const std::string &newQuestion)
+void ReviewCommands::cardEdited(const std::string &oldQuestion, const std::string &newQuestion,
+                                storage::SetEncoding encoding)
 {
     session_->stopReviewing();
-    session_->recordEdit(oldQuestion, newQuestion, now());
+    session_->recordEdit(cardKey(oldQuestion, encoding), cardKey(newQuestion, encoding), now());
 }
 
-void ReviewCommands::cardDeleted(const std::string &question)
+void ReviewCommands::cardDeleted(const std::string &question, storage::SetEncoding encoding)
 {
     session_->stopReviewing();
-    session_->recordDelete(question, now());
+    session_->recordDelete(cardKey(question, encoding), now());
 }

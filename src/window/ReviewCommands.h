@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FlashcardSet.h"
+#include "storage/SetEncoding.h"
 #include "study/Fsrs.h"
 #include "study/ReviewSession.h"
 
@@ -39,9 +40,9 @@ public:
     bool gradingOn() const;
     bool reviewing() const;
 
-    // Records the grade of the card with this question; a log that cannot be written says so
-    // once and grading goes off until the set is opened again.
-    void grade(const std::string &question, study::Grade grade);
+    // Records the grade of the card with this question (stored in the set's encoding); a log
+    // that cannot be written says so once and grading goes off until the set is opened again.
+    void grade(const std::string &question, storage::SetEncoding encoding, study::Grade grade);
     // The number of the next card of the review session; nothing when free study goes on
     // (after the last card, which it says).
     std::optional<storage::CardCount> nextReviewCard();
@@ -53,8 +54,13 @@ public:
 
     // A card's history follows its question when it is edited and ends when it is deleted;
     // either ends a review session, whose cards are counted by number.
-    void cardEdited(const std::string &oldQuestion, const std::string &newQuestion);
-    void cardDeleted(const std::string &question);
+    void cardEdited(const std::string &oldQuestion, const std::string &newQuestion, storage::SetEncoding encoding);
+    void cardDeleted(const std::string &question, storage::SetEncoding encoding);
+
+    // How the log knows a card: its question as UTF-8 text, line breaks as stored. A set
+    // converted from Windows-1252 to UTF-8 keeps the same texts, so its cards keep their
+    // histories, and the log reads as text whatever the set's encoding.
+    static std::string cardKey(const std::string &storedQuestion, storage::SetEncoding encoding);
 
     // The set file was deleted: its review log goes with it, to the trash where one is given
     // and takes it, or for good.

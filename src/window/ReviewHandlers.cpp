@@ -64,7 +64,7 @@ void MainWindow::onGrade(study::Grade grade)
     if (!gradeBarShown())
         return;
     if (const storage::SharedSide question = session_.set().sharedSideA(session_.cardNumber()))
-        reviewCommands_->grade(*question, grade);
+        reviewCommands_->grade(*question, session_.encoding(), grade);
     // The strobe steps on by itself; otherwise a grade goes on as Side A does, to the next
     // card of the review when one runs.
     if (strobe_->running()) {

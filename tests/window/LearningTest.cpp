@@ -236,4 +236,49 @@ TEST(ReviewLogAndSet, DeletingACardEndsItsHistory)
               logLine("2026-12-15T09:00:00Z", "again", "A1") + logLine("2026-12-16T12:00:00Z", "delete", "A1"));
 }
 
+// The log knows a card by its question as text: a Windows-1252 set converted to UTF-8 when a
+// card needs a character the code page lacks keeps every card's history.
+TEST(ReviewLogAndSet, ASetConvertedToUtf8KeepsItsCardsHistories)
+{
+    WindowHarness harness;
+    harness.openSet("set.dfc", records({{"caf\xE9", "coffee"}, {"th\xE9", "tea"}, {"A3", "B3"}}));
+    for (int card = 0; card < 2; ++card) {
+        harness.click("cmdNextSideB");
+        harness.click("cmdEasy");
+    }
+    EXPECT_EQ(readBytes(LogFile), logLine("2026-12-16T12:00:00Z", "easy", "caf\u00e9")
+                                      + logLine("2026-12-16T12:00:00Z", "easy", "th\u00e9"));
+
+    // Card 3 on display; the answer of card 1 is edited into Cyrillic, which converts the set.
+    harness.setText("txtJump", "1");
+    harness.click("cmdJump");
+    harness.click("cmdNextSideB");
+    harness.choose("mnuEditFlashcard");
+    harness.setText("txtAddSideB", QString::fromUtf8("\u043a\u043e\u0444\u0435"));
+    harness.dialogs.expectMessage(
+        QString("The set file set.dfc is stored in Windows-1252, which cannot hold these characters: %1\n\n"
+                "Convert the set to UTF-8, which holds every language? All its cards stay as they are, but older "
+                "copies of Mnemoria would show them garbled. If you choose No, your flashcard is not saved and the "
+                "set stays as it is.")
+            .arg(QString::fromUtf8("\u043a \u043e \u0444 \u0435")),
+        MessageButtons::YesNo, MessageIcon::Question, "Convert Set to UTF-8", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Your Flashcard Was Edited Successfully In Flashard Set set.dfc", MessageButtons::Ok,
+                                  MessageIcon::None, Dialogs::DefaultTitle);
+    harness.click("cmdEditSave");
+    ASSERT_TRUE(readBytes("set.dfc").starts_with("\xEF\xBB\xBF")) << "the set was not converted";
+
+    // Both graded cards are due in eight days: only the new one is due today.
+    harness.choose("mnuReviewDue");
+    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    harness.click("cmdNextSideB");
+    harness.dialogs.expectMessage("That was the last card of this review. You can go on studying the cards freely.",
+                                  MessageButtons::Ok, MessageIcon::Information, "Review Finished");
+    harness.click("cmdGood");
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    // Nothing was written for the edit: the question stayed the same text.
+    EXPECT_EQ(readBytes(LogFile), logLine("2026-12-16T12:00:00Z", "easy", "caf\u00e9")
+                                      + logLine("2026-12-16T12:00:00Z", "easy", "th\u00e9")
+                                      + logLine("2026-12-16T12:00:00Z", "good", "A3"));
+}
+
 } // namespace
