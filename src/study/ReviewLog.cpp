@@ -111,6 +111,9 @@ int hexValue(char digit)
 
 std::optional<std::string> unescape(std::string_view text)
 {
+    // Most questions hold no escape: one copy.
+    if (text.find('\\') == std::string_view::npos)
+        return std::string(text);
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -151,13 +154,23 @@ std::optional<std::string> unescape(std::string_view text)
     return bytes;
 }
 
-std::vector<std::string_view> splitTabs(std::string_view line)
+// The fields of a line, read without taking memory (a log has a million lines): a record has
+// at most four, so a line of more holds no record and gives nothing.
+struct Fields {
+    std::array<std::string_view, 4> text;
+    std::size_t count = 0;
+};
+
+std::optional<Fields> splitTabs(std::string_view line)
 {
-    std::vector<std::string_view> fields;
+    Fields fields;
     std::size_t start = 0;
     while (true) {
+        if (fields.count == fields.text.size())
+            return std::nullopt;
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.text.at(fields.count++) =
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         if (tab == std::string_view::npos)
             return fields;
         start = tab + 1;
@@ -252,9 +265,10 @@ std::string ReviewLog::formatLine(const ReviewRecord &record)
 
 std::optional<ReviewRecord> ReviewLog::parseLine(std::string_view line)
 {
-    const std::vector<std::string_view> fields = splitTabs(line);
-    if (fields.size() < 3)
+    const std::optional<Fields> split = splitTabs(line);
+    if (!split || split->count < 3)
         return std::nullopt;
+    const auto &fields = split->text;
     ReviewRecord record;
     const auto time = parseTime(fields[0]);
     if (!time)
@@ -266,7 +280,7 @@ std::optional<ReviewRecord> ReviewLog::parseLine(std::string_view line)
         return std::nullopt;
     record.kind = name->kind;
     const std::size_t expected = record.kind == ReviewRecord::Kind::Edit ? 4 : 3;
-    if (fields.size() != expected)
+    if (split->count != expected)
         return std::nullopt;
     auto question = unescape(fields[2]);
     if (!question)

@@ -118,8 +118,10 @@ std::optional<storage::CardCount> ReviewCommands::nextReviewCard()
 
 std::vector<std::string> ReviewCommands::questionsOf(const storage::FlashcardSet &set)
 {
+    // Only the cards the window holds can be shown, so only they are reviewed and counted.
     std::vector<std::string> questions;
-    for (storage::CardCount number = 1; number <= set.TotalCards; ++number) {
+    const storage::CardCount shown = std::min(set.TotalCards, storage::FlashcardSet::SlotCount);
+    for (storage::CardCount number = 1; number <= shown; ++number) {
         const storage::SharedSide side = set.sharedSideA(number);
         questions.push_back(side ? cardKey(*side, set.Encoding) : std::string());
     }

@@ -281,4 +281,28 @@ TEST(ReviewLogAndSet, ASetConvertedToUtf8KeepsItsCardsHistories)
                                       + logLine("2026-12-16T12:00:00Z", "good", "A3"));
 }
 
+// The window holds the first 1000 cards of a set: a review never names one past them, which it
+// could not show.
+TEST(ReviewDue, NamesNoCardPastTheThousandTheWindowHolds)
+{
+    WindowHarness harness;
+    std::string set;
+    std::string log;
+    for (int card = 1; card <= 1001; ++card) {
+        const std::string question = "Q" + std::to_string(card);
+        set += records({{question, "B"}});
+        if (card <= 1000)
+            log += logLine("2026-12-16T08:00:00Z", "easy", question.c_str());
+    }
+    writeBytes(LogFile, log);
+    harness.openSet("set.dfc", set);
+    harness.dialogs.expectMessage(QString("No card is due now. The next card is due on %1. You can go on studying the "
+                                          "cards freely.")
+                                      .arg(QLocale().toString(QDate(2026, 12, 24), QLocale::LongFormat)),
+                                  MessageButtons::Ok, MessageIcon::Information, "Review Due Cards");
+    harness.choose("mnuReviewDue");
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(harness.text("txtSideA"), "Q1");
+}
+
 } // namespace
