@@ -26,7 +26,7 @@ GradeBar::GradeBar(QWidget *parent)
     int index = 0;
     for (const auto &grade : grades) {
         QPushButton *button = makeButton(grade.grade, grade.name, grade.caption, grade.description);
-        grid->addWidget(button, index / 2, index % 2);
+        grid->addWidget(button, index, 0);
         buttons_[index] = button;
         ++index;
     }

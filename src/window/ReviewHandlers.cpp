@@ -17,10 +17,11 @@
 namespace {
 
 // Below the side buttons' column there is no room; the corner under the card's left edge is
-// free on every screen of the study window.
+// free on every screen of the study window, as a column of four, so that the longer names of
+// other languages fit beside the set's labels.
 QRect gradeBarPlace()
 {
-    return {4, 178, 112, 50};
+    return {4, 178, 112, 100};
 }
 
 } // namespace
