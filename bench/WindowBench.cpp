@@ -66,7 +66,7 @@ public:
     explicit BenchWindow(const std::filesystem::path &setFile)
     {
         dialogs_.file = QString::fromStdString(setFile.string());
-        window_ = std::make_unique<MainWindow>(Services{&dialogs_, &timers_, &printer_, &random_, QString(), {}});
+        window_ = std::make_unique<MainWindow>(Services{&dialogs_, &timers_, &printer_, &random_, QString(), {}, {}});
     }
 
     // Shown on the (offscreen) screen, so that what is opened is also laid out and painted.

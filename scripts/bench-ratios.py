@@ -85,6 +85,8 @@ ratio("OpenSetThroughTheWindow", "LoadSet", 1.5)
 ratio("OpenTwoMillionRecordsThroughTheWindow", "ReadTwoMillionRecords", 2.0)
 ratio("OpenTwoMillionUtf8RecordsThroughTheWindow", "ReadTwoMillionUtf8Records", 2.0)
 ratio("DeleteCardThroughTheWindow", "CopyFlushAndReadTwoMillionRecords", 1.5)
+ratio("ReviewDueOnHundredThousandCards", "OpenSetAndReadLogOnce", 2.0)
+ratio("AppendGrade", "FlushedAppendOfAGradesBytes", 2.0)
 absolute("OpenLongLineThroughTheWindow/131072", 100)
 absolute("OpenLongLineThroughTheWindow/1048576", 200)
 ratio("OpenLongLineThroughTheWindow/52428800", "ReadLongLine/52428800", 2.0, strict=True)
@@ -99,6 +101,7 @@ else:
 
 flat("RemoveRecordsPeakMemory", 10000, 1000000, "peak_heap_kb", 64)
 flat("OpenSetPeakMemory", 10000, 2000000, "peak_kb", 1024)
+flat("ReadLogPeakMemory", 10000, 1000000, "peak_heap_kb", 64)
 
 if startup:
     r = startup["program_ms"] / startup["baseline_ms"]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the manual's pictures of the study screen, the input screen and the import preview on a
-# virtual display and puts them in docs/, with the study screen in German beside them. The same
+# Takes the manual's pictures of the study screen, the input screen, the import preview and the
+# progress view on a virtual display and puts them in docs/, with the study screen in German
+# beside them. The same
 # pictures in every shipped language go to build/release/screenshots/, to check that each
 # translation fits its controls.
 set -euo pipefail
@@ -12,10 +13,12 @@ cmake --build build/release --target mnemoria_screenshots
 
 mkdir -p docs
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
-  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png docs/import-preview.png
+  build/release/src/app/mnemoria_screenshots docs/study-screen.png docs/input-screen.png docs/import-preview.png \
+  docs/progress-view.png
 xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
   build/release/src/app/mnemoria_screenshots --language de docs/study-screen-de.png build/release/input-screen-de.png
-echo "Saved docs/study-screen.png, docs/input-screen.png, docs/import-preview.png and docs/study-screen-de.png"
+echo "Saved docs/study-screen.png, docs/input-screen.png, docs/import-preview.png, docs/progress-view.png" \
+  "and docs/study-screen-de.png"
 
 mkdir -p build/release/screenshots
 for ts in translations/mnemoria_*.ts; do
@@ -24,6 +27,6 @@ for ts in translations/mnemoria_*.ts; do
   xvfb-run -a -s "-screen 0 800x600x24 -dpi 96" \
     build/release/src/app/mnemoria_screenshots --language "$language" \
     "build/release/screenshots/study-$language.png" "build/release/screenshots/input-$language.png" \
-    "build/release/screenshots/import-$language.png"
+    "build/release/screenshots/import-$language.png" "build/release/screenshots/progress-$language.png"
 done
 echo "Saved the pictures of every language in build/release/screenshots/"

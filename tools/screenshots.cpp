@@ -7,20 +7,27 @@
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
+#include "study/ReviewHistory.h"
+#include "study/ReviewQueue.h"
 #include "study/SeededRandomSource.h"
 #include "window/ImportPreviewDialog.h"
 #include "window/MainWindow.h"
+#include "window/ProgressDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -126,8 +133,8 @@ int main(int argc, char *argv[])
         languageName = arguments.at(1);
         arguments = arguments.mid(2);
     }
-    if (arguments.size() != 2 && arguments.size() != 3) {
-        std::fprintf(stderr, "usage: %s [--language LANG] study.png input.png [import.png]\n", argv[0]);
+    if (arguments.size() < 2 || arguments.size() > 4) {
+        std::fprintf(stderr, "usage: %s [--language LANG] study.png input.png [import.png [progress.png]]\n", argv[0]);
         return 2;
     }
     ProgramLanguage language;
@@ -138,7 +145,7 @@ int main(int argc, char *argv[])
     const Sample &sample = sampleFor(languageName);
     const QString study = QFileInfo(arguments.at(0)).absoluteFilePath();
     const QString input = QFileInfo(arguments.at(1)).absoluteFilePath();
-    const QString importPicture = arguments.size() == 3 ? QFileInfo(arguments.at(2)).absoluteFilePath() : QString();
+    const QString importPicture = arguments.size() >= 3 ? QFileInfo(arguments.at(2)).absoluteFilePath() : QString();
 
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
@@ -158,7 +165,7 @@ int main(int argc, char *argv[])
     // No trash: the pictures delete no set.
     Services services{
         &dialogs, &timers, &printer, &study::SeededRandomSource::processWide(), QCoreApplication::applicationDirPath(),
-        {}};
+        {},       {}};
     MainWindow window(services);
     window.show();
     activate(window);
@@ -191,5 +198,34 @@ int main(int argc, char *argv[])
     ImportPreviewDialog preview(QDir::current().filePath(QStringLiteral("capitals.csv")), QString(), {}, &window);
     preview.show();
     activate(preview);
-    return save(preview, importPicture) ? 0 : 1;
+    if (!save(preview, importPicture))
+        return 1;
+    preview.close();
+    if (arguments.size() < 4)
+        return 0;
+
+    // Study > Progress after five weeks of study of a set of 60 cards, 10 new ones a day.
+    const study::Fsrs scheduler;
+    study::ReviewHistory history(scheduler);
+    std::vector<std::string> questions;
+    for (int card = 0; card < 60; ++card)
+        questions.push_back("Card " + std::to_string(card));
+    const std::int64_t start = QDateTime(QDate(2026, 11, 10), QTime(9, 0), Qt::UTC).toSecsSinceEpoch();
+    for (int day = 0; day < 36; ++day) {
+        const std::int64_t time = start + day * 86400;
+        const int begun = std::min(50, (day + 1) * 10);
+        for (int card = 0; card < begun; ++card) {
+            const study::CardHistory *known = history.find(questions[static_cast<std::size_t>(card)]);
+            if (known && known->dueDay > history.dayOf(time))
+                continue;
+            const auto kind =
+                (card * 7 + day) % 9 == 0 ? study::ReviewRecord::Kind::Again : study::ReviewRecord::Kind::Good;
+            history.apply({time + card, kind, questions[static_cast<std::size_t>(card)], {}});
+        }
+    }
+    ProgressDialog progress(study::progressFigures(questions, history, history.dayOf(start + 35 * 86400)),
+                            QStringLiteral("capitals.dfc"), &window);
+    progress.show();
+    activate(progress);
+    return save(progress, QFileInfo(arguments.at(3)).absoluteFilePath()) ? 0 : 1;
 }

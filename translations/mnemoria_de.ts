@@ -273,6 +273,45 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Karte bewerten</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Nochmal</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Vergessen: bald wieder zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Schwer</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Mit Mühe gewusst</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Gut</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Gewusst</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Leicht</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Sofort gewusst</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -384,6 +423,37 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, Zeichen, die der Kartensatz nicht speichern kann, %1 (Sie werden gefragt, ob der Kartensatz dafür in UTF-8 umgewandelt werden soll)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Gewünschte &amp;Behaltensquote...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Neue Karten pro Tag...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Bitte eine ganze Zahl von %1 bis %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>Der Anteil der Karten, die Sie wissen möchten, wenn sie fällig werden, in Prozent (%1 bis %2). Ein höherer Anteil bringt Karten früher wieder und bedeutet mehr Wiederholungen. Jetzt: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Gewünschte Behaltensquote</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Wie viele neue Karten „Fällige Karten wiederholen“ jeden Tag bringt (0 bis %1). Jetzt: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Neue Karten pro Tag</translation>
     </message>
 </context>
 <context>
@@ -869,6 +939,22 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>Reading Stopped</source>
         <translation>Lesen beendet</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Le&amp;rnen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>Fällige Karten &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Vergessene Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -933,6 +1019,61 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Fällige Karten in den nächsten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Wiederholungen der letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>noch keine Bewertungen</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Neue Karten: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>Im Lernen: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Gelernt: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Heute fällig: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>In den nächsten 7 Tagen fällig: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>In den nächsten 30 Tagen fällig: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Wiederholungen der letzten 30 Tage: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Gewusst in den letzten 30 Tagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -952,6 +1093,49 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>&amp;Recent Sets</source>
         <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets kann nicht geschrieben werden, daher werden Bewertungen nicht gespeichert. Sie lernen ohne Bewertung weiter.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Wiederholungsprotokoll</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Das war die letzte Karte dieser Wiederholung. Sie können die Karten frei weiterlernen.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Wiederholung beendet</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Jetzt ist keine Karte fällig. Die nächste Karte ist am %1 fällig.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Jetzt ist keine Karte fällig.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Sie können die Karten frei weiterlernen.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Fällige Karten wiederholen</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>In der letzten Sitzung wurde keine Karte mit „Nochmal“ bewertet.</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Vergessene Karten</translation>
     </message>
 </context>
 <context>

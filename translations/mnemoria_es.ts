@@ -273,6 +273,45 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Calificar la tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Otra vez</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Olvidada: mostrarla pronto otra vez</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Difícil</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Recordada con esfuerzo</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Bien</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Recordada</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Fácil</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Recordada al instante</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -384,6 +423,37 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caracteres que el mazo no puede guardar %1 (se le preguntará si desea convertir el mazo a UTF-8 para ellos)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Re&amp;tención deseada...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>Tarjetas &amp;nuevas por día...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Escriba un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>La proporción de tarjetas que quiere recordar cuando toque repasarlas, en porcentaje (%1 a %2). Una proporción mayor trae las tarjetas antes y supone más repasos. Ahora: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Retención deseada</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Cuántas tarjetas nuevas trae cada día «Repasar tarjetas pendientes» (0 a %1). Ahora: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Tarjetas nuevas por día</translation>
     </message>
 </context>
 <context>
@@ -869,6 +939,22 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Lectura detenida</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Est&amp;udio</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Repasar tarjetas pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Tarjetas &amp;falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -933,6 +1019,61 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progreso: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Tarjetas pendientes en los próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Repasos de los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>aún sin calificaciones</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Tarjetas nuevas: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>En aprendizaje: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Aprendidas: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Pendientes hoy: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>Pendientes en los próximos 7 días: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>Pendientes en los próximos 30 días: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Repasos de los últimos 30 días: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Recordadas en los últimos 30 días: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -952,6 +1093,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Mazos &amp;recientes</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>No se puede escribir el registro de repasos de este juego, así que las calificaciones no se guardan. Puede seguir estudiando sin calificar.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Registro de repasos</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Esa era la última tarjeta de este repaso. Puede seguir estudiando las tarjetas libremente.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Repaso terminado</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Ahora no hay ninguna tarjeta pendiente. La próxima toca el %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Ahora no hay ninguna tarjeta pendiente.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Puede seguir estudiando las tarjetas libremente.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Repasar tarjetas pendientes</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>En la última sesión ninguna tarjeta se calificó «Otra vez».</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Tarjetas falladas</translation>
     </message>
 </context>
 <context>

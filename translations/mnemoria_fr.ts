@@ -273,6 +273,45 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Évaluer la carte</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 À revoir</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Oubliée : la remontrer bientôt</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Difficile</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Retrouvée avec peine</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Correct</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Retrouvée</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Facile</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Retrouvée tout de suite</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -384,6 +423,37 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caractères que le paquet ne peut pas contenir %1 (il vous sera demandé si le paquet doit être converti en UTF-8 pour eux)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Ré&amp;tention souhaitée...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Nouvelles cartes par jour...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Veuillez saisir un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>La part des cartes que vous voulez retrouver quand elles arrivent à échéance, en pour cent (%1 à %2). Une part plus élevée ramène les cartes plus tôt et demande plus de révisions. Actuellement : %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Rétention souhaitée</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Combien de nouvelles cartes « Réviser les cartes dues » apporte chaque jour (0 à %1). Actuellement : %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Nouvelles cartes par jour</translation>
     </message>
 </context>
 <context>
@@ -869,6 +939,22 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>Reading Stopped</source>
         <translation>Lecture interrompue</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Ré&amp;vision</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Réviser les cartes dues</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Cartes &amp;oubliées</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progression...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -933,6 +1019,61 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progression : %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Cartes dues dans les 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Révisions des 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>aucune évaluation pour l’instant</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Nouvelles cartes : %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>En apprentissage : %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Acquises : %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Dues aujourd’hui : %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>Dues dans les 7 prochains jours : %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>Dues dans les 30 prochains jours : %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Révisions des 30 derniers jours : %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Retrouvées ces 30 derniers jours : %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -952,6 +1093,49 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Paquets &amp;récents</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Le journal de révision de ce jeu ne peut pas être écrit : les évaluations ne sont pas conservées. L’étude continue sans évaluation.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Journal de révision</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>C’était la dernière carte de cette révision. Vous pouvez continuer à étudier les cartes librement.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Révision terminée</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Aucune carte n’est due maintenant. La prochaine carte est due le %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Aucune carte n’est due maintenant.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Vous pouvez continuer à étudier les cartes librement.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Réviser les cartes dues</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>Aucune carte n’a été évaluée « À revoir » lors de la dernière séance.</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Cartes oubliées</translation>
     </message>
 </context>
 <context>

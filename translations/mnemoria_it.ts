@@ -273,6 +273,45 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Valuta la scheda</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Di nuovo</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Dimenticata: mostrala presto di nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Difficile</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Ricordata a fatica</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Bene</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Ricordata</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Facile</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Ricordata subito</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -384,6 +423,37 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caratteri che il mazzo non può contenere %1 (ti verrà chiesto se convertire il mazzo in UTF-8 per questi)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Ri&amp;tenzione desiderata...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Nuove schede al giorno...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Inserisci un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>La quota di schede che vuoi ricordare quando arrivano a scadenza, in percentuale (da %1 a %2). Una quota più alta riporta prima le schede e richiede più ripassi. Ora: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Ritenzione desiderata</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Quante nuove schede porta ogni giorno «Ripassa schede in scadenza» (da 0 a %1). Ora: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Nuove schede al giorno</translation>
     </message>
 </context>
 <context>
@@ -869,6 +939,22 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>Reading Stopped</source>
         <translation>Lettura interrotta</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>S&amp;tudio</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Ripassa schede in scadenza</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Schede &amp;sbagliate</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progressi...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -933,6 +1019,61 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progressi: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Schede in scadenza nei prossimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Ripassi degli ultimi 30 giorni</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>ancora nessuna valutazione</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Schede nuove: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>In apprendimento: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Imparate: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>In scadenza oggi: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>In scadenza nei prossimi 7 giorni: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>In scadenza nei prossimi 30 giorni: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Ripassi degli ultimi 30 giorni: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Ricordate negli ultimi 30 giorni: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -952,6 +1093,49 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Mazzi &amp;recenti</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Il registro dei ripassi di questo set non può essere scritto, quindi le valutazioni non vengono conservate. Lo studio continua senza valutazioni.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Registro dei ripassi</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Era l’ultima scheda di questo ripasso. Puoi continuare a studiare le schede liberamente.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Ripasso finito</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Nessuna scheda è in scadenza ora. La prossima scade il %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Nessuna scheda è in scadenza ora.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Puoi continuare a studiare le schede liberamente.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Ripassa schede in scadenza</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>Nell’ultima sessione nessuna scheda è stata valutata «Di nuovo».</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Schede sbagliate</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,45 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Oceń fiszkę</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Zapomniana: pokaż ją wkrótce znowu</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Trudne</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Przypomniana z trudem</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Dobre</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Przypomniana</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Łatwe</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Przypomniana od razu</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -391,6 +430,37 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, znaki, których zestaw nie może przechować %1 (pojawi się pytanie, czy przekształcić zestaw do UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Pożądana &amp;retencja...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Nowe fiszki dziennie...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Wpisz liczbę całkowitą od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>Odsetek fiszek, które chcesz pamiętać, gdy przyjdzie czas ich powtórki, w procentach (od %1 do %2). Wyższy odsetek sprowadza fiszki wcześniej i oznacza więcej powtórek. Teraz: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Pożądana retencja</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Ile nowych fiszek dziennie dokłada „Powtórz zaległe fiszki” (od 0 do %1). Teraz: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Nowe fiszki dziennie</translation>
     </message>
 </context>
 <context>
@@ -879,6 +949,22 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>Reading Stopped</source>
         <translation>Odczyt przerwany</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>&amp;Nauka</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Powtórz zaległe fiszki</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Zapomniane fiszki</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>P&amp;ostępy...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -943,6 +1029,61 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Postępy: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postępy</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Fiszki do powtórki w ciągu najbliższych 30 dni</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Powtórki z ostatnich 30 dni</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>jeszcze bez ocen</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Nowe fiszki: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>W trakcie nauki: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Opanowane: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Do powtórki dziś: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>Do powtórki w ciągu 7 dni: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>Do powtórki w ciągu 30 dni: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Powtórki z ostatnich 30 dni: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Przypomniane w ostatnich 30 dniach: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -962,6 +1103,49 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Os&amp;tatnie zestawy</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Nie można zapisać dziennika powtórek tego zestawu, więc oceny nie są zachowywane. Nauka trwa dalej bez oceniania.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Dziennik powtórek</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>To była ostatnia fiszka tej powtórki. Możesz dalej uczyć się fiszek swobodnie.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Powtórka zakończona</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Teraz żadna fiszka nie czeka na powtórkę. Następna będzie do powtórki %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Teraz żadna fiszka nie czeka na powtórkę.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Możesz dalej uczyć się fiszek swobodnie.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Powtórz zaległe fiszki</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>W ostatniej sesji żadna fiszka nie dostała oceny „Jeszcze raz”.</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Zapomniane fiszki</translation>
     </message>
 </context>
 <context>

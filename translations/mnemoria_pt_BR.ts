@@ -273,6 +273,45 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Avaliar o cartão</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 De novo</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Esquecido: mostrar de novo em breve</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Difícil</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Lembrado com esforço</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Bom</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Lembrado</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Fácil</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Lembrado na hora</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -384,6 +423,37 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caracteres que o baralho não pode guardar %1 (será perguntado se o baralho deve ser convertido para UTF-8 para eles)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>Re&amp;tenção desejada...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>Cartões &amp;novos por dia...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Digite um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>A parte dos cartões que você quer lembrar quando chegar a hora de revisá-los, em porcentagem (%1 a %2). Uma parte maior traz os cartões mais cedo e significa mais revisões. Agora: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Retenção desejada</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Quantos cartões novos “Revisar cartões pendentes” traz por dia (0 a %1). Agora: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Cartões novos por dia</translation>
     </message>
 </context>
 <context>
@@ -869,6 +939,22 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>Reading Stopped</source>
         <translation>Leitura interrompida</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Est&amp;udo</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Revisar cartões pendentes</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Cartões &amp;errados</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -933,6 +1019,61 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progresso: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Cartões pendentes nos próximos 30 dias</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Revisões dos últimos 30 dias</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>ainda sem avaliações</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Cartões novos: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>Aprendendo: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Aprendidos: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Pendentes hoje: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>Pendentes nos próximos 7 dias: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>Pendentes nos próximos 30 dias: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Revisões dos últimos 30 dias: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Lembrados nos últimos 30 dias: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -952,6 +1093,49 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Baralhos &amp;recentes</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>O registro de revisões deste conjunto não pode ser gravado, então as avaliações não são guardadas. O estudo continua sem avaliação.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Registro de revisões</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Esse foi o último cartão desta revisão. Você pode continuar estudando os cartões livremente.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Revisão concluída</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Nenhum cartão está pendente agora. O próximo vence em %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Nenhum cartão está pendente agora.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Você pode continuar estudando os cartões livremente.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Revisar cartões pendentes</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>Nenhum cartão foi avaliado como “De novo” na última sessão.</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Cartões errados</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,45 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Оценить карточку</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Снова</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Забыта: скоро показать снова</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Трудно</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Вспомнена с трудом</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Хорошо</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Вспомнена</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Легко</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Вспомнена сразу</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -391,6 +430,37 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, символы, которые набор не может хранить, %1 (будет предложено перевести набор в UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>&amp;Желаемое запоминание...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Новых карточек в день...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>Доля карточек, которые вы хотите вспомнить, когда подойдёт срок их повторения, в процентах (от %1 до %2). Чем выше доля, тем раньше возвращаются карточки и тем больше повторений. Сейчас: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Желаемое запоминание</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Сколько новых карточек в день добавляет «Повторить карточки к сроку» (от 0 до %1). Сейчас: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Новых карточек в день</translation>
     </message>
 </context>
 <context>
@@ -879,6 +949,22 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Чтение остановлено</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Об&amp;учение</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Повторить карточки к сроку</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Забытые карточки</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>П&amp;рогресс...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -943,6 +1029,61 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Прогресс: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Карточки к повторению в ближайшие 30 дней</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Повторения за последние 30 дней</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>оценок пока нет</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Новые карточки: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>Изучаются: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Выучены: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>К повторению сегодня: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>К повторению в ближайшие 7 дней: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>К повторению в ближайшие 30 дней: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Повторений за последние 30 дней: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Вспомнено за последние 30 дней: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -962,6 +1103,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Н&amp;едавние наборы</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Журнал повторений этого набора нельзя записать, поэтому оценки не сохраняются. Занятие продолжается без оценок.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Журнал повторений</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Это была последняя карточка этого повторения. Можно и дальше свободно учить карточки.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Повторение закончено</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Сейчас нет карточек к повторению. Следующая будет к повторению %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Сейчас нет карточек к повторению.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Можно и дальше свободно учить карточки.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Повторить карточки к сроку</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>В прошлом занятии ни одна карточка не получила оценку «Снова».</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Забытые карточки</translation>
     </message>
 </context>
 <context>

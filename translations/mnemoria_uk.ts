@@ -279,6 +279,45 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>GradeBar</name>
+    <message>
+        <source>Grade the card</source>
+        <translation>Оцінити картку</translation>
+    </message>
+    <message>
+        <source>&amp;1 Again</source>
+        <translation>&amp;1 Знову</translation>
+    </message>
+    <message>
+        <source>Forgotten: show it again soon</source>
+        <translation>Забута: невдовзі показати знову</translation>
+    </message>
+    <message>
+        <source>&amp;2 Hard</source>
+        <translation>&amp;2 Важко</translation>
+    </message>
+    <message>
+        <source>Recalled with difficulty</source>
+        <translation>Пригадана з труднощами</translation>
+    </message>
+    <message>
+        <source>&amp;3 Good</source>
+        <translation>&amp;3 Добре</translation>
+    </message>
+    <message>
+        <source>Recalled</source>
+        <translation>Пригадана</translation>
+    </message>
+    <message>
+        <source>&amp;4 Easy</source>
+        <translation>&amp;4 Легко</translation>
+    </message>
+    <message>
+        <source>Recalled at once</source>
+        <translation>Пригадана одразу</translation>
+    </message>
+</context>
+<context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>Tab</source>
@@ -391,6 +430,37 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, символи, яких набір не може зберігати, %1 (буде запропоновано перевести набір в UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>LearningSettings</name>
+    <message>
+        <source>Desired Re&amp;tention...</source>
+        <translation>&amp;Бажане запам’ятовування...</translation>
+    </message>
+    <message>
+        <source>&amp;New Cards per Day...</source>
+        <translation>&amp;Нових карток на день...</translation>
+    </message>
+    <message>
+        <source>Please enter a whole number from %1 to %2.</source>
+        <translation>Введіть ціле число від %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The share of cards you want to recall when they fall due, in percent (%1 to %2). A higher share brings cards back sooner and means more reviews. Now: %3.</source>
+        <translation>Частка карток, які ви хочете пригадати, коли настане час їх повторити, у відсотках (від %1 до %2). Що більша частка, то раніше повертаються картки і то більше повторень. Зараз: %3.</translation>
+    </message>
+    <message>
+        <source>Desired Retention</source>
+        <translation>Бажане запам’ятовування</translation>
+    </message>
+    <message>
+        <source>How many new cards Review Due Cards brings each day (0 to %1). Now: %2.</source>
+        <translation>Скільки нових карток на день додає «Повторити заплановані картки» (від 0 до %1). Зараз: %2.</translation>
+    </message>
+    <message>
+        <source>New Cards per Day</source>
+        <translation>Нових карток на день</translation>
     </message>
 </context>
 <context>
@@ -879,6 +949,22 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Читання зупинено</translation>
     </message>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Нав&amp;чання</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Повторити заплановані картки</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Забуті картки</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>П&amp;рогрес...</translation>
+    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -943,6 +1029,61 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Прогрес: %1</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Прогрес</translation>
+    </message>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation>Картки до повторення в найближчі 30 днів</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days</source>
+        <translation>Повторення за останні 30 днів</translation>
+    </message>
+    <message>
+        <source>no grades yet</source>
+        <translation>оцінок ще немає</translation>
+    </message>
+    <message>
+        <source>New cards: %1</source>
+        <translation>Нові картки: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>Вивчаються: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Вивчені: %1</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>До повторення сьогодні: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>До повторення в найближчі 7 днів: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days: %1</source>
+        <translation>До повторення в найближчі 30 днів: %1</translation>
+    </message>
+    <message>
+        <source>Reviews in the last 30 days: %1</source>
+        <translation>Повторень за останні 30 днів: %1</translation>
+    </message>
+    <message>
+        <source>Recalled in the last 30 days: %1</source>
+        <translation>Пригадано за останні 30 днів: %1</translation>
+    </message>
+</context>
+<context>
     <name>QtPrinter</name>
     <message>
         <source>Print Set</source>
@@ -962,6 +1103,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Recent Sets</source>
         <translation>Нещодавні на&amp;бори</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewCommands</name>
+    <message>
+        <source>The review log of this set cannot be written, so grades are not kept. Studying goes on without grading.</source>
+        <translation>Журнал повторень цього набору неможливо записати, тому оцінки не зберігаються. Навчання триває без оцінок.</translation>
+    </message>
+    <message>
+        <source>Review Log</source>
+        <translation>Журнал повторень</translation>
+    </message>
+    <message>
+        <source>That was the last card of this review. You can go on studying the cards freely.</source>
+        <translation>Це була остання картка цього повторення. Можна й далі вільно вчити картки.</translation>
+    </message>
+    <message>
+        <source>Review Finished</source>
+        <translation>Повторення закінчено</translation>
+    </message>
+    <message>
+        <source>No card is due now. The next card is due on %1.</source>
+        <translation>Зараз немає карток до повторення. Наступна буде до повторення %1.</translation>
+    </message>
+    <message>
+        <source>No card is due now.</source>
+        <translation>Зараз немає карток до повторення.</translation>
+    </message>
+    <message>
+        <source>You can go on studying the cards freely.</source>
+        <translation>Можна й далі вільно вчити картки.</translation>
+    </message>
+    <message>
+        <source>Review Due Cards</source>
+        <translation>Повторити заплановані картки</translation>
+    </message>
+    <message>
+        <source>No card was graded Again in the last session.</source>
+        <translation>Минулого заняття жодна картка не отримала оцінку «Знову».</translation>
+    </message>
+    <message>
+        <source>Missed Cards</source>
+        <translation>Забуті картки</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,8 @@ struct Services {
     // Moves a file of the working directory to the desktop's trash; false where the trash did
     // not take it. Empty: no trash at all, files are deleted.
     std::function<bool(const QString &fileName)> moveToTrash;
+    // The wall clock that grades are dated by. Empty: the system's clock.
+    std::function<QDateTime()> now;
     // What is remembered between runs; none: remembered for this run only.
     Settings *settings = nullptr;
 };

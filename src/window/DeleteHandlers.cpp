@@ -3,6 +3,7 @@
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
+#include "window/ReviewCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,10 @@ void MainWindow::onDeleteCard()
         MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
     if (answer == MessageAnswer::No)
         return;
+    const std::string deletedQuestion = session_.display().sideA();
     const study::CardResult result = session_.deleteShownCard();
+    if (result.outcome == study::CardOutcome::Removed)
+        reviewCommands_->cardDeleted(deletedQuestion, session_.encoding());
     if (result.outcome == study::CardOutcome::WriteFailed) {
         report(
             withReason(tr("The flashcard was not deleted: the set file %1 could not be rewritten.").arg(setFileName()),
@@ -99,21 +103,28 @@ void MainWindow::onDeleteSet()
         return;
 
     const QString deletedName = setFileName();
+    const std::string deletedFile = session_.setFileName();
     const QString deletedPath = setPath();
     std::function<bool(const std::string &)> moveToTrash;
     if (services_.moveToTrash)
         moveToTrash = [this](const std::string &file) { return services_.moveToTrash(fileNameFromDisk(file)); };
     // Deleted before anything is emptied, so a file that stays keeps its set open.
     study::DeleteSetOutcome outcome = session_.deleteSet(moveToTrash);
+    bool deletedForGood = !moveToTrash;
     if (outcome == study::DeleteSetOutcome::NotTrashed) {
         if (!confirmDeletingForGood(deletedName))
             return;
+        deletedForGood = true;
         outcome = session_.deleteSet(nullptr);
     }
     if (outcome == study::DeleteSetOutcome::Failed) {
         report(tr("The set file %1 could not be deleted, so the set stays open.").arg(deletedName), tr("Not Deleted"));
         return;
     }
+    // The review log goes where the set went: to the trash, or for good.
+    reviewCommands_->setDeleted(deletedFile, outcome == study::DeleteSetOutcome::Deleted && !deletedForGood
+                                                 ? moveToTrash
+                                                 : std::function<bool(const std::string &)>());
     recentSets_->forget(deletedPath);
     setCardNumberText(QString());
     setCaptionLabel->clear();

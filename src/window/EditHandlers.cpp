@@ -3,6 +3,7 @@
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/ReviewCommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ void MainWindow::onSaveEdit()
     const std::optional<std::pair<std::string, std::string>> sides = storableSides();
     if (!sides)
         return;
+    const std::string oldQuestion = session_.editedCard().sideA();
     const study::CardResult result = session_.saveEdit(sides->first, sides->second);
     switch (result.outcome) {
     case study::CardOutcome::EmptySide:
@@ -66,6 +68,7 @@ void MainWindow::onSaveEdit()
                tr("Not Saved"));
         return;
     case study::CardOutcome::Edited:
+        reviewCommands_->cardEdited(oldQuestion, sides->first, session_.encoding());
         clearEntryBoxes();
         reportEdit(result);
         break;

@@ -10,6 +10,7 @@
 #include "widgets/CardTextBox.h"
 #include "window/PrintCommands.h"
 #include "window/RecentSets.h"
+#include "window/ReviewCommands.h"
 #include "window/ShuffleChoice.h"
 #include "window/TypedTextGuard.h"
 #include "window/WindowPlacement.h"

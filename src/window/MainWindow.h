@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 #include "study/CardOutcome.h"
+#include "study/Fsrs.h"
 #include "study/StudySession.h"
 #include "window/ScreenState.h"
 #include "window/StrobeSchedule.h"
@@ -17,9 +18,12 @@ class CardExchange;
 class CardTextBox;
 class CardTextLook;
 class FocusFrame;
+class GradeBar;
+class LearningSettings;
 class LineShape;
 class OpenFileDialog;
 class PrintCommands;
+class ReviewCommands;
 struct CardLook;
 class PictureArea;
 class QAction;
@@ -180,6 +184,15 @@ private:
     // Says why the card on display cannot be edited or deleted; true when it was refused.
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
 
+    // Grades and the Study menu (ReviewHandlers.cpp); the rules are in ReviewCommands.
+    void createLearning();
+    void onGrade(study::Grade grade);
+    void onReviewDue();
+    void onMissedCards();
+    void onProgress();
+    void showReviewCard(std::optional<storage::CardCount> number);
+    bool gradeBarShown() const;
+
     // Presentation (presentation/).
     void onPrint();
     void onPrintSet();
@@ -243,6 +256,8 @@ private:
 
     OpenFileDialog *openDialog = nullptr;
     std::unique_ptr<PrintCommands> printCommands_;
+    std::unique_ptr<ReviewCommands> reviewCommands_;
+    GradeBar *gradeBar = nullptr;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
     StepKeyFilter *stepKeys_ = nullptr;
@@ -262,6 +277,11 @@ private:
     QAction *addCardAction = nullptr;
     QAction *deleteCardAction = nullptr;
     QAction *deleteSetAction = nullptr;
+    QMenu *studyMenu = nullptr;
+    QAction *reviewDueAction = nullptr;
+    QAction *missedCardsAction = nullptr;
+    QAction *progressAction = nullptr;
+    LearningSettings *learningSettings_ = nullptr;
     CardTextLook *textLook_ = nullptr;
     RecentSets *recentSets_ = nullptr;
     ShuffleChoice *shuffleChoice_ = nullptr;

@@ -103,6 +103,7 @@ void MainWindow::createWindow()
     createEntryPanel();
     createMenus();
     createServicesControls();
+    createLearning();
     connectActions();
     describeForScreenReaders();
     setKeyboardOrder();

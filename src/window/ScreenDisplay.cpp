@@ -5,6 +5,7 @@
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/StepKeyFilter.h"
+#include "window/GradeBar.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
@@ -54,6 +55,9 @@ void MainWindow::showScreenState()
     printSetAction->setEnabled(setOffered && !strobing);
     importAction->setEnabled(!entering && !strobing);
     exportAction->setEnabled(setOffered && !strobing);
+    for (QAction *item : {reviewDueAction, missedCardsAction, progressAction})
+        item->setEnabled(setOffered && state_.screen == Screen::Study && !strobing);
+    gradeBar->setVisible(gradeBarShown());
 }
 
 void MainWindow::enableStudyControls()

@@ -8,6 +8,7 @@
 #include "window/CardExchange.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
+#include "window/ReviewCommands.h"
 #include "window/ShuffleChoice.h"
 
 #include <QCheckBox>
@@ -109,6 +110,10 @@ void MainWindow::openSetAt(const std::string &path, OpenedFrom from, qint64 atCa
         return;
     }
     const study::OpenOutcome outcome = session_.open(bareFileName(path));
+    if (outcome == study::OpenOutcome::Missing)
+        reviewCommands_->setClosed();
+    else
+        reviewCommands_->setOpened(session_.setFileName());
     const storage::ReadBack &readBack = session_.lastReadBack();
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
@@ -187,6 +192,7 @@ void MainWindow::refuseMissingSet()
 
 void MainWindow::showNoSetScreen()
 {
+    reviewCommands_->setClosed();
     state_.screen = Screen::NoSet;
     state_.studyBoxesShown = false;
     state_.jumpShown = false;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -77,6 +78,8 @@ public:
     CapturingPrinter printer;
     study::SeededRandomSource random;
     QString applicationFolder;
+    // The wall clock that grades are dated by.
+    QDateTime wallClock{QDate(2026, 12, 16), QTime(12, 0), Qt::UTC};
 
 private:
     void makeWindow();

@@ -131,7 +131,7 @@ TEST(AccessKeys, EachKeyReachesOneItemOfEachMenu)
 {
     WindowHarness harness;
     const QList<QAction *> menus = harness.window().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     for (const QAction *title : menus) {
         QMenu *menu = title->menu();
         ASSERT_NE(menu, nullptr);

@@ -1,0 +1,110 @@
+#include "study/ReviewHistory.h"
+
+#include <algorithm>
+
+namespace study {
+
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+
+} // namespace
+
+ReviewHistory::ReviewHistory(const Fsrs &scheduler, std::int64_t utcOffsetSeconds)
+    : scheduler_(&scheduler)
+    , utcOffset_(utcOffsetSeconds)
+{
+}
+
+std::int64_t ReviewHistory::dayOf(std::int64_t time) const
+{
+    const std::int64_t local = time + utcOffset_;
+    return local / secondsPerDay - (local % secondsPerDay < 0 ? 1 : 0);
+}
+
+bool ReviewHistory::load(const ReviewLog &log)
+{
+    return log.read([this](const ReviewRecord &record) { apply(record); });
+}
+
+void ReviewHistory::apply(const ReviewRecord &record)
+{
+    switch (record.kind) {
+    case ReviewRecord::Kind::Again:
+        grade(record.time, record.question, Grade::Again);
+        break;
+    case ReviewRecord::Kind::Hard:
+        grade(record.time, record.question, Grade::Hard);
+        break;
+    case ReviewRecord::Kind::Good:
+        grade(record.time, record.question, Grade::Good);
+        break;
+    case ReviewRecord::Kind::Easy:
+        grade(record.time, record.question, Grade::Easy);
+        break;
+    case ReviewRecord::Kind::Edit:
+        rename(record.question, record.newQuestion);
+        break;
+    case ReviewRecord::Kind::Delete:
+        forget(record.question);
+        break;
+    }
+}
+
+const CardHistory *ReviewHistory::find(const std::string &question) const
+{
+    const auto found = cards_.find(question);
+    return found == cards_.end() ? nullptr : &found->second;
+}
+
+void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade grade)
+{
+    const std::int64_t day = dayOf(time);
+    auto [entry, isNew] = cards_.try_emplace(question);
+    CardHistory &card = entry->second;
+    if (isNew) {
+        card.memory = scheduler_->next(std::nullopt, 0, grade);
+        card.firstDay = day;
+    } else {
+        // A grade older than the last one (two copies written at once, a clock set back)
+        // counts as given the same day.
+        const auto elapsed = static_cast<int>(std::clamp<std::int64_t>(day - card.lastDay, 0, Fsrs::maximumInterval));
+        card.memory = scheduler_->next(card.memory, elapsed, grade);
+    }
+    card.lastDay = std::max(card.lastDay, day);
+    card.dueDay = card.lastDay + scheduler_->intervalDays(card.memory.stability);
+    ++card.reviews;
+
+    DayTally &tally = days_[day];
+    ++tally.reviews;
+    if (grade != Grade::Again)
+        ++tally.recalled;
+
+    if (!anySession_ || day > lastSessionDay_) {
+        missed_.clear();
+        lastSessionDay_ = day;
+        anySession_ = true;
+    }
+    if (day == lastSessionDay_ && grade == Grade::Again
+        && std::find(missed_.begin(), missed_.end(), question) == missed_.end())
+        missed_.push_back(question);
+}
+
+void ReviewHistory::rename(const std::string &from, const std::string &to)
+{
+    auto found = cards_.find(from);
+    if (found == cards_.end() || from == to)
+        return;
+    CardHistory history = found->second;
+    cards_.erase(found);
+    cards_.insert_or_assign(to, history);
+    std::replace(missed_.begin(), missed_.end(), from, to);
+}
+
+void ReviewHistory::forget(const std::string &question)
+{
+    cards_.erase(question);
+    missed_.erase(std::remove(missed_.begin(), missed_.end(), question), missed_.end());
+}
+
+} // namespace study

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace study {
+
+// One line of a review log.
+struct ReviewRecord {
+    enum class Kind { Again, Hard, Good, Easy, Edit, Delete };
+    std::int64_t time = 0; // seconds since 1970-01-01 UTC
+    Kind kind = Kind::Good;
+    std::string question;    // the card's question as UTF-8 text, line breaks as stored
+    std::string newQuestion; // an edit's question after the edit
+    bool operator==(const ReviewRecord &) const = default;
+};
+
+// A set's review log: plain UTF-8 text beside the set, one line per grade, appended and never
+// rewritten, so a sync tool or a text editor sees only lines added at its end.
+//
+//   2026-12-16T16:57:03Z<TAB>good<TAB>Capital of France?
+//   2026-12-16T16:58:10Z<TAB>edit<TAB>Capitol of France?<TAB>Capital of France?
+//   2026-12-16T16:59:00Z<TAB>delete<TAB>Capital of France?
+//
+// A question keeps its bytes: a backslash, tab, line break or other control character is
+// written as \\, \t, \n, \r or \xHH, and so is every byte that is not part of valid UTF-8 (a
+// damaged set's), so the file stays UTF-8 and one record stays one line. The window gives the
+// questions of a Windows-1252 set as UTF-8 text, so converting a set changes none of them.
+// Lines the reader does not know (comments, a later version's records) are skipped; a last
+// line without its line end was torn by a crash and is skipped too, never the lines before it.
+class ReviewLog {
+public:
+    explicit ReviewLog(std::string path)
+        : path_(std::move(path))
+    {
+    }
+
+    // The log of a set: a hidden file beside it, ".NAME.dfc.reviews", which is copied, synced
+    // and backed up with the set's folder and never written into the set itself.
+    static std::string pathFor(const std::string &setFileName);
+
+    const std::string &path() const { return path_; }
+
+    // Calls visit for each record in file order, holding one line at a time. A missing log is
+    // an empty one; false when the log exists but cannot be read.
+    bool read(const std::function<void(const ReviewRecord &)> &visit) const;
+
+    // Appends one record in a single write and flushes it to the disk before returning, so a
+    // crash loses at most the record being written. Two programs appending at once each add
+    // whole lines. False when the log cannot be written.
+    bool append(const ReviewRecord &record) const;
+
+    static std::string formatLine(const ReviewRecord &record);
+    // A line without its line end; nothing for a line that is not a known record.
+    static std::optional<ReviewRecord> parseLine(std::string_view line);
+
+    // Two copies of one log (two machines, a sync tool's conflict copy) as one: every
+    // complete line of either, once, in time order.
+    static std::string merge(std::string_view first, std::string_view second);
+
+private:
+    std::string path_;
+};
+
+std::string formatTime(std::int64_t secondsSinceEpoch);
+std::optional<std::int64_t> parseTime(std::string_view text);
+
+} // namespace study

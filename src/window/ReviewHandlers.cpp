@@ -1,0 +1,109 @@
+#include "presentation/CardTextLook.h"
+#include "widgets/CardTextBox.h"
+#include "widgets/PictureArea.h"
+#include "window/GradeBar.h"
+#include "window/LearningSettings.h"
+#include "window/MainWindow.h"
+#include "window/ReviewCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+// Grading the card on display and the Study menu. A user who never grades studies as before:
+// the grade bar only appears beside an answer, and Review Due Cards only chooses which card
+// comes next.
+
+namespace {
+
+// Below the side buttons' column there is no room; the corner under the card's left edge is
+// free on every screen of the study window, as a column of four, so that the longer names of
+// other languages fit beside the set's labels.
+QRect gradeBarPlace()
+{
+    return {4, 178, 112, 100};
+}
+
+} // namespace
+
+void MainWindow::createLearning()
+{
+    gradeBar = new GradeBar(clientArea);
+    gradeBar->setGeometry(gradeBarPlace());
+    gradeBar->setVisible(false);
+    connect(gradeBar, &GradeBar::graded, this, &MainWindow::onGrade);
+
+    studyMenu = new QMenu(tr("St&udy"), this);
+    studyMenu->setObjectName(QStringLiteral("mnuStudy"));
+    menuBar()->insertMenu(textLook_->sizeMenu()->menuAction(), studyMenu);
+    const auto addStudyItem = [this](const char *name, const QString &caption) {
+        QAction *item = studyMenu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+    reviewDueAction = addStudyItem("mnuReviewDue", tr("&Review Due Cards"));
+    missedCardsAction = addStudyItem("mnuMissed", tr("&Missed Cards"));
+    studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepStudy"));
+    progressAction = addStudyItem("mnuProgress", tr("&Progress..."));
+    studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepLearning"));
+    learningSettings_ = new LearningSettings(studyMenu, *services_.dialogs, *services_.settings, this);
+    reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, *learningSettings_, services_.now, this);
+    connect(learningSettings_, &LearningSettings::retentionChanged, this, [this] { reviewCommands_->reschedule(); });
+    connect(reviewDueAction, &QAction::triggered, this, &MainWindow::onReviewDue);
+    connect(missedCardsAction, &QAction::triggered, this, &MainWindow::onMissedCards);
+    connect(progressAction, &QAction::triggered, this, &MainWindow::onProgress);
+}
+
+bool MainWindow::gradeBarShown() const
+{
+    return state_.screen == Screen::Study && state_.setCommands == SetCommands::All && session_.cardShown()
+           && session_.phase() == study::Phase::Answer && reviewCommands_->gradingOn();
+}
+
+void MainWindow::onGrade(study::Grade grade)
+{
+    if (!gradeBarShown())
+        return;
+    if (const storage::SharedSide question = session_.set().sharedSideA(session_.cardNumber()))
+        reviewCommands_->grade(*question, session_.encoding(), grade);
+    // The strobe steps on by itself; otherwise a grade goes on as Side A does, to the next
+    // card of the review when one runs.
+    if (strobe_->running()) {
+        showScreenState();
+        return;
+    }
+    if (reviewCommands_->reviewing()) {
+        if (const std::optional<storage::CardCount> next = reviewCommands_->nextReviewCard()) {
+            showReviewCard(next);
+            return;
+        }
+    }
+    if (state_.screen == Screen::Study)
+        onNextQuestion();
+}
+
+void MainWindow::showReviewCard(std::optional<storage::CardCount> number)
+{
+    if (!number)
+        return;
+    session_.jump(static_cast<double>(*number));
+    showQuestion();
+    state_.editOffered = false;
+    showScreenState();
+    leadReaderTo(questionBox);
+}
+
+void MainWindow::onReviewDue()
+{
+    showReviewCard(reviewCommands_->reviewDue(session_.set()));
+}
+
+void MainWindow::onMissedCards()
+{
+    showReviewCard(reviewCommands_->reviewMissed(session_.set()));
+}
+
+void MainWindow::onProgress()
+{
+    reviewCommands_->showProgress(session_.set(), setFileName());
+}
