@@ -337,11 +337,12 @@ void askForHugePages(std::string &text)
 {
 #if defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+    char *room = text.data();
+    const auto begin = reinterpret_cast<std::uintptr_t>(room);
     const std::uintptr_t firstWhole = (begin + HugePage - 1) & ~(HugePage - 1);
     const std::uintptr_t end = (begin + text.capacity()) & ~(HugePage - 1);
     if (end > firstWhole)
-        ::madvise(reinterpret_cast<void *>(firstWhole), end - firstWhole, MADV_HUGEPAGE);
+        ::madvise(room + (firstWhole - begin), end - firstWhole, MADV_HUGEPAGE);
 #else
     (void)text;
 #endif
