@@ -5,6 +5,7 @@
 #include <functional>
 
 class Dialogs;
+class FileWatch;
 class Printer;
 class Settings;
 class TimerFactory;
@@ -26,4 +27,6 @@ struct Services {
     std::function<bool(const QString &fileName)> moveToTrash;
     // What is remembered between runs; none: remembered for this run only.
     Settings *settings = nullptr;
+    // Tells when the set file changes; none: the system's own notifications.
+    FileWatch *fileWatch = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/SetFollower.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,9 @@
 
 void MainWindow::onEditCard()
 {
+    // The card on display must be the one the file holds.
+    if (setFollower_->viewIsStale())
+        return;
     // The entry boxes would have to hold the whole side, and a side cut to fit them would be
     // saved cut: such a card is not edited at all.
     if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display(), session_.encoding())) {

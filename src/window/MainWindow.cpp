@@ -3,6 +3,7 @@
 #include "platform/DesktopTrash.h"
 #include "platform/FileSettings.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtFileWatch.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
@@ -26,6 +27,7 @@ struct RealServices {
     QtTimerFactory timers;
     QtPrinter printer;
     FileSettings settings{FileSettings::userFilePath()};
+    QtFileWatch fileWatch;
 };
 
 namespace {
@@ -40,6 +42,7 @@ Services realServicesFor(RealServices &real)
     services.random = &study::SeededRandomSource::processWide();
     services.applicationFolder = QCoreApplication::applicationDirPath();
     services.moveToTrash = &desktopTrash::moveToTrash;
+    services.fileWatch = &real.fileWatch;
     return services;
 }
 
@@ -67,6 +70,10 @@ MainWindow::MainWindow(Services services)
     if (!services_.settings) {
         ownSettings_ = std::make_unique<FileSettings>(QString());
         services_.settings = ownSettings_.get();
+    }
+    if (!services_.fileWatch) {
+        ownFileWatch_ = std::make_unique<QtFileWatch>();
+        services_.fileWatch = ownFileWatch_.get();
     }
     createWindow();
     showScreenState();
@@ -104,6 +111,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     strobe_->stop();
+    services_.fileWatch->follow(QString(), {});
     recentSets_->leftAt(setPath(), cardReached());
     windowPlacement::remember(*this, *services_.settings);
     event->accept();

@@ -16,6 +16,7 @@
 class CardExchange;
 class CardTextBox;
 class CardTextLook;
+class FileWatch;
 class FocusFrame;
 class LineShape;
 class OpenFileDialog;
@@ -31,6 +32,7 @@ class QPushButton;
 class QStyle;
 class RecentSets;
 class RoundedShape;
+class SetFollower;
 class Settings;
 class ShuffleChoice;
 class StepKeyFilter;
@@ -180,6 +182,10 @@ private:
     // Says why the card on display cannot be edited or deleted; true when it was refused.
     bool refusedForShownCard(const std::optional<study::CardOutcome> &refusal);
 
+    // Following the set file (FollowHandlers.cpp).
+    study::ReadAgainResult showSetReadAgain();
+    void leaveGoneSet();
+
     // Presentation (presentation/).
     void onPrint();
     void onPrintSet();
@@ -190,6 +196,8 @@ private:
     Services services_;
     // The settings of this run only, when none were given.
     std::unique_ptr<Settings> ownSettings_;
+    // The system's file watch, when none was given.
+    std::unique_ptr<FileWatch> ownFileWatch_;
 
     study::StudySession session_;
     ScreenState state_;
@@ -226,6 +234,8 @@ private:
     QLabel *cardCountLabel = nullptr;
     QLabel *foldingInstructions = nullptr;
     QLabel *fastStrobeNotice = nullptr;
+    // Says that the set was read again from its file, or that the file is gone.
+    QLabel *setFileNotice = nullptr;
 
     // The input and edit panel, and the edit screen's exit button above it.
     PictureArea *entryPanel = nullptr;
@@ -247,6 +257,7 @@ private:
     FocusFrame *focusFrame_ = nullptr;
     StepKeyFilter *stepKeys_ = nullptr;
     TypedTextGuard *typedTextGuard_ = nullptr;
+    SetFollower *setFollower_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

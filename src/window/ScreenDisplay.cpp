@@ -6,6 +6,7 @@
 #include "widgets/RoundedShape.h"
 #include "widgets/StepKeyFilter.h"
 #include "window/MainWindow.h"
+#include "window/SetFollower.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,6 +55,10 @@ void MainWindow::showScreenState()
     printSetAction->setEnabled(setOffered && !strobing);
     importAction->setEnabled(!entering && !strobing);
     exportAction->setEnabled(setOffered && !strobing);
+
+    // The set in use is followed on every screen but the one without a set.
+    if (setFollower_)
+        setFollower_->follow(state_.screen == Screen::NoSet ? QString() : setPath(), entering);
 }
 
 void MainWindow::enableStudyControls()

@@ -32,6 +32,7 @@ void WindowHarness::makeWindow()
     services.settings = settings_.get();
     services.applicationFolder = applicationFolder;
     services.moveToTrash = moveToTrash_;
+    services.fileWatch = &fileWatch;
     window_ = std::make_unique<MainWindow>(services);
 }
 
