@@ -955,6 +955,49 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Die Kartensatzdatei %1 wurde während Ihrer Eingabe von einem anderen Programm geändert; der Kartensatz wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Die Kartensatzdatei %1 wurde seit dem Einlesen von einem anderen Programm geändert, daher wurde nichts ausgeführt. Angezeigt wird jetzt der Kartensatz, wie ihn die Datei enthält: Sehen Sie ihn sich an und wählen Sie den Befehl erneut.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Kartensatz geändert</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Die Kartensatzdatei %1 ist nicht mehr da: Ein anderes Programm hat sie verschoben, umbenannt oder gelöscht. Öffnen Sie sie erneut, sobald sie wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Die Kartensatzdatei %1 wurde durch einen Ordner oder eine Spezialdatei ersetzt, die kein Kartensatz ist. Öffnen Sie sie erneut, sobald sie wieder eine Kartensatzdatei ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und kann jetzt nicht gelesen werden. Öffnen Sie sie erneut, sobald sie lesbar ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und enthält jetzt keine Karte.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen; das Lesen endete nach Karte %2 an einer Leerzeile oder einer Karte ohne Frage.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen; die angezeigte Karte ist nicht mehr darin, daher beginnt der Kartensatz wieder bei Karte 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

@@ -955,6 +955,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 mientras escribía; el mazo se ha vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 desde que se leyó, así que no se hizo nada. El mazo en pantalla es ahora lo que contiene el archivo: revíselo y elija de nuevo el comando.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Mazo cambiado</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>El archivo de mazo %1 ya no está: otro programa lo movió, le cambió el nombre o lo eliminó. Ábralo de nuevo cuando vuelva a estar.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>El archivo de mazo %1 fue sustituido por una carpeta o un archivo especial, que no es un mazo. Ábralo de nuevo cuando vuelva a ser un archivo de mazo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y ahora no se puede leer. Ábralo de nuevo cuando se pueda leer.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y ahora no contiene ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer; la lectura se detuvo después de la tarjeta %2 en una línea en blanco o una tarjeta sin pregunta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer; la tarjeta en pantalla ya no está en él, así que el mazo vuelve a empezar en la tarjeta 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

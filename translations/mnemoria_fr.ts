@@ -955,6 +955,49 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme pendant votre saisie ; le paquet a été relu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme depuis sa lecture ; rien n&apos;a donc été fait. Le paquet affiché est maintenant celui que contient le fichier : vérifiez-le et choisissez à nouveau la commande.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Paquet modifié</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Le fichier de paquet %1 a disparu : un autre programme l&apos;a déplacé, renommé ou supprimé. Rouvrez-le dès qu&apos;il sera de retour.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Le fichier de paquet %1 a été remplacé par un dossier ou un fichier spécial, qui n&apos;est pas un paquet. Rouvrez-le quand ce sera de nouveau un fichier de paquet.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et ne peut pas être lu pour l&apos;instant. Rouvrez-le quand il pourra être lu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et ne contient plus aucune carte.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu ; la lecture s&apos;est arrêtée après la carte %2 sur une ligne vide ou une carte sans question.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu ; la carte affichée n&apos;y figure plus, le paquet reprend donc à la carte 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

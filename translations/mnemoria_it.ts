@@ -955,6 +955,49 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1 mentre scrivevi; il mazzo è stato riletto.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1 dopo la lettura, quindi non è stato fatto nulla. Il mazzo mostrato ora è quello contenuto nel file: controllalo e scegli di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Mazzo modificato</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Il file di mazzo %1 non c&apos;è più: un altro programma lo ha spostato, rinominato o eliminato. Riaprilo quando sarà di nuovo disponibile.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Il file di mazzo %1 è stato sostituito da una cartella o da un file speciale, che non è un mazzo. Riaprilo quando sarà di nuovo un file di mazzo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che ora non si può leggere. Riaprilo quando sarà leggibile.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che ora non contiene nessuna scheda.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto; la lettura si è fermata dopo la scheda %2 a una riga vuota o a una scheda senza domanda.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto; la scheda mostrata non c&apos;è più, quindi il mazzo ricomincia dalla scheda 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

@@ -965,6 +965,49 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Inny program zmienił plik zestawu %1 podczas pisania; zestaw został wczytany ponownie.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Inny program zmienił plik zestawu %1 od czasu jego wczytania, więc nic nie zostało zrobione. Wyświetlany zestaw jest teraz taki, jak w pliku: sprawdź go i wybierz polecenie ponownie.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Zestaw zmieniony</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Pliku zestawu %1 już nie ma: inny program go przeniósł, zmienił jego nazwę lub go usunął. Otwórz go ponownie, gdy wróci.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Plik zestawu %1 został zastąpiony folderem lub plikiem specjalnym, który nie jest zestawem. Otwórz go ponownie, gdy znów będzie plikiem zestawu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Inny program zmienił plik zestawu %1 i teraz nie można go odczytać. Otwórz go ponownie, gdy będzie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Inny program zmienił plik zestawu %1 i teraz nie zawiera on żadnej fiszki.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie; czytanie zatrzymało się po fiszce %2 na pustym wierszu lub fiszce bez pytania.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie; wyświetlanej fiszki już w nim nie ma, więc zestaw zaczyna się znów od fiszki 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

@@ -955,6 +955,49 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 enquanto você digitava; o baralho foi lido novamente.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 desde que ele foi lido, então nada foi feito. O baralho exibido agora é o que o arquivo contém: confira-o e escolha o comando novamente.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Baralho alterado</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>O arquivo de baralho %1 sumiu: outro programa o moveu, renomeou ou excluiu. Abra-o novamente quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>O arquivo de baralho %1 foi substituído por uma pasta ou um arquivo especial, que não é um baralho. Abra-o novamente quando ele voltar a ser um arquivo de baralho.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e agora ele não pode ser lido. Abra-o novamente quando ele puder ser lido.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e agora ele não contém nenhum cartão.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente; a leitura parou depois do cartão %2 numa linha em branco ou num cartão sem pergunta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente; o cartão exibido não está mais nele, então o baralho recomeça no cartão 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

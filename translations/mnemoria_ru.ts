@@ -965,6 +965,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Другая программа изменила файл набора %1, пока вы печатали; набор прочитан заново.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Другая программа изменила файл набора %1 после того, как он был прочитан, поэтому ничего не сделано. Теперь показан набор в том виде, в каком он записан в файле: посмотрите на него и выберите команду ещё раз.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Набор изменён</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Файла набора %1 больше нет: другая программа переместила, переименовала или удалила его. Откройте его снова, когда он вернётся.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Файл набора %1 заменён папкой или специальным файлом, который не является набором. Откройте его снова, когда он опять станет файлом набора.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Другая программа изменила файл набора %1, и сейчас его нельзя прочитать. Откройте его снова, когда его можно будет прочитать.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Другая программа изменила файл набора %1, и теперь в нём нет ни одной карточки.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново; чтение остановилось после карточки %2 на пустой строке или карточке без вопроса.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново; показанной карточки в нём больше нет, поэтому набор начинается снова с карточки 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

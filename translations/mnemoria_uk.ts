@@ -965,6 +965,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Інша програма змінила файл набору %1, поки ви друкували; набір прочитано знову.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Інша програма змінила файл набору %1 після того, як його було прочитано, тому нічого не зроблено. Тепер показано набір у тому вигляді, в якому він є у файлі: перегляньте його й виберіть команду ще раз.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Набір змінено</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Файлу набору %1 більше немає: інша програма перемістила, перейменувала або видалила його. Відкрийте його знову, коли він повернеться.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Файл набору %1 замінено текою або спеціальним файлом, який не є набором. Відкрийте його знову, коли він знову стане файлом набору.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Інша програма змінила файл набору %1, і зараз його неможливо прочитати. Відкрийте його знову, коли його можна буде прочитати.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Інша програма змінила файл набору %1, і тепер у ньому немає жодної картки.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову; читання зупинилося після картки %2 на порожньому рядку або картці без запитання.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову; показаної картки в ньому більше немає, тому набір починається знову з картки 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову.</translation>
+    </message>
+</context>
+<context>
     <name>ShuffleChoice</name>
     <message>
         <source>&amp;Repeatable Shuffle Order</source>

@@ -4,10 +4,11 @@
 
 namespace {
 
-// A save is a few calls in a row; a tenth of a second without one means it is done.
-constexpr int QuietMilliseconds = 100;
+// A save is a few calls in a row, microseconds apart; this long without one means it is done.
+// Short, since the user waits for it on top of reading the set.
+constexpr int QuietMilliseconds = 10;
 // A file written many times a second is still read again this often.
-constexpr int LongestMilliseconds = 1000;
+constexpr int LongestMilliseconds = 500;
 
 } // namespace
 

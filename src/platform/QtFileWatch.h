@@ -10,7 +10,8 @@
 // folder: a sync tool or an editor that saves by renaming a new file over the old one leaves
 // the old file's watch with a file that is gone, and only the folder hears of the new one; the
 // file's own watch is then set again on the new file. Changes are passed on once nothing has
-// changed for a short while, and at least once a second while the file keeps changing.
+// changed for a hundredth of a second, and at least twice a second while the file keeps
+// changing.
 class QtFileWatch : public QObject, public FileWatch {
     Q_OBJECT
 public:
