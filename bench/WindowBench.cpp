@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +133,22 @@ std::uint64_t inodeOf(const std::filesystem::path &file)
     return ::stat(file.c_str(), &status) == 0 ? static_cast<std::uint64_t>(status.st_ino) : 0;
 }
 
+// Opening as the user does, up to the painted window showing card 1: what reading a set again
+// after a change must show too.
+void OpenSetThroughTheShownWindow(benchmark::State &state)
+{
+    BenchWindow window(setFileOf(MillionRecords));
+    window.show();
+    window.openOnceBefore();
+    for (auto _ : state) {
+        window.choose("mnuOpenGame");
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("1000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenSetThroughTheShownWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Another program renames a new version over the open set (as a sync tool does): timed from
 // the rename until the window has noticed it on its own and shows the set read again. Only
 // the system's notification tells the window; nothing polls.
@@ -182,9 +199,10 @@ void IdleWindowWithASetOpen(benchmark::State &state)
     double used = 0;
     for (auto _ : state) {
         const double before = processorSeconds();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        // The event loop as the program runs it: asleep until something happens.
+        QEventLoop idle;
+        QTimer::singleShot(std::chrono::seconds(10), &idle, &QEventLoop::quit);
+        idle.exec();
         used = processorSeconds() - before;
     }
     state.counters["cpu_ms"] = used * 1000;

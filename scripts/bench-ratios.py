@@ -82,7 +82,7 @@ ratio("LoadSet", "ReadFileInBlocks", 3.0)
 ratio("RemoveRecords", "CopyFile", 2.0)
 ratio("ImportHundredThousandRows", "ReadSourceAndWriteSetOnce", 2.0)
 ratio("OpenSetThroughTheWindow", "LoadSet", 1.5)
-ratio("NoticeAndReloadChangedSetThroughTheWindow", "OpenSetThroughTheWindow", 2.0, strict=True)
+ratio("NoticeAndReloadChangedSetThroughTheWindow", "OpenSetThroughTheShownWindow", 2.0, strict=True)
 idle = counters.get("IdleWindowWithASetOpen")
 if idle is None:
     missing.append("IdleWindowWithASetOpen")
