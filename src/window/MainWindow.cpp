@@ -79,7 +79,11 @@ MainWindow::MainWindow(Services services)
     showScreenState();
 }
 
-MainWindow::~MainWindow() = default;
+// The watch may outlive the window (a test's), and must not call its follower once gone.
+MainWindow::~MainWindow()
+{
+    services_.fileWatch->follow(QString(), {});
+}
 
 QString MainWindow::setPath() const
 {
@@ -111,7 +115,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     strobe_->stop();
-    services_.fileWatch->follow(QString(), {});
     recentSets_->leftAt(setPath(), cardReached());
     windowPlacement::remember(*this, *services_.settings);
     event->accept();
