@@ -188,8 +188,8 @@ TEST_P(EachOutsideChange, DuringAStrobeTheStrobeGoesOnWithTheNewCards)
     expectCardShown("A2", "", 3);
     expectSetShown("5");
     expectNotice(ReadAgainNotice);
-    // The next card comes from the set as the file now holds it.
-    while (harness.text("Label4") == "3")
+    // The next card comes from the set as the file now holds it, within a minute of the clock.
+    for (int second = 0; second < 60 && harness.text("Label4") == "3"; ++second)
         harness.clock.advance(1000);
     expectCardShown("A3", "", 4);
 }
