@@ -16,6 +16,7 @@
 class CardExchange;
 class CardTextBox;
 class CardTextLook;
+class ConflictCopyMerger;
 class FileWatch;
 class FocusFrame;
 class LineShape;
@@ -258,6 +259,7 @@ private:
     StepKeyFilter *stepKeys_ = nullptr;
     TypedTextGuard *typedTextGuard_ = nullptr;
     SetFollower *setFollower_ = nullptr;
+    ConflictCopyMerger *conflictCopies_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

@@ -9,6 +9,7 @@
 #include "widgets/ScaledGeometry.h"
 #include "widgets/WindowPictures.h"
 #include "window/CardExchange.h"
+#include "window/ConflictCopyMerger.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
 #include "window/RecentSets.h"
@@ -380,6 +381,7 @@ void MainWindow::createServicesControls()
         *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
     setFollower_ = new SetFollower(*services_.fileWatch, session_, *services_.dialogs, *services_.timers, setFileNotice,
                                    {[this] { return showSetReadAgain(); }, [this] { leaveGoneSet(); }}, this);
+    conflictCopies_ = new ConflictCopyMerger(*services_.dialogs, services_.moveToTrash, this);
 }
 
 void MainWindow::connectActions()
