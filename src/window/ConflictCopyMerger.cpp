@@ -52,8 +52,7 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
         const QString name = nameOf(copy.path);
         if (copy.tooLarge) {
             leftAlone << tr("%1 is larger than %2 MB, too large for a copy of a set; it is not read.")
-                             .arg(name)
-                             .arg(storage::LargestConflictCopy / (1024 * 1024));
+                             .arg(name, QString::number(storage::LargestConflictCopy / (1024 * 1024)));
             continue;
         }
         const exchange::MergeReading reading = exchange::planMerge(setFile, copy.path);
@@ -66,9 +65,9 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
             continue;
         }
         const exchange::MergePlan &plan = *reading.plan;
-        lines << tr("%1: %n new flashcard(s)", nullptr, static_cast<int>(plan.added.size())).arg(name)
-                     + QStringLiteral(", ")
-                     + tr("%n with another answer than the set's", nullptr, static_cast<int>(plan.conflicting.size()));
+        lines << tr("%1: %n new flashcards, %2 with another answer than the set's", nullptr,
+                    static_cast<int>(plan.added.size()))
+                     .arg(name, QString::number(plan.conflicting.size()));
         conflicting += plan.conflicting.size();
         convertSet = convertSet || plan.convertSet;
         offered.push_back({copy, name, reading.plan});
@@ -98,7 +97,7 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
 
     exchange::ConflictChoice choice = exchange::ConflictChoice::KeepSets;
     if (conflicting > 0
-        && dialogs_.messageBox(tr("%n flashcard(s) of the copies have the question of a flashcard of the set but "
+        && dialogs_.messageBox(tr("%n flashcards of the copies have the question of a flashcard of the set but "
                                   "another answer. Do you want to keep both answers, as two flashcards? No keeps "
                                   "only the set's answer.",
                                   nullptr, static_cast<int>(conflicting)),
