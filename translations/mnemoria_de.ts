@@ -211,6 +211,71 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 ist größer als %2 MB, zu groß für eine Kopie eines Kartensatzes; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 ist keine Kartensatzdatei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n neue Karteikarte, %2 mit einer anderen Antwort als im Kartensatz</numerusform>
+            <numerusform>%1: %n neue Karteikarten, %2 mit einer anderen Antwort als im Kartensatz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Konfliktkopien gefunden</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Ein Synchronisierungsprogramm hat neben der Kartensatzdatei %1 Konfliktkopien hinterlassen, aber keine davon lässt sich zusammenführen.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Ein Synchronisierungsprogramm hat neben der Kartensatzdatei %1 Konfliktkopien hinterlassen:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Einige ihrer Karteikarten enthalten Zeichen, die der Kartensatz nicht speichern kann; deshalb wird der Kartensatz nach UTF-8 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Möchten Sie sie mit dem Kartensatz zusammenführen? Jede zusammengeführte Kopie kommt danach in den Papierkorb.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n Karteikarte der Kopien hat die Frage einer Karteikarte des Kartensatzes, aber eine andere Antwort. Möchten Sie beide Antworten als zwei Karteikarten behalten? Nein behält nur die Antwort des Kartensatzes.</numerusform>
+            <numerusform>%n Karteikarten der Kopien haben die Frage einer Karteikarte des Kartensatzes, aber eine andere Antwort. Möchten Sie beide Antworten als zwei Karteikarten behalten? Nein behält nur die Antwort des Kartensatzes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 konnte nicht erneut gelesen werden und wurde daher nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 wurde nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Die Karteikarten wurden zusammengeführt, aber diese Kopien konnten nicht in den Papierkorb verschoben werden und liegen weiterhin neben dem Kartensatz:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -211,6 +211,71 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 ocupa más de %2 MB, demasiado para una copia de un mazo; no se lee.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 no es un archivo de mazo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 no se puede leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n tarjeta nueva, %2 con otra respuesta que la del mazo</numerusform>
+            <numerusform>%1: %n tarjetas nuevas, %2 con otra respuesta que la del mazo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Copias en conflicto encontradas</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Se dejan como están:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Una herramienta de sincronización dejó copias en conflicto del archivo de mazo %1 junto a él, pero ninguna se puede combinar.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Una herramienta de sincronización dejó copias en conflicto del archivo de mazo %1 junto a él:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Algunas de sus tarjetas tienen caracteres que el mazo no puede guardar, así que el mazo se convertirá a UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>¿Quiere combinarlas con el mazo? Después, cada copia combinada irá a la papelera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n tarjeta de las copias tiene la pregunta de una tarjeta del mazo pero otra respuesta. ¿Quiere conservar ambas respuestas, como dos tarjetas? No conserva solo la respuesta del mazo.</numerusform>
+            <numerusform>%n tarjetas de las copias tienen la pregunta de una tarjeta del mazo pero otra respuesta. ¿Quiere conservar ambas respuestas, como dos tarjetas? No conserva solo la respuesta del mazo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 no se pudo volver a leer, así que no se combinó.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 no se combinó.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Las tarjetas se combinaron, pero estas copias no se pudieron mover a la papelera y siguen junto al mazo:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -211,6 +211,71 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 tem mais de %2 MB, grande demais para uma cópia de um baralho; ele não é lido.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 não é um arquivo de baralho.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 não pode ser lido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n cartão novo, %2 com outra resposta que a do baralho</numerusform>
+            <numerusform>%1: %n cartões novos, %2 com outra resposta que a do baralho</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Cópias em conflito encontradas</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Deixadas como estão:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Uma ferramenta de sincronização deixou cópias em conflito do arquivo de baralho %1 ao lado dele, mas nenhuma pode ser mesclada.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Uma ferramenta de sincronização deixou cópias em conflito do arquivo de baralho %1 ao lado dele:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Alguns dos seus cartões têm caracteres que o baralho não consegue guardar, então o baralho será convertido para UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Deseja mesclá-las ao baralho? Cada cópia mesclada vai depois para a lixeira.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n cartão das cópias tem a pergunta de um cartão do baralho, mas outra resposta. Deseja manter as duas respostas, como dois cartões? Não mantém só a resposta do baralho.</numerusform>
+            <numerusform>%n cartões das cópias têm a pergunta de um cartão do baralho, mas outra resposta. Deseja manter as duas respostas, como dois cartões? Não mantém só a resposta do baralho.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 não pôde ser lido novamente, então não foi mesclado.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 não foi mesclado.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Os cartões foram mesclados, mas estas cópias não puderam ser movidas para a lixeira e continuam ao lado do baralho:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -217,6 +217,73 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 больше %2 МБ — слишком велик для копии набора; он не читается.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 — не файл набора.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 не удаётся прочитать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n новая карточка, с другим ответом, чем в наборе: %2</numerusform>
+            <numerusform>%1: %n новые карточки, с другим ответом, чем в наборе: %2</numerusform>
+            <numerusform>%1: %n новых карточек, с другим ответом, чем в наборе: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Найдены конфликтные копии</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Оставлены как есть:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Программа синхронизации оставила рядом с файлом набора %1 конфликтные копии, но ни одну из них нельзя объединить.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Программа синхронизации оставила рядом с файлом набора %1 конфликтные копии:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Некоторые их карточки содержат символы, которые набор не может сохранить, поэтому набор будет преобразован в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Объединить их с набором? Затем каждая объединённая копия отправится в корзину.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n карточка из копий имеет вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+            <numerusform>%n карточки из копий имеют вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+            <numerusform>%n карточек из копий имеют вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 не удалось прочитать повторно, поэтому он не объединён.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 не объединён.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Карточки объединены, но эти копии не удалось переместить в корзину, и они остались рядом с набором:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
