@@ -176,6 +176,57 @@ TEST_F(ConflictCopiesTest, ACopyTheTrashRefusesStaysAndTheUserIsTold)
     EXPECT_EQ(readBytes(Copy), CopyCards);
 }
 
+// Each file is read by its own encoding, and the cards are written in the set's.
+struct EncodingCase {
+    const char *name;
+    std::string set;
+    std::string copy;
+    QString convertSentence;
+    std::string merged;
+};
+
+void PrintTo(const EncodingCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class MergeEncodingTest : public ConflictCopiesTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(MergeEncodingTest, CardsFollowTheSetsEncoding)
+{
+    writeBytes(Copy, GetParam().copy);
+    writeBytes("set.dfc", GetParam().set);
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "set.dfc").string()));
+    harness.dialogs.expectMessage(
+        "A sync tool left conflict copies of the set file set.dfc beside it:\n" + QString::fromStdString(Copy)
+            + ": 1 new flashcards, 0 with another answer than the set's\n\n" + GetParam().convertSentence
+            + "Do you want to merge them into the set? Each merged copy then goes to the "
+              "trash.",
+        MessageButtons::YesNo, MessageIcon::Question, Title, MessageAnswer::Yes);
+    open();
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, MergeEncodingTest,
+    ::testing::Values(
+        // The same card in both encodings is the same card.
+        EncodingCase{"Windows1252CopyIntoUtf8Set", "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}}),
+                     records({{"caf\xE9", "x"}, {"th\xE9", "y"}}), "",
+                     "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"th\xC3\xA9", "y"}})},
+        EncodingCase{"Utf8CopyIntoWindows1252Set", records({{"caf\xE9", "x"}}),
+                     records({{"caf\xC3\xA9", "x"}, {"th\xC3\xA9", "y"}}), "",
+                     records({{"caf\xE9", "x"}, {"th\xE9", "y"}})},
+        // Characters Windows-1252 has not: the set is converted rather than a card lost.
+        EncodingCase{"Utf8CopyTheSetCannotHold", records({{"caf\xE9", "x"}}),
+                     records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}}),
+                     "Some of their flashcards hold characters the set cannot store, so the set will be converted to "
+                     "UTF-8. ",
+                     "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}})}),
+    [](const ::testing::TestParamInfo<EncodingCase> &param) { return std::string(param.param.name); });
+
 TEST_F(ConflictCopiesTest, AFolderOrFifoWithACopysNameIsPassedOver)
 {
     chooseSet();
