@@ -52,7 +52,7 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
         const QString name = nameOf(copy.path);
         if (copy.tooLarge) {
             leftAlone << tr("%1 is larger than %2 MB, too large for a copy of a set; it is not read.")
-                             .arg(name, QString::number(storage::LargestConflictCopy / (1024 * 1024)));
+                             .arg(name, QString::number(storage::LargestConflictCopy / (std::uintmax_t{1024} * 1024)));
             continue;
         }
         const exchange::MergeReading reading = exchange::planMerge(setFile, copy.path);
