@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,6 +106,8 @@ public:
 
     QString text(const char *label) const { return window_->findChild<QLabel *>(QLatin1String(label))->text(); }
 
+    const storage::FlashcardSet &set() const { return window_->flashcardSet(); }
+
 private:
     AgreeingDialogs dialogs_;
     IdleTimers timers_;
@@ -120,6 +126,88 @@ void OpenSetThroughTheWindow(benchmark::State &state)
     }
 }
 BENCHMARK(OpenSetThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::uint64_t inodeOf(const std::filesystem::path &file)
+{
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? static_cast<std::uint64_t>(status.st_ino) : 0;
+}
+
+// Opening as the user does, up to the painted window showing card 1: what reading a set again
+// after a change must show too.
+void OpenSetThroughTheShownWindow(benchmark::State &state)
+{
+    BenchWindow window(setFileOf(MillionRecords));
+    window.show();
+    window.openOnceBefore();
+    for (auto _ : state) {
+        window.choose("mnuOpenGame");
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("1000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(OpenSetThroughTheShownWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Another program renames a new version over the open set (as a sync tool does): timed from
+// the rename until the window has noticed it on its own and shows the set read again. Only
+// the system's notification tells the window; nothing polls.
+void NoticeAndReloadChangedSetThroughTheWindow(benchmark::State &state)
+{
+    const auto set = copyInScratch(setFileOf(MillionRecords), "followed-1000000.dfc");
+    BenchWindow window(set);
+    window.show();
+    window.openOnceBefore();
+    // The new version is written in another folder, so that writing it is no change the
+    // window hears of.
+    std::filesystem::create_directories(set.parent_path() / "incoming");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto next = copyInScratch(setFileOf(MillionRecords), "incoming/followed-next.dfc");
+        const std::uint64_t inode = inodeOf(next);
+        window.settle();
+        state.ResumeTiming();
+        std::filesystem::rename(next, set);
+        while (window.set().ReadStamp.inode != inode)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        window.settle();
+        if (window.text("lblTotalRecords") != QLatin1String("1000000"))
+            state.SkipWithError("wrong count shown");
+    }
+}
+BENCHMARK(NoticeAndReloadChangedSetThroughTheWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+double processorSeconds()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A window with a large set open, left alone: the processor time the process takes while the
+// event loop runs for ten seconds. Following the set file must cost nothing while nothing
+// changes.
+void IdleWindowWithASetOpen(benchmark::State &state)
+{
+    BenchWindow window(setFileOf(MillionRecords));
+    window.show();
+    window.openOnceBefore();
+    window.settle();
+    double used = 0;
+    for (auto _ : state) {
+        const double before = processorSeconds();
+        // The event loop as the program runs it: asleep until something happens.
+        QEventLoop idle;
+        QTimer::singleShot(std::chrono::seconds(10), &idle, &QEventLoop::quit);
+        idle.exec();
+        used = processorSeconds() - before;
+    }
+    state.counters["cpu_ms"] = used * 1000;
+}
+BENCHMARK(IdleWindowWithASetOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void ReadTwoMillionRecords(benchmark::State &state)
 {

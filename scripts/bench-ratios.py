@@ -82,6 +82,14 @@ ratio("LoadSet", "ReadFileInBlocks", 3.0)
 ratio("RemoveRecords", "CopyFile", 2.0)
 ratio("ImportHundredThousandRows", "ReadSourceAndWriteSetOnce", 2.0)
 ratio("OpenSetThroughTheWindow", "LoadSet", 1.5)
+ratio("NoticeAndReloadChangedSetThroughTheWindow", "OpenSetThroughTheShownWindow", 2.0, strict=True)
+idle = counters.get("IdleWindowWithASetOpen")
+if idle is None:
+    missing.append("IdleWindowWithASetOpen")
+else:
+    # Ten seconds of an idle window with a set open: under 1% of one processor.
+    print(f"{'IdleWindowWithASetOpen':44s} {idle['cpu_ms']:9.1f} ms of processor time in 10 s, "
+          f"limit < 100 ms: {verdict(idle['cpu_ms'] < 100)}")
 ratio("OpenTwoMillionRecordsThroughTheWindow", "ReadTwoMillionRecords", 2.0)
 ratio("OpenTwoMillionUtf8RecordsThroughTheWindow", "ReadTwoMillionUtf8Records", 2.0)
 ratio("DeleteCardThroughTheWindow", "CopyFlushAndReadTwoMillionRecords", 1.5)

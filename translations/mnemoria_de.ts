@@ -211,6 +211,71 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 ist größer als %2 MB, zu groß für eine Kopie eines Kartensatzes; sie wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 ist keine Kartensatzdatei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n neue Karteikarte, %2 mit einer anderen Antwort als im Kartensatz</numerusform>
+            <numerusform>%1: %n neue Karteikarten, %2 mit einer anderen Antwort als im Kartensatz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Konfliktkopien gefunden</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Ein Synchronisierungsprogramm hat neben der Kartensatzdatei %1 Konfliktkopien hinterlassen, aber keine davon lässt sich zusammenführen.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Ein Synchronisierungsprogramm hat neben der Kartensatzdatei %1 Konfliktkopien hinterlassen:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Einige ihrer Karteikarten enthalten Zeichen, die der Kartensatz nicht speichern kann; deshalb wird der Kartensatz nach UTF-8 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Möchten Sie sie mit dem Kartensatz zusammenführen? Jede zusammengeführte Kopie kommt danach in den Papierkorb.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n Karteikarte der Kopien hat die Frage einer Karteikarte des Kartensatzes, aber eine andere Antwort. Möchten Sie beide Antworten als zwei Karteikarten behalten? Nein behält nur die Antwort des Kartensatzes.</numerusform>
+            <numerusform>%n Karteikarten der Kopien haben die Frage einer Karteikarte des Kartensatzes, aber eine andere Antwort. Möchten Sie beide Antworten als zwei Karteikarten behalten? Nein behält nur die Antwort des Kartensatzes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 konnte nicht erneut gelesen werden und wurde daher nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 wurde nicht zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Die Karteikarten wurden zusammengeführt, aber diese Kopien konnten nicht in den Papierkorb verschoben werden und liegen weiterhin neben dem Kartensatz:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1136,6 +1201,49 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>Missed Cards</source>
         <translation>Vergessene Karten</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Die Kartensatzdatei %1 wurde während Ihrer Eingabe von einem anderen Programm geändert; der Kartensatz wurde neu eingelesen.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Die Kartensatzdatei %1 wurde seit dem Einlesen von einem anderen Programm geändert, daher wurde nichts ausgeführt. Angezeigt wird jetzt der Kartensatz, wie ihn die Datei enthält: Sehen Sie ihn sich an und wählen Sie den Befehl erneut.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Kartensatz geändert</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Die Kartensatzdatei %1 ist nicht mehr da: Ein anderes Programm hat sie verschoben, umbenannt oder gelöscht. Öffnen Sie sie erneut, sobald sie wieder da ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Die Kartensatzdatei %1 wurde durch einen Ordner oder eine Spezialdatei ersetzt, die kein Kartensatz ist. Öffnen Sie sie erneut, sobald sie wieder eine Kartensatzdatei ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und kann jetzt nicht gelesen werden. Öffnen Sie sie erneut, sobald sie lesbar ist.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und enthält jetzt keine Karte.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen; das Lesen endete nach Karte %2 an einer Leerzeile oder einer Karte ohne Frage.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen; die angezeigte Karte ist nicht mehr darin, daher beginnt der Kartensatz wieder bei Karte 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Die Kartensatzdatei %1 wurde von einem anderen Programm geändert und neu eingelesen.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,71 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 ocupa más de %2 MB, demasiado para una copia de un mazo; no se lee.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 no es un archivo de mazo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 no se puede leer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n tarjeta nueva, %2 con otra respuesta que la del mazo</numerusform>
+            <numerusform>%1: %n tarjetas nuevas, %2 con otra respuesta que la del mazo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Copias en conflicto encontradas</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Se dejan como están:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Una herramienta de sincronización dejó copias en conflicto del archivo de mazo %1 junto a él, pero ninguna se puede combinar.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Una herramienta de sincronización dejó copias en conflicto del archivo de mazo %1 junto a él:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Algunas de sus tarjetas tienen caracteres que el mazo no puede guardar, así que el mazo se convertirá a UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>¿Quiere combinarlas con el mazo? Después, cada copia combinada irá a la papelera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n tarjeta de las copias tiene la pregunta de una tarjeta del mazo pero otra respuesta. ¿Quiere conservar ambas respuestas, como dos tarjetas? No conserva solo la respuesta del mazo.</numerusform>
+            <numerusform>%n tarjetas de las copias tienen la pregunta de una tarjeta del mazo pero otra respuesta. ¿Quiere conservar ambas respuestas, como dos tarjetas? No conserva solo la respuesta del mazo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 no se pudo volver a leer, así que no se combinó.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 no se combinó.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Las tarjetas se combinaron, pero estas copias no se pudieron mover a la papelera y siguen junto al mazo:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1136,6 +1201,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Missed Cards</source>
         <translation>Tarjetas falladas</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 mientras escribía; el mazo se ha vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 desde que se leyó, así que no se hizo nada. El mazo en pantalla es ahora lo que contiene el archivo: revíselo y elija de nuevo el comando.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Mazo cambiado</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>El archivo de mazo %1 ya no está: otro programa lo movió, le cambió el nombre o lo eliminó. Ábralo de nuevo cuando vuelva a estar.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>El archivo de mazo %1 fue sustituido por una carpeta o un archivo especial, que no es un mazo. Ábralo de nuevo cuando vuelva a ser un archivo de mazo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y ahora no se puede leer. Ábralo de nuevo cuando se pueda leer.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y ahora no contiene ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer; la lectura se detuvo después de la tarjeta %2 en una línea en blanco o una tarjeta sin pregunta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer; la tarjeta en pantalla ya no está en él, así que el mazo vuelve a empezar en la tarjeta 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Otro programa cambió el archivo de mazo %1 y se ha vuelto a leer.</translation>
     </message>
 </context>
 <context>

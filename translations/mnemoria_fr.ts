@@ -211,6 +211,71 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 dépasse %2 Mo, trop pour une copie de paquet ; il n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 n&apos;est pas un fichier de paquet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1 : %n nouvelle carte, %2 avec une autre réponse que celle du paquet</numerusform>
+            <numerusform>%1 : %n nouvelles cartes, %2 avec une autre réponse que celle du paquet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Copies de conflit trouvées</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Laissées telles quelles :</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Un outil de synchronisation a laissé des copies de conflit du fichier de paquet %1 à côté de lui, mais aucune ne peut être fusionnée.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Un outil de synchronisation a laissé des copies de conflit du fichier de paquet %1 à côté de lui :</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Certaines de leurs cartes contiennent des caractères que le paquet ne peut pas enregistrer ; le paquet sera donc converti en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Voulez-vous les fusionner dans le paquet ? Chaque copie fusionnée ira ensuite à la corbeille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n carte des copies a la question d&apos;une carte du paquet mais une autre réponse. Voulez-vous garder les deux réponses, en deux cartes ? Non garde seulement la réponse du paquet.</numerusform>
+            <numerusform>%n cartes des copies ont la question d&apos;une carte du paquet mais une autre réponse. Voulez-vous garder les deux réponses, en deux cartes ? Non garde seulement la réponse du paquet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 n&apos;a pas pu être relu ; il n&apos;a donc pas été fusionné.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 n&apos;a pas été fusionné.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Les cartes ont été fusionnées, mais ces copies n&apos;ont pas pu être mises à la corbeille et restent à côté du paquet :</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1136,6 +1201,49 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>Missed Cards</source>
         <translation>Cartes oubliées</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme pendant votre saisie ; le paquet a été relu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme depuis sa lecture ; rien n&apos;a donc été fait. Le paquet affiché est maintenant celui que contient le fichier : vérifiez-le et choisissez à nouveau la commande.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Paquet modifié</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Le fichier de paquet %1 a disparu : un autre programme l&apos;a déplacé, renommé ou supprimé. Rouvrez-le dès qu&apos;il sera de retour.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Le fichier de paquet %1 a été remplacé par un dossier ou un fichier spécial, qui n&apos;est pas un paquet. Rouvrez-le quand ce sera de nouveau un fichier de paquet.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et ne peut pas être lu pour l&apos;instant. Rouvrez-le quand il pourra être lu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et ne contient plus aucune carte.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu ; la lecture s&apos;est arrêtée après la carte %2 sur une ligne vide ou une carte sans question.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu ; la carte affichée n&apos;y figure plus, le paquet reprend donc à la carte 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Le fichier de paquet %1 a été modifié par un autre programme et a été relu.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,71 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 supera %2 MB, troppo per una copia di un mazzo; non viene letto.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 non è un file di mazzo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 non può essere letto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n nuova scheda, %2 con una risposta diversa da quella del mazzo</numerusform>
+            <numerusform>%1: %n nuove schede, %2 con una risposta diversa da quella del mazzo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Copie in conflitto trovate</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Lasciate come sono:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Uno strumento di sincronizzazione ha lasciato copie in conflitto del file di mazzo %1 accanto a esso, ma nessuna può essere unita.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Uno strumento di sincronizzazione ha lasciato copie in conflitto del file di mazzo %1 accanto a esso:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Alcune delle loro schede contengono caratteri che il mazzo non può memorizzare, quindi il mazzo sarà convertito in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Vuoi unirle al mazzo? Ogni copia unita andrà poi nel cestino.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n scheda delle copie ha la domanda di una scheda del mazzo ma un&apos;altra risposta. Vuoi tenere entrambe le risposte, come due schede? No tiene solo la risposta del mazzo.</numerusform>
+            <numerusform>%n schede delle copie hanno la domanda di una scheda del mazzo ma un&apos;altra risposta. Vuoi tenere entrambe le risposte, come due schede? No tiene solo la risposta del mazzo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 non è stato possibile rileggerlo, quindi non è stato unito.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 non è stato unito.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Le schede sono state unite, ma queste copie non è stato possibile spostarle nel cestino e restano accanto al mazzo:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1136,6 +1201,49 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>Missed Cards</source>
         <translation>Schede sbagliate</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1 mentre scrivevi; il mazzo è stato riletto.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1 dopo la lettura, quindi non è stato fatto nulla. Il mazzo mostrato ora è quello contenuto nel file: controllalo e scegli di nuovo il comando.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Mazzo modificato</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Il file di mazzo %1 non c&apos;è più: un altro programma lo ha spostato, rinominato o eliminato. Riaprilo quando sarà di nuovo disponibile.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Il file di mazzo %1 è stato sostituito da una cartella o da un file speciale, che non è un mazzo. Riaprilo quando sarà di nuovo un file di mazzo.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che ora non si può leggere. Riaprilo quando sarà leggibile.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che ora non contiene nessuna scheda.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto; la lettura si è fermata dopo la scheda %2 a una riga vuota o a una scheda senza domanda.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto; la scheda mostrata non c&apos;è più, quindi il mazzo ricomincia dalla scheda 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Un altro programma ha modificato il file di mazzo %1, che è stato riletto.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,73 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 ma ponad %2 MB, za dużo jak na kopię zestawu; nie zostanie wczytany.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 nie jest plikiem zestawu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n nowa fiszka, z inną odpowiedzią niż w zestawie: %2</numerusform>
+            <numerusform>%1: %n nowe fiszki, z inną odpowiedzią niż w zestawie: %2</numerusform>
+            <numerusform>%1: %n nowych fiszek, z inną odpowiedzią niż w zestawie: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Znaleziono kopie konfliktowe</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Pozostawione bez zmian:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Narzędzie synchronizacji zostawiło obok pliku zestawu %1 kopie konfliktowe, ale żadnej z nich nie da się scalić.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Narzędzie synchronizacji zostawiło obok pliku zestawu %1 kopie konfliktowe:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Niektóre ich fiszki zawierają znaki, których zestaw nie może zapisać, więc zestaw zostanie przekształcony do UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Czy scalić je z zestawem? Każda scalona kopia trafi potem do kosza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n fiszka z kopii ma pytanie fiszki z zestawu, ale inną odpowiedź. Czy zachować obie odpowiedzi jako dwie fiszki? Nie zachowuje tylko odpowiedź z zestawu.</numerusform>
+            <numerusform>%n fiszki z kopii mają pytanie fiszki z zestawu, ale inną odpowiedź. Czy zachować obie odpowiedzi jako dwie fiszki? Nie zachowuje tylko odpowiedź z zestawu.</numerusform>
+            <numerusform>%n fiszek z kopii ma pytanie fiszki z zestawu, ale inną odpowiedź. Czy zachować obie odpowiedzi jako dwie fiszki? Nie zachowuje tylko odpowiedź z zestawu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>Nie można ponownie odczytać %1, więc nie został scalony.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 nie został scalony.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Fiszki zostały scalone, ale tych kopii nie udało się przenieść do kosza i nadal leżą obok zestawu:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1146,6 +1213,49 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>Missed Cards</source>
         <translation>Zapomniane fiszki</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Inny program zmienił plik zestawu %1 podczas pisania; zestaw został wczytany ponownie.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Inny program zmienił plik zestawu %1 od czasu jego wczytania, więc nic nie zostało zrobione. Wyświetlany zestaw jest teraz taki, jak w pliku: sprawdź go i wybierz polecenie ponownie.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Zestaw zmieniony</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Pliku zestawu %1 już nie ma: inny program go przeniósł, zmienił jego nazwę lub go usunął. Otwórz go ponownie, gdy wróci.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Plik zestawu %1 został zastąpiony folderem lub plikiem specjalnym, który nie jest zestawem. Otwórz go ponownie, gdy znów będzie plikiem zestawu.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Inny program zmienił plik zestawu %1 i teraz nie można go odczytać. Otwórz go ponownie, gdy będzie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Inny program zmienił plik zestawu %1 i teraz nie zawiera on żadnej fiszki.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie; czytanie zatrzymało się po fiszce %2 na pustym wierszu lub fiszce bez pytania.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie; wyświetlanej fiszki już w nim nie ma, więc zestaw zaczyna się znów od fiszki 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Inny program zmienił plik zestawu %1 i został on wczytany ponownie.</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,71 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 tem mais de %2 MB, grande demais para uma cópia de um baralho; ele não é lido.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 não é um arquivo de baralho.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 não pode ser lido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n cartão novo, %2 com outra resposta que a do baralho</numerusform>
+            <numerusform>%1: %n cartões novos, %2 com outra resposta que a do baralho</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Cópias em conflito encontradas</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Deixadas como estão:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Uma ferramenta de sincronização deixou cópias em conflito do arquivo de baralho %1 ao lado dele, mas nenhuma pode ser mesclada.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Uma ferramenta de sincronização deixou cópias em conflito do arquivo de baralho %1 ao lado dele:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Alguns dos seus cartões têm caracteres que o baralho não consegue guardar, então o baralho será convertido para UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Deseja mesclá-las ao baralho? Cada cópia mesclada vai depois para a lixeira.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n cartão das cópias tem a pergunta de um cartão do baralho, mas outra resposta. Deseja manter as duas respostas, como dois cartões? Não mantém só a resposta do baralho.</numerusform>
+            <numerusform>%n cartões das cópias têm a pergunta de um cartão do baralho, mas outra resposta. Deseja manter as duas respostas, como dois cartões? Não mantém só a resposta do baralho.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 não pôde ser lido novamente, então não foi mesclado.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 não foi mesclado.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Os cartões foram mesclados, mas estas cópias não puderam ser movidas para a lixeira e continuam ao lado do baralho:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1136,6 +1201,49 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>Missed Cards</source>
         <translation>Cartões errados</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 enquanto você digitava; o baralho foi lido novamente.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 desde que ele foi lido, então nada foi feito. O baralho exibido agora é o que o arquivo contém: confira-o e escolha o comando novamente.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Baralho alterado</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>O arquivo de baralho %1 sumiu: outro programa o moveu, renomeou ou excluiu. Abra-o novamente quando ele voltar.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>O arquivo de baralho %1 foi substituído por uma pasta ou um arquivo especial, que não é um baralho. Abra-o novamente quando ele voltar a ser um arquivo de baralho.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e agora ele não pode ser lido. Abra-o novamente quando ele puder ser lido.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e agora ele não contém nenhum cartão.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente; a leitura parou depois do cartão %2 numa linha em branco ou num cartão sem pergunta.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente; o cartão exibido não está mais nele, então o baralho recomeça no cartão 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Outro programa alterou o arquivo de baralho %1 e ele foi lido novamente.</translation>
     </message>
 </context>
 <context>

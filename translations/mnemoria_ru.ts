@@ -217,6 +217,73 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 больше %2 МБ — слишком велик для копии набора; он не читается.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 — не файл набора.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 не удаётся прочитать.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n новая карточка, с другим ответом, чем в наборе: %2</numerusform>
+            <numerusform>%1: %n новые карточки, с другим ответом, чем в наборе: %2</numerusform>
+            <numerusform>%1: %n новых карточек, с другим ответом, чем в наборе: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Найдены конфликтные копии</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Оставлены как есть:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Программа синхронизации оставила рядом с файлом набора %1 конфликтные копии, но ни одну из них нельзя объединить.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Программа синхронизации оставила рядом с файлом набора %1 конфликтные копии:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Некоторые их карточки содержат символы, которые набор не может сохранить, поэтому набор будет преобразован в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Объединить их с набором? Затем каждая объединённая копия отправится в корзину.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n карточка из копий имеет вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+            <numerusform>%n карточки из копий имеют вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+            <numerusform>%n карточек из копий имеют вопрос карточки набора, но другой ответ. Сохранить оба ответа как две карточки? «Нет» оставляет только ответ набора.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 не удалось прочитать повторно, поэтому он не объединён.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 не объединён.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Карточки объединены, но эти копии не удалось переместить в корзину, и они остались рядом с набором:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1146,6 +1213,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Missed Cards</source>
         <translation>Забытые карточки</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Другая программа изменила файл набора %1, пока вы печатали; набор прочитан заново.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Другая программа изменила файл набора %1 после того, как он был прочитан, поэтому ничего не сделано. Теперь показан набор в том виде, в каком он записан в файле: посмотрите на него и выберите команду ещё раз.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Набор изменён</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Файла набора %1 больше нет: другая программа переместила, переименовала или удалила его. Откройте его снова, когда он вернётся.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Файл набора %1 заменён папкой или специальным файлом, который не является набором. Откройте его снова, когда он опять станет файлом набора.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Другая программа изменила файл набора %1, и сейчас его нельзя прочитать. Откройте его снова, когда его можно будет прочитать.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Другая программа изменила файл набора %1, и теперь в нём нет ни одной карточки.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново; чтение остановилось после карточки %2 на пустой строке или карточке без вопроса.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново; показанной карточки в нём больше нет, поэтому набор начинается снова с карточки 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Другая программа изменила файл набора %1, и он прочитан заново.</translation>
     </message>
 </context>
 <context>

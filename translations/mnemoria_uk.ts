@@ -217,6 +217,73 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ConflictCopyMerger</name>
+    <message>
+        <source>%1 is larger than %2 MB, too large for a copy of a set; it is not read.</source>
+        <translation>%1 більший за %2 МБ — завеликий для копії набору; його не прочитано.</translation>
+    </message>
+    <message>
+        <source>%1 is not a set file.</source>
+        <translation>%1 — не файл набору.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 не вдається прочитати.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n new flashcards, %2 with another answer than the set&apos;s</source>
+        <translation>
+            <numerusform>%1: %n нова картка, з іншою відповіддю, ніж у наборі: %2</numerusform>
+            <numerusform>%1: %n нові картки, з іншою відповіддю, ніж у наборі: %2</numerusform>
+            <numerusform>%1: %n нових карток, з іншою відповіддю, ніж у наборі: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conflict copies found</source>
+        <translation>Знайдено конфліктні копії</translation>
+    </message>
+    <message>
+        <source>Left as they are:</source>
+        <translation>Залишено як є:</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it, but none of them can be merged.</source>
+        <translation>Програма синхронізації залишила поруч із файлом набору %1 конфліктні копії, але жодну з них не можна об’єднати.</translation>
+    </message>
+    <message>
+        <source>A sync tool left conflict copies of the set file %1 beside it:</source>
+        <translation>Програма синхронізації залишила поруч із файлом набору %1 конфліктні копії:</translation>
+    </message>
+    <message>
+        <source>Some of their flashcards hold characters the set cannot store, so the set will be converted to UTF-8.</source>
+        <translation>Деякі їхні картки містять символи, яких набір не може зберегти, тому набір буде перетворено на UTF-8.</translation>
+    </message>
+    <message>
+        <source>Do you want to merge them into the set? Each merged copy then goes to the trash.</source>
+        <translation>Об’єднати їх із набором? Потім кожна об’єднана копія піде до смітника.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n flashcards of the copies have the question of a flashcard of the set but another answer. Do you want to keep both answers, as two flashcards? No keeps only the set&apos;s answer.</source>
+        <translation>
+            <numerusform>%n картка з копій має питання картки набору, але іншу відповідь. Зберегти обидві відповіді як дві картки? «Ні» залишає лише відповідь набору.</numerusform>
+            <numerusform>%n картки з копій мають питання картки набору, але іншу відповідь. Зберегти обидві відповіді як дві картки? «Ні» залишає лише відповідь набору.</numerusform>
+            <numerusform>%n карток з копій мають питання картки набору, але іншу відповідь. Зберегти обидві відповіді як дві картки? «Ні» залишає лише відповідь набору.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 could not be read again, so it was not merged.</source>
+        <translation>%1 не вдалося прочитати знову, тому його не об’єднано.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged.</source>
+        <translation>%1 не об’єднано.</translation>
+    </message>
+    <message>
+        <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
+        <translation>Картки об’єднано, але ці копії не вдалося перемістити до смітника, і вони лишилися поруч із набором:</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>
@@ -1146,6 +1213,49 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Missed Cards</source>
         <translation>Забуті картки</translation>
+    </message>
+</context>
+<context>
+    <name>SetFollower</name>
+    <message>
+        <source>The set file %1 was changed by another program while you typed; the set has been read again.</source>
+        <translation>Інша програма змінила файл набору %1, поки ви друкували; набір прочитано знову.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program since it was read, so nothing was done. The set on display is now what the file holds: look at it and choose the command again.</source>
+        <translation>Інша програма змінила файл набору %1 після того, як його було прочитано, тому нічого не зроблено. Тепер показано набір у тому вигляді, в якому він є у файлі: перегляньте його й виберіть команду ще раз.</translation>
+    </message>
+    <message>
+        <source>Set Changed</source>
+        <translation>Набір змінено</translation>
+    </message>
+    <message>
+        <source>The set file %1 is gone: another program moved, renamed or deleted it. Open it again once it is back.</source>
+        <translation>Файлу набору %1 більше немає: інша програма перемістила, перейменувала або видалила його. Відкрийте його знову, коли він повернеться.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was replaced by a folder or a special file, which is no set. Open it again once it is a set file.</source>
+        <translation>Файл набору %1 замінено текою або спеціальним файлом, який не є набором. Відкрийте його знову, коли він знову стане файлом набору.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and cannot be read now. Open it again once it can be read.</source>
+        <translation>Інша програма змінила файл набору %1, і зараз його неможливо прочитати. Відкрийте його знову, коли його можна буде прочитати.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and holds no flashcard now.</source>
+        <translation>Інша програма змінила файл набору %1, і тепер у ньому немає жодної картки.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; reading stopped after flashcard %2 at a blank line or a flashcard without a question.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову; читання зупинилося після картки %2 на порожньому рядку або картці без запитання.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again; the flashcard on display is no longer in it, so the set starts again at flashcard 1.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову; показаної картки в ньому більше немає, тому набір починається знову з картки 1.</translation>
+    </message>
+    <message>
+        <source>The set file %1 was changed by another program and has been read again.</source>
+        <translation>Інша програма змінила файл набору %1, і його прочитано знову.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,6 @@
 
 namespace exchange {
 
-namespace {
-
 // Two questions are the same by the set's rule exactly when their keys are equal: the key is
 // their key in a hash set, so that a hundred thousand rows are not compared with each other one
 // by one. In a Windows-1252 set it is the bytes each folded by study::foldCase (sameQuestion),
@@ -24,6 +22,8 @@ std::string questionKey(std::string_view stored, bool utf8Set)
                            [](char c) { return static_cast<char>(study::foldCase(static_cast<unsigned char>(c))); });
     return key;
 }
+
+namespace {
 
 // ASCII is the same bytes in either encoding a set may have, so only other text goes to the
 // encoder, which for the window is a trip through its own text type for every side.

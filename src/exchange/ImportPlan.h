@@ -28,6 +28,11 @@ using SideEncoder = std::function<std::optional<std::string>(std::string_view)>;
 // would end the stored field), each line break (CR LF, LF or CR) becomes CR LF.
 std::string storedSide(std::string_view side);
 
+// The key of a stored question by the set's rule of upper and lower case: two questions are the
+// same exactly when their keys are equal (the code page's letters folded in a Windows-1252 set,
+// Unicode's caseless form in a UTF-8 set).
+std::string questionKey(std::string_view stored, bool utf8Set);
+
 struct ImportPlan {
     std::vector<storage::Record> records; // the new cards, in the set's encoding
     ImportCounts counts;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Dialogs;
+class FileWatch;
 class Printer;
 class Settings;
 class TimerFactory;
@@ -29,4 +30,6 @@ struct Services {
     std::function<QDateTime()> now;
     // What is remembered between runs; none: remembered for this run only.
     Settings *settings = nullptr;
+    // Tells when the set file changes; none: the system's own notifications.
+    FileWatch *fileWatch = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/FileStamp.h"
 #include "storage/SetEncoding.h"
 
 #include <array>
@@ -54,6 +55,9 @@ public:
     std::string SetFileName;
     // How the set file's bytes are text, as found by the last reading of it.
     SetEncoding Encoding = SetEncoding::Windows1252;
+    // The set file as it was just before the last reading: a file that still has this stamp
+    // holds what the slots show.
+    FileStamp ReadStamp;
 
 private:
     // A slot that was never filled holds nothing, which reads as the empty text.

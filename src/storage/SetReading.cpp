@@ -52,6 +52,9 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     using Outcome = ReadBack::Outcome;
     set.clearSlots();
     set.CardNumber = 0;
+    // Taken before the file is opened: a change made while it is read makes the stamp old, so
+    // the view is read again rather than trusted.
+    set.ReadStamp = stampOf(set.SetFileName);
     std::optional<FileError> error;
     // The encoding is found in the same reading of the file as the records.
     EncodingDetection detection;

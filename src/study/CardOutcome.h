@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FileError.h"
+#include "storage/FlashcardSet.h"
 
 #include <optional>
 
@@ -67,6 +68,28 @@ enum class ReloadOutcome {
     Stopped,       // a blank record or a failed read: no card to show
     Empty,         // the file holds no card
     LastCard,      // the last card read is on display in the question phase
+};
+
+// The set file now, against the view of it that was read last.
+enum class SetFileState {
+    AsRead,      // the file read last, or the one this program wrote since: the view holds
+    Changed,     // another program wrote it, or renamed another file over it
+    Gone,        // nothing (or nothing that can be reached) has the name any more
+    NotASetFile, // a folder, FIFO, socket or device has the name
+};
+
+// A set read again because its file changed.
+struct ReadAgainResult {
+    enum class Outcome {
+        CardKept,   // the card on display is in the set again, perhaps under another number
+        FirstCard,  // it is not (or none was on display): card 1 is on display as a question
+        Empty,      // the file holds no card
+        Unreadable, // the file could not be read: no card is on display
+    };
+    Outcome outcome = Outcome::Empty;
+    storage::CardCount records = 0;
+    // A blank line or a card without a question ended the reading before the end.
+    bool stoppedAtBlankLine = false;
 };
 
 } // namespace study

@@ -37,6 +37,8 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
         return {CardOutcome::DuplicateCheckFailed, appended.error};
     if (!appended.written())
         return {CardOutcome::WriteFailed, appended.error};
+    // This program's own change: no reason to read the set again when the file is noticed.
+    writtenStamp_ = storage::stampOf(set_.SetFileName);
     // Added, and with NotFlushed added but not known to be on the disk.
     return {CardOutcome::Added, appended.error, appended.hiddenBehindBlankLine};
 }
@@ -47,6 +49,7 @@ storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &re
     if (!converted.done())
         return converted;
     set_.Encoding = storage::detectEncoding(set_.SetFileName);
+    writtenStamp_ = storage::stampOf(set_.SetFileName);
     // The sides held for the card on display and the card being edited are the keys of its
     // record, which now stands in the new encoding.
     const auto recoded = [&recode](const std::string &side) {

@@ -38,6 +38,8 @@ void StudySession::startInput(const std::string &fileName)
 {
     set_.SetFileName = fileName;
     set_.Encoding = storage::detectEncoding(fileName);
+    // Changes from here on are the input screen's own, or another program's.
+    writtenStamp_ = storage::stampOf(fileName);
     clearDisplay();
 }
 

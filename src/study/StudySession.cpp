@@ -56,6 +56,7 @@ OpenOutcome StudySession::open(const std::string &fileName)
     set_.SetFileName = fileName;
     phase_ = Phase::None;
     history_.clear();
+    writtenStamp_ = {};
     if (!storage::exists(set_.SetFileName))
         return OpenOutcome::Missing;
     lastReadBack_ = storage::loadSet(set_);

@@ -91,6 +91,14 @@ public:
     // The last reading of the set back from its file, after a deletion or a screen left.
     const storage::ReadBack &lastReadBack() const { return lastReadBack_; }
 
+    // Following the set file (SessionFollowing.cpp). Whether the file is still the one the set
+    // was read from, or one this program wrote since (an added card, a conversion).
+    SetFileState fileState() const;
+    // Reads the set again as when opening it. The card on display stays on display, found by
+    // both its stored sides (at its own number first), in the phase it was in; the cards shown
+    // before are forgotten, as their numbers may now be other cards'.
+    ReadAgainResult readAgain();
+
     // Leaving the input or edit screen: the set is read back up to a blank record.
     ReloadOutcome reloadAfterInput();
     ReloadOutcome reloadAfterEdit();
@@ -112,6 +120,9 @@ private:
     CardDisplay editedCard_;
     storage::CardCount editedNumber_ = 0; // the number of the card the edit screen opened on
     storage::ReadBack lastReadBack_;
+    // The set file as this program last wrote it without reading it back (an added card, the
+    // conversion to UTF-8), or when the input screen opened on it.
+    storage::FileStamp writtenStamp_;
     // The cards shown before the one on display, since the set was last read; numbers only
     // hold while the set is not read again.
     std::vector<storage::CardCount> history_;

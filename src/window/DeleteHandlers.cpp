@@ -4,6 +4,7 @@
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
+#include "window/SetFollower.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,14 @@
 
 void MainWindow::onDeleteCard()
 {
-    if (refusedForShownCard(session_.refusalForShownCard()))
+    // The card the user is asked about is the one the file holds, and still is when the
+    // answer comes.
+    if (setFollower_->viewIsStale() || refusedForShownCard(session_.refusalForShownCard()))
         return;
     const MessageAnswer answer = services_.dialogs->messageBox(
         tr("The Flashcard displayed will be permanently removed. Would you like to continue?"),
         MessageButtons::YesNoDefaultNo, MessageIcon::Warning, tr("Caution!"));
-    if (answer == MessageAnswer::No)
+    if (answer == MessageAnswer::No || setFollower_->viewIsStale())
         return;
     const std::string deletedQuestion = session_.display().sideA();
     const study::CardResult result = session_.deleteShownCard();

@@ -4,6 +4,7 @@
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
 #include "window/ReviewCommands.h"
+#include "window/SetFollower.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 
 void MainWindow::onEditCard()
 {
+    // The card on display must be the one the file holds.
+    if (setFollower_->viewIsStale())
+        return;
     // The entry boxes would have to hold the whole side, and a side cut to fit them would be
     // saved cut: such a card is not edited at all.
     if (!session_.refusalForShownCard() && !entryBoxesHoldWhole(session_.display(), session_.encoding())) {

@@ -4,6 +4,7 @@
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/SetFollower.h"
 #include "window/Utf8Conversion.h"
 
 #include <QLabel>
@@ -75,6 +76,9 @@ void MainWindow::onCreateSet()
 
 void MainWindow::onAddCard()
 {
+    // Cards are added to the set the file holds, which the user sees first.
+    if (setFollower_->viewIsStale())
+        return;
     enterInputScreen(session_.setFileName());
     state_.setCommands = SetCommands::None;
     showScreenState();

@@ -3,6 +3,7 @@
 #include "platform/DesktopTrash.h"
 #include "platform/FileSettings.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtFileWatch.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtTimerFactory.h"
 #include "platform/SetFileText.h"
@@ -27,6 +28,7 @@ struct RealServices {
     QtTimerFactory timers;
     QtPrinter printer;
     FileSettings settings{FileSettings::userFilePath()};
+    QtFileWatch fileWatch;
 };
 
 namespace {
@@ -41,6 +43,7 @@ Services realServicesFor(RealServices &real)
     services.random = &study::SeededRandomSource::processWide();
     services.applicationFolder = QCoreApplication::applicationDirPath();
     services.moveToTrash = &desktopTrash::moveToTrash;
+    services.fileWatch = &real.fileWatch;
     return services;
 }
 
@@ -69,11 +72,19 @@ MainWindow::MainWindow(Services services)
         ownSettings_ = std::make_unique<FileSettings>(QString());
         services_.settings = ownSettings_.get();
     }
+    if (!services_.fileWatch) {
+        ownFileWatch_ = std::make_unique<QtFileWatch>();
+        services_.fileWatch = ownFileWatch_.get();
+    }
     createWindow();
     showScreenState();
 }
 
-MainWindow::~MainWindow() = default;
+// The watch may outlive the window (a test's), and must not call its follower once gone.
+MainWindow::~MainWindow()
+{
+    services_.fileWatch->follow(QString(), {});
+}
 
 QString MainWindow::setPath() const
 {

@@ -17,6 +17,8 @@
 class CardExchange;
 class CardTextBox;
 class CardTextLook;
+class ConflictCopyMerger;
+class FileWatch;
 class FocusFrame;
 class GradeBar;
 class LearningSettings;
@@ -35,6 +37,7 @@ class QPushButton;
 class QStyle;
 class RecentSets;
 class RoundedShape;
+class SetFollower;
 class Settings;
 class ShuffleChoice;
 class StepKeyFilter;
@@ -192,6 +195,9 @@ private:
     void onProgress();
     void showReviewCard(std::optional<storage::CardCount> number);
     bool gradeBarShown() const;
+    // Following the set file (FollowHandlers.cpp).
+    study::ReadAgainResult showSetReadAgain();
+    void leaveGoneSet();
 
     // Presentation (presentation/).
     void onPrint();
@@ -203,6 +209,8 @@ private:
     Services services_;
     // The settings of this run only, when none were given.
     std::unique_ptr<Settings> ownSettings_;
+    // The system's file watch, when none was given.
+    std::unique_ptr<FileWatch> ownFileWatch_;
 
     study::StudySession session_;
     ScreenState state_;
@@ -239,6 +247,8 @@ private:
     QLabel *cardCountLabel = nullptr;
     QLabel *foldingInstructions = nullptr;
     QLabel *fastStrobeNotice = nullptr;
+    // Says that the set was read again from its file, or that the file is gone.
+    QLabel *setFileNotice = nullptr;
 
     // The input and edit panel, and the edit screen's exit button above it.
     PictureArea *entryPanel = nullptr;
@@ -262,6 +272,8 @@ private:
     FocusFrame *focusFrame_ = nullptr;
     StepKeyFilter *stepKeys_ = nullptr;
     TypedTextGuard *typedTextGuard_ = nullptr;
+    SetFollower *setFollower_ = nullptr;
+    ConflictCopyMerger *conflictCopies_ = nullptr;
 
     // Menus.
     QMenu *fileMenu = nullptr;

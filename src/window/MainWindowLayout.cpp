@@ -9,9 +9,11 @@
 #include "widgets/ScaledGeometry.h"
 #include "widgets/WindowPictures.h"
 #include "window/CardExchange.h"
+#include "window/ConflictCopyMerger.h"
 #include "window/MainWindow.h"
 #include "window/PrintCommands.h"
 #include "window/RecentSets.h"
+#include "window/SetFollower.h"
 #include "window/ShuffleChoice.h"
 #include "window/TypedTextGuard.h"
 #include "window/WindowPlacement.h"
@@ -178,6 +180,13 @@ void MainWindow::createStatusLabels()
     foldingInstructions->setWordWrap(true);
     foldingInstructions->setFont(sansSerifFace(8.25, true));
     foldingInstructions->setVisible(false);
+
+    // Below everything else, over no control: the study goes on while it is read.
+    setFileNotice = makeLabel(clientArea, "lblSetFileNotice", QString(), twips(120, 3960, 7620, 450));
+    setFileNotice->setWordWrap(true);
+    setFileNotice->setFont(sansSerifFace(8.25, true));
+    showAsWhiteText(setFileNotice);
+    setFileNotice->setVisible(false);
 
     fastStrobeNotice =
         makeLabel(clientArea, "lblASpeed", tr("One Moment Adjusting Fast Strobe..."), twips(1800, 3840, 3135, 255));
@@ -371,6 +380,9 @@ void MainWindow::createServicesControls()
         [this](const QString &set) { openSetFromPath(set); });
     typedTextGuard_ = new TypedTextGuard(
         *services_.dialogs, [this] { return typedTextAtRisk(); }, this);
+    setFollower_ = new SetFollower(*services_.fileWatch, session_, *services_.dialogs, *services_.timers, setFileNotice,
+                                   {[this] { return showSetReadAgain(); }, [this] { leaveGoneSet(); }}, this);
+    conflictCopies_ = new ConflictCopyMerger(*services_.dialogs, services_.moveToTrash, this);
 }
 
 void MainWindow::connectActions()

@@ -7,6 +7,7 @@
 #include "widgets/StepKeyFilter.h"
 #include "window/GradeBar.h"
 #include "window/MainWindow.h"
+#include "window/SetFollower.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,6 +59,10 @@ void MainWindow::showScreenState()
     for (QAction *item : {reviewDueAction, missedCardsAction, progressAction})
         item->setEnabled(setOffered && state_.screen == Screen::Study && !strobing);
     gradeBar->setVisible(gradeBarShown());
+
+    // The set in use is followed on every screen but the one without a set.
+    if (setFollower_)
+        setFollower_->follow(state_.screen == Screen::NoSet ? QString() : setPath(), entering);
 }
 
 void MainWindow::enableStudyControls()

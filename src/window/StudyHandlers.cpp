@@ -6,6 +6,7 @@
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
 #include "window/CardExchange.h"
+#include "window/ConflictCopyMerger.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
@@ -109,7 +110,12 @@ void MainWindow::openSetAt(const std::string &path, OpenedFrom from, qint64 atCa
         refuseMissingSet();
         return;
     }
-    const study::OpenOutcome outcome = session_.open(bareFileName(path));
+    study::OpenOutcome outcome = session_.open(bareFileName(path));
+    // Copies a sync tool left beside the set are offered for merging; a merge changed the file,
+    // which is then read again.
+    if (outcome != study::OpenOutcome::Missing && outcome != study::OpenOutcome::StoppedEarly
+        && conflictCopies_->offerMerge(bareFileName(path)))
+        outcome = session_.open(bareFileName(path));
     if (outcome == study::OpenOutcome::Missing)
         reviewCommands_->setClosed();
     else

@@ -33,6 +33,7 @@ void WindowHarness::makeWindow()
     services.applicationFolder = applicationFolder;
     services.moveToTrash = moveToTrash_;
     services.now = [this] { return wallClock; };
+    services.fileWatch = &fileWatch;
     window_ = std::make_unique<MainWindow>(services);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/FileSettings.h"
 #include "study/SeededRandomSource.h"
 #include "support/CapturingPrinter.h"
+#include "support/CountingFileWatch.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/ScriptedDialogs.h"
 #include "support/VirtualClock.h"
@@ -76,6 +77,8 @@ public:
     ScriptedDialogs dialogs;
     VirtualClock clock;
     CapturingPrinter printer;
+    // The system's own watch of the set file.
+    CountingFileWatch fileWatch;
     study::SeededRandomSource random;
     QString applicationFolder;
     // The wall clock that grades are dated by.

@@ -1,5 +1,6 @@
 #include "platform/IntervalTimer.h"
 #include "support/FileBytes.h"
+#include "support/WaitFor.h"
 #include "window/EditingFixture.h"
 
 #include <QCheckBox>
@@ -166,8 +167,9 @@ TEST_F(DeleteCard, NoChangesNothing)
 TEST_F(DeleteCard, ABlankLineLeftAtTheEndIsKeptAndPassedOver)
 {
     openSet(FiveCards);
-    // Written by other means while the set is open.
+    // Written by other means while the set is open, and read again.
     writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}) + "\r\n");
+    ASSERT_TRUE(waitFor("the set to be read again", [&] { return harness.text("lblTotalRecords") == "2"; }));
     deleteShownCard();
 
     // The blank line is kept as it was.

@@ -1,6 +1,7 @@
 // Adding, editing and deleting cards in set files as other programs and other copies of
 // Mnemoria leave them: every card is kept, no other file is touched, and the user is told
 // exactly what happened, never that a change was made when it was not.
+#include "storage/FileFaults.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
@@ -8,7 +9,9 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,36 @@ const std::string ThreeCards = records({{"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}
 void expectFailure(WindowHarness &harness, const QString &prompt, const QString &title)
 {
     harness.dialogs.expectMessage(prompt, MessageButtons::Ok, MessageIcon::Error, title);
+}
+
+// Another program's change that the file's size, time and inode do not show: bytes of the same
+// length written in place, the time put back (as a copy that keeps times does). The window
+// cannot tell the view is stale; the stored sides it keys on must.
+void writeUnnoticed(const std::string &bytes)
+{
+    struct stat before {};
+    ASSERT_EQ(::stat("set.dfc", &before), 0);
+    ASSERT_EQ(static_cast<std::size_t>(before.st_size), bytes.size());
+    {
+        std::ofstream file("set.dfc", std::ios::binary | std::ios::in | std::ios::out);
+        file << bytes;
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "set.dfc", times, 0), 0);
+}
+
+// Another program's change made after the window checked the file, as the change begins.
+void changeWhenTheChangeBegins(std::function<void()> change)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(change));
+    storage::setFaultHook([pending](storage::FileStep) {
+        if (*pending) {
+            const std::function<void()> now = std::move(*pending);
+            *pending = nullptr;
+            now();
+        }
+        return false;
+    });
 }
 
 void showAnswerOf(WindowHarness &harness, int card)
@@ -174,6 +207,7 @@ TEST_P(RefusedChanges, LeaveTheSetFileAsItWasAndSayWhy)
     const std::string before = fs::is_regular_file(GetParam().setFile) ? readBytes(GetParam().setFile) : "";
     GetParam().change(harness, [](WindowHarness &h) { expectFailure(h, GetParam().prompt, GetParam().title); });
 
+    storage::setFaultHook({});
     if (fs::is_regular_file(GetParam().setFile)) {
         EXPECT_EQ(readBytes(GetParam().setFile), before);
     }
@@ -209,11 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("Your flashcard was not saved: it could not be written to the set file set.dfc. The "
                                "set file set.dfc is read-only."),
                 NotSaved},
-        // Another program took the card out of the file since the set was read: nothing is
-        // deleted, and the window does not say it was.
+        // Another program took the card out of the file since the set was read, unseen by the
+        // window: nothing is deleted, and the window does not say it was.
         Refusal{"DeleteACardNoLongerInTheFile", "set.dfc",
                 [] {
-                    writeBytes("set.dfc", records({{"A1", "B1"}, {"A3", "B3"}}));
+                    writeUnnoticed(records({{"A1", "B1"}, {"A3", "B3"}, {"A4", "B4"}}));
                 },
                 [](WindowHarness &harness, const ExpectOutcome &expectOutcome) {
                     showAnswerOf(harness, 2);
@@ -222,11 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("The flashcard was not deleted: the set file set.dfc no longer holds the flashcard as "
                                "it was shown. It was changed by another program."),
                 NotDeleted},
-        // A FIFO would never deliver a byte: the window used to freeze for good.
+        // A FIFO would never deliver a byte: the window used to freeze for good. It takes the
+        // set's place after the window checked the file.
         Refusal{"DeleteOnceTheSetBecameAFifo", "set.dfc",
                 [] {
-                    fs::remove("set.dfc");
-                    ASSERT_EQ(::mkfifo("set.dfc", 0644), 0);
+                    changeWhenTheChangeBegins([] {
+                        fs::remove("set.dfc");
+                        ASSERT_EQ(::mkfifo("set.dfc", 0644), 0);
+                    });
                 },
                 [](WindowHarness &harness, const ExpectOutcome &expectOutcome) {
                     showAnswerOf(harness, 2);
@@ -265,13 +302,13 @@ TEST(EditingACardNoLongerInTheFile, SavesNothingAndSaysWhy)
 {
     WindowHarness harness;
     harness.openSet("set.dfc", ThreeCards);
-    writeBytes("set.dfc", records({{"A1", "B1"}, {"A3", "B3"}}));
+    writeUnnoticed(records({{"A1", "B1"}, {"A3", "B3"}, {"A4", "B4"}}));
     editCard(harness, 2, [](WindowHarness &h) {
         h.dialogs.expectMessage(QStringLiteral("Your changes were not saved: the set file set.dfc no longer holds the "
                                                "flashcard as it was shown. It was changed by another program."),
                                 MessageButtons::Ok, MessageIcon::Error, QStringLiteral("Not Saved"));
     });
-    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}}));
+    EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}, {"A3", "B3"}, {"A4", "B4"}}));
     EXPECT_TRUE(harness.shown("picCreateForm"));
     EXPECT_EQ(harness.text("txtAddSideB"), "C2");
 }

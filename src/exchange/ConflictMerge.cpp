@@ -1,0 +1,134 @@
+#include "exchange/ConflictMerge.h"
+
+#include "exchange/ImportPlan.h"
+#include "exchange/TextEncoding.h"
+#include "storage/SetEncoding.h"
+#include "storage/SetFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace fs = std::filesystem;
+
+namespace exchange {
+
+namespace {
+
+// Enough of the start to tell a text from a binary file without reading a large copy twice.
+constexpr std::size_t LookedAtForBinary = std::size_t{64} * 1024;
+
+bool startLooksBinary(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string start(LookedAtForBinary, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return looksBinary(start);
+}
+
+struct Card {
+    std::string question;
+    std::string answer;
+};
+
+// Every card of a set file with a question, as stored; nothing when it cannot be read.
+std::optional<std::vector<Card>> readCards(const fs::path &file)
+{
+    std::vector<Card> cards;
+    const storage::ReadOutcome outcome = storage::readRecords(file, [&](const storage::Record &record) {
+        if (!record.sideA.text.empty())
+            cards.push_back({record.sideA.text, record.sideB.text});
+        return true;
+    });
+    if (outcome == storage::ReadOutcome::Unreadable)
+        return std::nullopt;
+    return cards;
+}
+
+// The copy's cards in the set's encoding: Windows-1252 bytes, or UTF-8 (`toUtf8`); nothing
+// when a side has a character Windows-1252 cannot store.
+std::optional<std::vector<Card>> recoded(const std::vector<Card> &cards, bool fromUtf8, bool toUtf8)
+{
+    if (fromUtf8 == toUtf8)
+        return cards;
+    std::vector<Card> result;
+    result.reserve(cards.size());
+    for (const Card &card : cards) {
+        if (toUtf8) {
+            result.push_back({windows1252ToUtf8(card.question), windows1252ToUtf8(card.answer)});
+            continue;
+        }
+        std::optional<std::string> question = utf8ToWindows1252(card.question);
+        std::optional<std::string> answer = utf8ToWindows1252(card.answer);
+        if (!question || !answer)
+            return std::nullopt;
+        result.push_back({std::move(*question), std::move(*answer)});
+    }
+    return result;
+}
+
+MergePlan compare(const std::vector<Card> &setCards, const std::vector<Card> &copyCards, bool utf8)
+{
+    // Each question's answers, by the set's rule for questions.
+    std::unordered_map<std::string, std::unordered_set<std::string>> answers;
+    answers.reserve(setCards.size() + copyCards.size());
+    for (const Card &card : setCards)
+        answers[questionKey(card.question, utf8)].insert(card.answer);
+    MergePlan plan;
+    for (const Card &card : copyCards) {
+        auto &known = answers[questionKey(card.question, utf8)];
+        const bool newQuestion = known.empty();
+        if (!known.insert(card.answer).second) {
+            ++plan.alreadyThere;
+            continue;
+        }
+        storage::Record &record = (newQuestion ? plan.added : plan.conflicting).emplace_back();
+        record.sideA.text = card.question;
+        record.sideB.text = card.answer;
+    }
+    return plan;
+}
+
+} // namespace
+
+MergeReading planMerge(const fs::path &set, const fs::path &copy)
+{
+    MergeReading reading;
+    if (startLooksBinary(copy)) {
+        reading.refusal = MergeReading::Refusal::NotASet;
+        return reading;
+    }
+    const std::optional<std::vector<Card>> copyCards = readCards(copy);
+    const std::optional<std::vector<Card>> setCards = readCards(set);
+    if (!copyCards || !setCards) {
+        reading.refusal = MergeReading::Refusal::Unreadable;
+        return reading;
+    }
+    const bool copyUtf8 = storage::isUtf8(storage::detectEncoding(copy));
+    const bool setUtf8 = setEncodingOfFile(set) == SetEncoding::Utf8;
+    if (std::optional<std::vector<Card>> inSetEncoding = recoded(*copyCards, copyUtf8, setUtf8)) {
+        reading.plan = compare(*setCards, *inSetEncoding, setUtf8);
+        return reading;
+    }
+    // The set cannot hold the copy's cards as it is: compared as the converted set.
+    const std::optional<std::vector<Card>> setInUtf8 = recoded(*setCards, false, true);
+    reading.plan = compare(*setInUtf8, *copyCards, true);
+    reading.plan->convertSet = true;
+    return reading;
+}
+
+storage::AppendRecordsOutcome mergeInto(const fs::path &set, const MergePlan &plan, ConflictChoice choice)
+{
+    std::vector<storage::Record> records = plan.added;
+    if (choice == ConflictChoice::KeepBoth)
+        records.insert(records.end(), plan.conflicting.begin(), plan.conflicting.end());
+    if (plan.convertSet)
+        return storage::appendRecordsConvertingToUtf8(set, records,
+                                                      [](std::string_view side) { return windows1252ToUtf8(side); });
+    return storage::appendRecords(set, records);
+}
+
+} // namespace exchange

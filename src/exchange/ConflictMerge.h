@@ -1,0 +1,51 @@
+#pragma once
+
+#include "storage/AppendRecords.h"
+#include "storage/Record.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace exchange {
+
+// What merging a sync tool's conflict copy into its set would do. The copy's cards are
+// compared with the set's by the set's rule for questions (upper and lower case as the set's
+// encoding has them) and by the answer's stored bytes.
+struct MergePlan {
+    // Cards only in the copy, in the set's encoding (UTF-8 when the set is to be converted).
+    std::vector<storage::Record> added;
+    // Cards whose question the set holds with another answer.
+    std::vector<storage::Record> conflicting;
+    // Cards the set holds already, question and answer.
+    std::size_t alreadyThere = 0;
+    // The set is Windows-1252 and the copy holds characters it cannot store: the merge
+    // converts the set to UTF-8 in the same rewrite, so that no card of the copy is lost.
+    bool convertSet = false;
+};
+
+struct MergeReading {
+    enum class Refusal {
+        None,
+        Unreadable, // the copy or the set could not be read
+        NotASet,    // the copy holds bytes no set file has (a binary file)
+    };
+    std::optional<MergePlan> plan;
+    Refusal refusal = Refusal::None;
+};
+
+// Reads the set and the copy (each with the set reader, each decoded by its own encoding)
+// and compares them.
+MergeReading planMerge(const std::filesystem::path &set, const std::filesystem::path &copy);
+
+enum class ConflictChoice {
+    KeepBoth, // a conflicting card of the copy becomes a card of its own
+    KeepSets, // the set's answer stays, the copy's is dropped
+};
+
+// Adds the plan's cards to the set in one safe rewrite (converting it first where the plan
+// says so): the set is the old one or has every card, nothing between.
+storage::AppendRecordsOutcome mergeInto(const std::filesystem::path &set, const MergePlan &plan, ConflictChoice choice);
+
+} // namespace exchange
