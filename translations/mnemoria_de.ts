@@ -1004,22 +1004,6 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>Reading Stopped</source>
         <translation>Lesen beendet</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Le&amp;rnen</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>Fällige Karten &amp;wiederholen</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>&amp;Vergessene Karten</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Fortschritt...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1251,6 +1235,25 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Wiederholbare Mischreihenfolge</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Le&amp;rnen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>Fällige Karten &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Vergessene Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
     </message>
 </context>
 <context>

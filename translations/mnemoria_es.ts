@@ -1004,22 +1004,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Lectura detenida</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Est&amp;udio</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Repasar tarjetas pendientes</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>Tarjetas &amp;falladas</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progreso...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1251,6 +1235,25 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Orden de &amp;barajado repetible</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Est&amp;udio</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Repasar tarjetas pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Tarjetas &amp;falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
     </message>
 </context>
 <context>

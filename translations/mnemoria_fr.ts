@@ -1004,22 +1004,6 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>Reading Stopped</source>
         <translation>Lecture interrompue</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Ré&amp;vision</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Réviser les cartes dues</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>Cartes &amp;oubliées</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progression...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1251,6 +1235,25 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordre de mélange &amp;reproductible</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Ré&amp;vision</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Réviser les cartes dues</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Cartes &amp;oubliées</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progression...</translation>
     </message>
 </context>
 <context>

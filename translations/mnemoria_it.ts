@@ -1004,22 +1004,6 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>Reading Stopped</source>
         <translation>Lettura interrotta</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>S&amp;tudio</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Ripassa schede in scadenza</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>Schede &amp;sbagliate</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progressi...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1251,6 +1235,25 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordine di mescolamento &amp;ripetibile</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>S&amp;tudio</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Ripassa schede in scadenza</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Schede &amp;sbagliate</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progressi...</translation>
     </message>
 </context>
 <context>

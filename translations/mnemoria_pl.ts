@@ -1016,22 +1016,6 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>Reading Stopped</source>
         <translation>Odczyt przerwany</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>&amp;Nauka</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Powtórz zaległe fiszki</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>&amp;Zapomniane fiszki</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>P&amp;ostępy...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1263,6 +1247,25 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Powtarzalna kolejność tasowania</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>&amp;Nauka</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Powtórz zaległe fiszki</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Zapomniane fiszki</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>P&amp;ostępy...</translation>
     </message>
 </context>
 <context>

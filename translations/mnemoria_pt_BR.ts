@@ -1004,22 +1004,6 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>Reading Stopped</source>
         <translation>Leitura interrompida</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Est&amp;udo</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Revisar cartões pendentes</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>Cartões &amp;errados</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>&amp;Progresso...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1251,6 +1235,25 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>Ordem de embaralhamento &amp;repetível</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Est&amp;udo</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Revisar cartões pendentes</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>Cartões &amp;errados</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
     </message>
 </context>
 <context>

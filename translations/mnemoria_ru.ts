@@ -1016,22 +1016,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Чтение остановлено</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Об&amp;учение</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Повторить карточки к сроку</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>&amp;Забытые карточки</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>П&amp;рогресс...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1263,6 +1247,25 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Повторяемый порядок перемешивания</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Об&amp;учение</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Повторить карточки к сроку</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Забытые карточки</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>П&amp;рогресс...</translation>
     </message>
 </context>
 <context>

@@ -1016,22 +1016,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Reading Stopped</source>
         <translation>Читання зупинено</translation>
     </message>
-    <message>
-        <source>St&amp;udy</source>
-        <translation>Нав&amp;чання</translation>
-    </message>
-    <message>
-        <source>&amp;Review Due Cards</source>
-        <translation>&amp;Повторити заплановані картки</translation>
-    </message>
-    <message>
-        <source>&amp;Missed Cards</source>
-        <translation>&amp;Забуті картки</translation>
-    </message>
-    <message>
-        <source>&amp;Progress...</source>
-        <translation>П&amp;рогрес...</translation>
-    </message>
 </context>
 <context>
     <name>PdfFile</name>
@@ -1263,6 +1247,25 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>&amp;Repeatable Shuffle Order</source>
         <translation>&amp;Повторюваний порядок перемішування</translation>
+    </message>
+</context>
+<context>
+    <name>StudyMenu</name>
+    <message>
+        <source>St&amp;udy</source>
+        <translation>Нав&amp;чання</translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards</source>
+        <translation>&amp;Повторити заплановані картки</translation>
+    </message>
+    <message>
+        <source>&amp;Missed Cards</source>
+        <translation>&amp;Забуті картки</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>П&amp;рогрес...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "window/LearningSettings.h"
 #include "window/MainWindow.h"
 #include "window/ReviewCommands.h"
+#include "window/StudyMenu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -33,25 +34,14 @@ void MainWindow::createLearning()
     gradeBar->setVisible(false);
     connect(gradeBar, &GradeBar::graded, this, &MainWindow::onGrade);
 
-    studyMenu = new QMenu(tr("St&udy"), this);
-    studyMenu->setObjectName(QStringLiteral("mnuStudy"));
+    studyMenu = new StudyMenu(this);
     menuBar()->insertMenu(textLook_->sizeMenu()->menuAction(), studyMenu);
-    const auto addStudyItem = [this](const char *name, const QString &caption) {
-        QAction *item = studyMenu->addAction(caption);
-        item->setObjectName(QLatin1String(name));
-        return item;
-    };
-    reviewDueAction = addStudyItem("mnuReviewDue", tr("&Review Due Cards"));
-    missedCardsAction = addStudyItem("mnuMissed", tr("&Missed Cards"));
-    studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepStudy"));
-    progressAction = addStudyItem("mnuProgress", tr("&Progress..."));
-    studyMenu->addSeparator()->setObjectName(QStringLiteral("mnuSepLearning"));
     learningSettings_ = new LearningSettings(studyMenu, *services_.dialogs, *services_.settings, this);
     reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, *learningSettings_, services_.now, this);
     connect(learningSettings_, &LearningSettings::retentionChanged, this, [this] { reviewCommands_->reschedule(); });
-    connect(reviewDueAction, &QAction::triggered, this, &MainWindow::onReviewDue);
-    connect(missedCardsAction, &QAction::triggered, this, &MainWindow::onMissedCards);
-    connect(progressAction, &QAction::triggered, this, &MainWindow::onProgress);
+    connect(studyMenu->reviewDueItem(), &QAction::triggered, this, &MainWindow::onReviewDue);
+    connect(studyMenu->missedCardsItem(), &QAction::triggered, this, &MainWindow::onMissedCards);
+    connect(studyMenu->progressItem(), &QAction::triggered, this, &MainWindow::onProgress);
 }
 
 bool MainWindow::gradeBarShown() const

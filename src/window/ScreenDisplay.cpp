@@ -8,6 +8,7 @@
 #include "window/GradeBar.h"
 #include "window/MainWindow.h"
 #include "window/SetFollower.h"
+#include "window/StudyMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,8 +57,7 @@ void MainWindow::showScreenState()
     printSetAction->setEnabled(setOffered && !strobing);
     importAction->setEnabled(!entering && !strobing);
     exportAction->setEnabled(setOffered && !strobing);
-    for (QAction *item : {reviewDueAction, missedCardsAction, progressAction})
-        item->setEnabled(setOffered && state_.screen == Screen::Study && !strobing);
+    studyMenu->offerReviews(setOffered && state_.screen == Screen::Study && !strobing);
     gradeBar->setVisible(gradeBarShown());
 
     // The set in use is followed on every screen but the one without a set.
