@@ -46,13 +46,17 @@ struct SetContent {
 std::optional<SetContent> readSet(const fs::path &set)
 {
     SetContent content;
-    // The set's encoding as opening the set finds it, so that new cards are written the way
-    // the program will read them back.
-    content.encoding = setEncodingOfFile(set);
-    const storage::ReadOutcome outcome = storage::readRecords(set, [&](const storage::Record &record) {
-        content.questions.push_back(record.sideA.text);
-        return true;
-    });
+    // The set's encoding as opening the set finds it, in the same reading, so that new cards
+    // are written the way the program will read them back.
+    storage::SetEncoding encoding = storage::SetEncoding::Windows1252;
+    const storage::ReadOutcome outcome = storage::readRecords(
+        set,
+        [&](const storage::Record &record) {
+            content.questions.push_back(record.sideA.text);
+            return true;
+        },
+        encoding);
+    content.encoding = storage::isUtf8(encoding) ? SetEncoding::Utf8 : SetEncoding::Windows1252;
     if (outcome == storage::ReadOutcome::Unreadable)
         return std::nullopt;
     return content;

@@ -93,17 +93,22 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
         return result;
     }
     std::vector<storage::Record> cards;
-    const storage::ReadOutcome outcome = storage::readRecords(set, [&](const storage::Record &record) {
-        if (storage::stopsAt(storage::StopRule::EmptySideA, record))
-            return false;
-        cards.push_back(record);
-        return true;
-    });
+    storage::SetEncoding encoding = storage::SetEncoding::Windows1252;
+    const storage::ReadOutcome outcome = storage::readRecords(
+        set,
+        [&](const storage::Record &record) {
+            if (storage::stopsAt(storage::StopRule::EmptySideA, record))
+                return false;
+            cards.push_back(record);
+            return true;
+        },
+        encoding);
     if (outcome == storage::ReadOutcome::Unreadable) {
         result.error = "The set file " + set.string() + " could not be read.";
         return result;
     }
-    const std::string text = exportText(cards, setEncodingOfFile(set), format);
+    const std::string text =
+        exportText(cards, storage::isUtf8(encoding) ? SetEncoding::Utf8 : SetEncoding::Windows1252, format);
 
     // The file is written beside its place and renamed over it, so it is never half-written;
     // a link at its name is followed only as a set's link would be.

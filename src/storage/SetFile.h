@@ -106,6 +106,30 @@ ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit)
     return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
 }
 
+// The same, finding the file's encoding in the same reading (as opening the set finds it),
+// for callers that need it only once the records are read.
+template <class Visitor>
+ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit, SetEncoding &encoding)
+{
+    EncodingDetection detection;
+    RecordReader reader(file);
+    reader.detectEncodingOnTheWay(detection);
+    const ReadOutcome outcome = [&] {
+        if (!reader.isOpen())
+            return ReadOutcome::Unreadable;
+        Record record;
+        while (!reader.atEnd()) {
+            reader.readRecord(record);
+            if (!visit(static_cast<const Record &>(record)))
+                return ReadOutcome::Stopped;
+        }
+        return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
+    }();
+    reader.readRestForEncoding();
+    encoding = detection.encoding();
+    return outcome;
+}
+
 // Which records a rewrite drops: a record matches when each given side equals its field
 // exactly, byte for byte, in the stored form.
 struct RecordKey {
