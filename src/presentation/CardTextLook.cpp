@@ -8,10 +8,25 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <array>
+
 namespace {
 
 const QString SizeKey = QStringLiteral("text/size");
 const QString ColourKey = QStringLiteral("text/colour");
+
+// The sizes of the Font Size menu, in its order, with the names the settings remember them by.
+struct SizeChoice {
+    qreal points;
+    const char *remembered;
+};
+constexpr std::array<SizeChoice, 5> SizeChoices{{
+    {7, "small"},
+    {8, "medium"},
+    {12, "large"},
+    {14, "larger"},
+    {24, "largest"},
+}};
 
 QAction *addItem(QMenu *menu, const char *name, const QString &caption)
 {
@@ -45,10 +60,9 @@ void CardTextLook::createMenus(QMenuBar *menuBar)
     QAction *large = addItem(sizeMenu_, "mnuLargeFont", tr("&Large Font"));
     QAction *larger = addItem(sizeMenu_, "mnuLargerFont", tr("L&arger Font"));
     QAction *largest = addItem(sizeMenu_, "mnuLargestFont", tr("La&rgest Font"));
-    sizes_ = {
-        {small, 7, "small"},    {medium, 8, "medium"},    {large, 12, "large"},
-        {larger, 14, "larger"}, {largest, 24, "largest"},
-    };
+    const std::array<QAction *, SizeChoices.size()> sizeItems{small, medium, large, larger, largest};
+    for (std::size_t i = 0; i < SizeChoices.size(); ++i)
+        sizes_.push_back({sizeItems[i], SizeChoices[i].points, SizeChoices[i].remembered});
 
     colourMenu_ = menuBar->addMenu(tr("Fo&nt Color"));
     colourMenu_->setObjectName(QStringLiteral("mnuFontcolor"));
@@ -64,6 +78,15 @@ void CardTextLook::createMenus(QMenuBar *menuBar)
         {blue, QColor(0, 0, 128), "blue"},   // 1
         {black, QColor(0, 0, 0), "black"},   // 0
     };
+}
+
+std::optional<qreal> CardTextLook::rememberedPoints(const Settings &settings)
+{
+    const QString size = settings.value(SizeKey).toString();
+    for (const SizeChoice &choice : SizeChoices)
+        if (size == QLatin1String(choice.remembered))
+            return choice.points;
+    return std::nullopt;
 }
 
 // A remembered name this version does not know is passed over, as on a first start.

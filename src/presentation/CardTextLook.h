@@ -24,6 +24,10 @@ public:
     // Adds the two menus to the bar.
     CardTextLook(QMenuBar *menuBar, QList<CardTextBox *> boxes, Settings &settings, QObject *parent);
 
+    // The size the card text was left at, nothing on a first start. The boxes are made at it:
+    // made at another size, each would load a font for that size only to drop it at once.
+    static std::optional<qreal> rememberedPoints(const Settings &settings);
+
     // The colour marked in the Font Color menu, nothing while none is.
     std::optional<QColor> markedColour() const;
 

@@ -16,17 +16,19 @@ int twipsToPixels(int twips)
 }
 
 namespace {
-// The families of the list that are installed, in its order; the whole list when none is.
-// Qt would skip a missing family too, but only after asking the font configuration for
-// stand-ins for it, for each size and weight: that search took a tenth of the start-up.
+// The first family of the list that is installed; the whole list when none is. Qt would skip a
+// missing family too, but only after asking the font configuration for stand-ins for it, for
+// each size and weight: that search took a tenth of the start-up. Only the first installed
+// family is kept because the others would never be chosen, and a font with further families
+// makes Qt ask the font configuration for each one's fallbacks as soon as it is loaded, where
+// a font of one family asks only when a character is missing from it.
 QStringList installed(const QStringList &families)
 {
     const QStringList installedFamilies = QFontDatabase::families();
-    QStringList found;
     for (const QString &family : families)
         if (installedFamilies.contains(family, Qt::CaseInsensitive))
-            found.append(family);
-    return found.isEmpty() ? families : found;
+            return {family};
+    return families;
 }
 
 QFont face(const QStringList &families, qreal points, bool bold)

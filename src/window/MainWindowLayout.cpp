@@ -78,6 +78,12 @@ void addSeparator(QMenu *menu, const char *name)
     menu->addSeparator()->setObjectName(QLatin1String(name));
 }
 
+// Card text is made at the size it was left at, or at its first size.
+qreal cardTextPoints(const Settings &settings)
+{
+    return CardTextLook::rememberedPoints(settings).value_or(8.25);
+}
+
 } // namespace
 
 void MainWindow::createWindow()
@@ -204,7 +210,7 @@ void MainWindow::createCardText()
     for (CardTextBox *box : {questionBox, answerBox}) {
         box->setReadOnly(true);
         box->setFrameShape(QFrame::NoFrame);
-        box->setFont(verdanaFace(8.25, true));
+        box->setFont(verdanaFace(cardTextPoints(*services_.settings), true));
         // A side longer than the box can show scrolls; lines wrap, so only down.
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -307,7 +313,7 @@ void MainWindow::createEntryPanel()
     for (QLabel *label : {sideACaption, sideBCaption})
         label->setFont(sansSerifFace(8.25, true));
     for (CardTextBox *box : {sideAEntry, sideBEntry})
-        box->setFont(sansSerifFace(8.25));
+        box->setFont(sansSerifFace(cardTextPoints(*services_.settings)));
 
     auto makePanelButton = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
         auto *button = new QPushButton(caption, parent);
