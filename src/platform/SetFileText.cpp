@@ -122,13 +122,16 @@ StoredCharacter storedCharacterAt(std::string_view bytes, std::size_t at, bool u
 
 } // namespace
 
-qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding)
+qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding,
+                       std::optional<std::size_t> countedLineBreaks)
 {
     const bool utf8 = storage::isUtf8(encoding);
     if (!utf8) {
         // One character a byte: only the line breaks are counted, by a search that skips
         // through a side of megabytes as fast as the library can.
         auto length = static_cast<qsizetype>(bytes.size());
+        if (countedLineBreaks)
+            return length - static_cast<qsizetype>(*countedLineBreaks);
         for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos; at = bytes.find("\r\n", at + 2))
             --length;
         return length;

@@ -28,8 +28,11 @@ std::string windows1252AsUtf8(std::string_view bytes);
 
 // The length of the text the bytes hold, as textFromSetFile() would make it (a line break is
 // one character, whether stored as CR LF or not): what a card box counts and the user sees,
-// without converting a side of megabytes.
-qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding);
+// without converting a side of megabytes. The line breaks (CR LF pairs) of the bytes may be
+// given when they were counted already, as the reading of a set counts a long side's: a side
+// of one byte a character then needs no look at its bytes.
+qsizetype textLengthOf(std::string_view bytes, storage::SetEncoding encoding,
+                       std::optional<std::size_t> countedLineBreaks = std::nullopt);
 // Where the first `units` of that text end in its bytes: never inside a character or a line
 // break.
 std::size_t bytesOfFirstUnits(std::string_view bytes, qsizetype units, storage::SetEncoding encoding);

@@ -57,20 +57,47 @@ void FlashcardSet::store(CardCount slot, std::string_view sideA, std::string_vie
 {
     if (!isSlot(slot))
         return;
-    writable(sideA_[static_cast<std::size_t>(slot - 1)]) = sideA;
-    writable(sideB_[static_cast<std::size_t>(slot - 1)]) = sideB;
+    const auto index = static_cast<std::size_t>(slot - 1);
+    writable(sideA_[index]) = sideA;
+    writable(sideB_[index]) = sideB;
+    lineBreaksA_[index].reset();
+    lineBreaksB_[index].reset();
 }
 
 FlashcardSet::SlotTexts FlashcardSet::slotTexts(CardCount slot)
 {
     if (!isSlot(slot))
         return {};
-    return {&writable(sideA_[static_cast<std::size_t>(slot - 1)]),
-            &writable(sideB_[static_cast<std::size_t>(slot - 1)])};
+    const auto index = static_cast<std::size_t>(slot - 1);
+    lineBreaksA_[index].reset();
+    lineBreaksB_[index].reset();
+    return {&writable(sideA_[index]), &writable(sideB_[index])};
+}
+
+void FlashcardSet::noteLineBreaks(CardCount slot, std::optional<std::size_t> sideA, std::optional<std::size_t> sideB)
+{
+    if (!isSlot(slot))
+        return;
+    const auto index = static_cast<std::size_t>(slot - 1);
+    lineBreaksA_[index] = sideA;
+    lineBreaksB_[index] = sideB;
+}
+
+std::optional<std::size_t> FlashcardSet::countedLineBreaks(const std::string &side) const
+{
+    for (std::size_t index = 0; index < SlotCount; ++index) {
+        if (sideA_[index].get() == &side)
+            return lineBreaksA_[index];
+        if (sideB_[index].get() == &side)
+            return lineBreaksB_[index];
+    }
+    return std::nullopt;
 }
 
 void FlashcardSet::clearSlots()
 {
+    lineBreaksA_.fill(std::nullopt);
+    lineBreaksB_.fill(std::nullopt);
     for (auto *sides : {&sideA_, &sideB_}) {
         for (Slot &side : *sides) {
             if (side && side.use_count() == 1)

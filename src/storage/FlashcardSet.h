@@ -46,6 +46,12 @@ public:
         std::string *sideB = nullptr;
     };
     SlotTexts slotTexts(CardCount slot);
+    // The line breaks (CR LF pairs) of a slot's sides as the reading that filled it counted
+    // them, for sides long enough to be counted then. The count of a side is found by the
+    // side's own storage, as the card on display holds it: nothing for a side no slot holds,
+    // a side not counted, or a slot changed since.
+    void noteLineBreaks(CardCount slot, std::optional<std::size_t> sideA, std::optional<std::size_t> sideB);
+    std::optional<std::size_t> countedLineBreaks(const std::string &side) const;
 
     // Number of records read by the last reading that read at least one.
     CardCount TotalCards = 0;
@@ -71,6 +77,8 @@ private:
 
     std::array<Slot, SlotCount> sideA_;
     std::array<Slot, SlotCount> sideB_;
+    std::array<std::optional<std::size_t>, SlotCount> lineBreaksA_;
+    std::array<std::optional<std::size_t>, SlotCount> lineBreaksB_;
 };
 
 } // namespace storage

@@ -229,6 +229,7 @@ void RecordReader::readField(Field &field)
 
 bool RecordReader::readField(std::string &text)
 {
+    lastFieldLineBreaks_.reset();
     return readWellFormedField(text) || readIrregularField(text);
 }
 
@@ -365,6 +366,8 @@ void RecordReader::readQuotedText(std::string &text)
 {
     // A quote doubled inside a quoted side, as spreadsheets write one, is one quote of the
     // text; any other quote ends the side.
+    lineBreaksCountedTo_ = 0;
+    lineBreaks_ = 0;
     for (;;) {
         readToQuote(text);
         if (peek() != '"')
@@ -372,6 +375,9 @@ void RecordReader::readQuotedText(std::string &text)
         get();
         text += '"';
     }
+    countNewLineBreaks(text);
+    if (text.size() >= BlockSize)
+        lastFieldLineBreaks_ = lineBreaks_;
     // Room for the rest of the file was more than a long field needed: the storage is reused
     // for later fields, but not kept at many times the size of the longest.
     if (text.size() >= BlockSize && text.capacity() > 2 * text.size() + BlockSize)
@@ -394,6 +400,7 @@ void RecordReader::readToQuote(std::string &text)
         }
         text.append(start, available);
         pos_ = len_;
+        countNewLineBreaks(text);
         if (text.size() >= BlockSize) {
             readRestOfLongField(text);
             return;
@@ -418,8 +425,10 @@ void RecordReader::readRestOfLongField(std::string &text)
             pos_ = 0;
             std::memcpy(block_.data(), quote + 1, len_);
             text.resize(static_cast<std::size_t>(quote - text.data()));
+            countNewLineBreaks(text);
             break;
         }
+        countNewLineBreaks(text);
         if (got < BlockSize) {
             if (std::ferror(file_))
                 failed_ = true;
@@ -427,6 +436,16 @@ void RecordReader::readRestOfLongField(std::string &text)
             break;
         }
     }
+}
+
+void RecordReader::countNewLineBreaks(std::string_view text)
+{
+    // A pair that begins on the last byte counted is looked for again, now that the byte after
+    // it is known; a pair that ends before it was counted already.
+    const std::size_t from = lineBreaksCountedTo_ == 0 ? 0 : lineBreaksCountedTo_ - 1;
+    for (std::size_t at = text.find("\r\n", from); at != std::string_view::npos; at = text.find("\r\n", at + 2))
+        ++lineBreaks_;
+    lineBreaksCountedTo_ = text.size();
 }
 
 std::size_t RecordReader::appendFromFile(std::string &text, std::size_t most)

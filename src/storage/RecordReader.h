@@ -43,6 +43,11 @@ public:
     void readField(Field &field);
     // Reads a field's text into the given storage; false when the field has no value.
     bool readField(std::string &text);
+    // The line breaks (CR LF pairs) of the field read last, when it was a long one (a block or
+    // more): counted while it was read, a piece at a time while each piece was still in the
+    // processor's cache. Nothing for a shorter field, which is quick to count afterwards,
+    // where a side of megabytes would be read from memory once more.
+    std::optional<std::size_t> lineBreaksOfLastField() const { return lastFieldLineBreaks_; }
     // Reads the next record for its shape alone, copying no text: for records whose texts
     // nobody keeps.
     RecordShape skimRecord();
@@ -99,6 +104,9 @@ private:
     // Reads up to the next double quote, which is passed, or to the end of the file.
     void readToQuote(std::string &text);
     void readRestOfLongField(std::string &text);
+    // Counts the line breaks of the quoted text being read that lie in what was added to it
+    // since the last count.
+    void countNewLineBreaks(std::string_view text);
     // Reads up to `most` bytes of the file onto the end of the text; gives how many it read.
     std::size_t appendFromFile(std::string &text, std::size_t most);
     void readUnquotedText(std::string &text);
@@ -120,6 +128,9 @@ private:
     bool atFileStart_ = false; // the next block is the file's first: it may begin with the mark
     Field scratch_;            // an irregular field being skimmed
     EncodingDetection *detection_ = nullptr;
+    std::size_t lineBreaksCountedTo_ = 0; // bytes of the quoted text counted so far
+    std::size_t lineBreaks_ = 0;          // the line breaks among them
+    std::optional<std::size_t> lastFieldLineBreaks_;
 };
 
 } // namespace storage

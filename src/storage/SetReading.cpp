@@ -71,7 +71,9 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             if (set.CardNumber < FlashcardSet::SlotCount) {
                 const FlashcardSet::SlotTexts slot = set.slotTexts(set.CardNumber + 1);
                 const bool sideAHasValue = reader.readField(*slot.sideA);
+                const std::optional<std::size_t> sideALineBreaks = reader.lineBreaksOfLastField();
                 reader.readField(*slot.sideB);
+                set.noteLineBreaks(set.CardNumber + 1, sideALineBreaks, reader.lineBreaksOfLastField());
                 const RecordShape shape{sideAHasValue, slot.sideA->empty(), slot.sideB->empty()};
                 if (stopsAt(rule, shape)) {
                     slot.sideA->clear();

@@ -123,9 +123,13 @@ void MainWindow::showEntryControls()
 namespace {
 // What a card box shows of a stored side: only that much is converted for the window. The
 // limit and the length count the characters the user sees, a line break as one.
-CardTextBox::ShownSide shownSideOf(std::string_view stored, storage::SetEncoding encoding)
+// A long side's line breaks were counted when it was read, while its bytes were in the cache.
+CardTextBox::ShownSide shownSideOf(const std::string &stored, const storage::FlashcardSet &set)
 {
-    const qsizetype length = textLengthOf(stored, encoding);
+    const storage::SetEncoding encoding = set.Encoding;
+    const qsizetype length =
+        textLengthOf(stored, encoding,
+                     stored.size() > CardTextBox::WholeSideLimit ? set.countedLineBreaks(stored) : std::nullopt);
     const std::size_t shown = length <= CardTextBox::WholeSideLimit
                                   ? stored.size()
                                   : bytesOfFirstUnits(stored, CardTextBox::PartShown, encoding);
@@ -153,8 +157,8 @@ QPushButton *MainWindow::nextStepButton() const
 // The card boxes show what the session has on display.
 void MainWindow::showCardArea()
 {
-    questionBox->showSide(shownSideOf(session_.display().sideA(), session_.encoding()));
-    answerBox->showSide(shownSideOf(session_.display().sideB(), session_.encoding()));
+    questionBox->showSide(shownSideOf(session_.display().sideA(), session_.set()));
+    answerBox->showSide(shownSideOf(session_.display().sideB(), session_.set()));
 }
 
 void MainWindow::showCardNumber(storage::CardCount number)

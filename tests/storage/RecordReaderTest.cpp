@@ -359,6 +359,53 @@ TEST_P(LongField, DoubledQuotesAreOneQuoteAnywhereInIt)
     EXPECT_EQ(found[1], (std::pair<std::optional<std::string>, std::optional<std::string>>{"next", "card"}));
 }
 
+std::size_t lineBreaksIn(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 1))
+        ++count;
+    return count;
+}
+
+// A long side's line breaks are counted while it is read: a CR LF cut by the end of a read, one
+// beside a doubled quote, CR CR LF and a lone CR or LF each count as in the text read.
+TEST_P(LongField, LineBreaksAreCountedWhereverTheyFall)
+{
+    constexpr std::size_t Block = 256 * 1024;
+    std::string stored(GetParam(), 'w');
+    const auto put = [&](std::size_t at, std::string_view bytes) {
+        if (at + bytes.size() <= stored.size())
+            stored.replace(at, bytes.size(), bytes);
+    };
+    put(0, "\r\n");
+    put(20, "\"\"\r\n\"\"");
+    put(40, "\r\r\n\n\r");
+    // The side's byte i is the file's byte i + 1: a read ends after the side's byte k * Block - 2.
+    for (std::size_t end = Block - 2; end < stored.size(); end += Block) {
+        put(end, "\r\n");
+        put(end - 100, "\r\n\"\"");
+        put(end + 100, "\"\"\r\n");
+    }
+    put(stored.size() - 2, "\r\n");
+    std::string text;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        text += stored[i];
+        if (stored[i] == '"')
+            ++i;
+    }
+    writeBytes("set.dfc", "\"" + stored + "\",\"b\r\n\"\r\n");
+    RecordReader reader("set.dfc");
+    std::string side;
+    ASSERT_TRUE(reader.readField(side));
+    ASSERT_EQ(side, text);
+    if (text.size() >= Block)
+        EXPECT_EQ(reader.lineBreaksOfLastField(), lineBreaksIn(text));
+    else
+        EXPECT_EQ(reader.lineBreaksOfLastField(), std::nullopt);
+    ASSERT_TRUE(reader.readField(side));
+    EXPECT_EQ(reader.lineBreaksOfLastField(), std::nullopt) << "a short side is not counted";
+}
+
 constexpr std::size_t Block = 256 * 1024;
 INSTANTIATE_TEST_SUITE_P(Lengths, LongField,
                          ::testing::Values(Block - 2, Block - 1, Block, Block + 1, 2 * Block - 2, 2 * Block - 1,

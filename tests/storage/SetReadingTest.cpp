@@ -36,6 +36,31 @@ TEST_F(LoadSetTest, ZeroByteFileCompletesWithNoCardsAndKeepsTheTotal)
     EXPECT_EQ(set.SideA(5), "");
 }
 
+// A long side's line breaks come with it from the reading, found by the side's own storage as
+// the card on display keeps it. A short side, a slot changed since and a side no slot holds
+// have none.
+TEST_F(LoadSetTest, LongSidesKeepTheLineBreaksCountedWhileTheyWereRead)
+{
+    std::string longSide(300000, 'w');
+    std::size_t lineBreaks = 0;
+    for (std::size_t at = 1000; at + 2 < longSide.size(); at += 70001, ++lineBreaks)
+        longSide.replace(at, 2, "\r\n");
+    FlashcardSet set = openSet("\"short\r\nside\",\"" + longSide + "\"\r\n\"q\",\"a\"\r\n");
+    ASSERT_EQ(loadSet(set).records, 2);
+    const SharedSide shown = set.sharedSideB(1);
+    ASSERT_EQ(*shown, longSide);
+    EXPECT_EQ(set.countedLineBreaks(*shown), lineBreaks);
+    EXPECT_EQ(set.countedLineBreaks(*set.sharedSideA(1)), std::nullopt);
+    const std::string copy = longSide;
+    EXPECT_EQ(set.countedLineBreaks(copy), std::nullopt);
+
+    set.store(1, "new", longSide);
+    EXPECT_EQ(set.countedLineBreaks(*set.sharedSideB(1)), std::nullopt);
+    EXPECT_EQ(set.countedLineBreaks(*shown), std::nullopt);
+    loadSet(set);
+    EXPECT_EQ(set.countedLineBreaks(*set.sharedSideB(1)), lineBreaks);
+}
+
 TEST_F(LoadSetTest, ThousandRecordsFillEverySlot)
 {
     FlashcardSet set = openSet(numberedRecords(1000));

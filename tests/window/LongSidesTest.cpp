@@ -73,6 +73,19 @@ TEST_F(EditingTest, ALineBreakAtTheCutIsNotCutInTwo)
                                                   QString(Part - 1, QLatin1Char('q')) + QLatin1Char('\n')));
 }
 
+// The line breaks of a side of a block or more are counted while it is read, in pieces: the
+// length shown counts each once, wherever the pieces were cut.
+TEST_F(EditingTest, TheLengthOfASideOfMegabytesCountsEachLineBreakOnce)
+{
+    std::string question;
+    while (question.size() < 1200000)
+        question += side(997, 'q') + "\r\n";
+    openSet(plainRecord(question, "answer"));
+    const auto lineBreaks = static_cast<qsizetype>(question.size() / 999);
+    const QString text = QString::fromStdString(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(harness.text("txtSideA"), partShown(static_cast<qsizetype>(question.size()) - lineBreaks, text.left(Part)));
+}
+
 // The limit counts characters as the user sees them: a side of 10,000 of them with line
 // breaks is more bytes than that, and is shown whole.
 TEST_F(EditingTest, ASideOfTheLimitInCharactersWithLineBreaksIsShownWhole)
