@@ -127,9 +127,8 @@ namespace {
 CardTextBox::ShownSide shownSideOf(const std::string &stored, const storage::FlashcardSet &set)
 {
     const storage::SetEncoding encoding = set.Encoding;
-    const qsizetype length =
-        textLengthOf(stored, encoding,
-                     stored.size() > CardTextBox::WholeSideLimit ? set.countedLineBreaks(stored) : std::nullopt);
+    const qsizetype length = textLengthOf(
+        stored, encoding, stored.size() > CardTextBox::WholeSideLimit ? set.countedLineBreaks(stored) : std::nullopt);
     const std::size_t shown = length <= CardTextBox::WholeSideLimit
                                   ? stored.size()
                                   : bytesOfFirstUnits(stored, CardTextBox::PartShown, encoding);

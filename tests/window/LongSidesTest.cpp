@@ -83,7 +83,8 @@ TEST_F(EditingTest, TheLengthOfASideOfMegabytesCountsEachLineBreakOnce)
     openSet(plainRecord(question, "answer"));
     const auto lineBreaks = static_cast<qsizetype>(question.size() / 999);
     const QString text = QString::fromStdString(question).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(harness.text("txtSideA"), partShown(static_cast<qsizetype>(question.size()) - lineBreaks, text.left(Part)));
+    EXPECT_EQ(harness.text("txtSideA"),
+              partShown(static_cast<qsizetype>(question.size()) - lineBreaks, text.left(Part)));
 }
 
 // The limit counts characters as the user sees them: a side of 10,000 of them with line
