@@ -1,15 +1,26 @@
 #include "study/PrefixHash.h"
 
-#include <functional>
+#include <xxhash.h>
+#ifdef MNEMORIA_XXH3_DISPATCH
+#include <xxh_x86dispatch.h>
+#endif
 
 namespace study {
 
-std::uint64_t PrefixHash::chained(std::uint64_t value, std::string_view bytes)
+namespace {
+
+// The next link of the chain. Where the library has it, the variant that picks the widest
+// vector instructions of the processor it runs on: twice as fast as the portable one.
+std::uint64_t chained(std::uint64_t seed, std::string_view bytes)
 {
-    // Chaining as boost::hash_combine does, on 64 bits: the order of the blocks counts.
-    const std::uint64_t block = std::hash<std::string_view>{}(bytes);
-    return value ^ (block + 0x9e3779b97f4a7c15ULL + (value << 6U) + (value >> 2U));
+#ifdef MNEMORIA_XXH3_DISPATCH
+    return XXH3_64bits_withSeed_dispatch(bytes.data(), bytes.size(), seed);
+#else
+    return XXH3_64bits_withSeed(bytes.data(), bytes.size(), seed);
+#endif
 }
+
+} // namespace
 
 void PrefixHash::addBlock(std::string_view block)
 {

@@ -6,11 +6,13 @@
 
 namespace study {
 
-// A hash of the first bytes of a file, made of the standard library's hash of each block of
-// 64 KiB counted from the file's start, chained: the hash of any length is the chain of the
-// whole blocks before it and of the bytes after them. It is fast rather than strong; it tells a
-// log that still begins as it did from one that was rewritten, merged or cut, not from a file
-// made to collide, which could as well have been written as a log.
+// A hash of the first bytes of a file, made block by block (64 KiB counted from the file's
+// start), each block hashed with xxHash's XXH3 seeded with the hash of the blocks before it:
+// the hash of any length is the chain of the whole blocks before it and of the bytes after
+// them. It is fast rather than strong (a log of 60 MB hashes in a fraction of the time its
+// reading takes); it tells a log that still begins as it did from one that was rewritten,
+// merged or cut, not from a file made to collide, which could as well have been written as a
+// log.
 class PrefixHash {
 public:
     static constexpr std::size_t blockSize = 65536;
@@ -24,8 +26,6 @@ public:
     static std::uint64_t of(std::string_view bytes);
 
 private:
-    static std::uint64_t chained(std::uint64_t value, std::string_view bytes);
-
     std::uint64_t value_ = 0;
 };
 

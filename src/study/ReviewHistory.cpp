@@ -64,15 +64,13 @@ void ReviewHistory::apply(const ReviewRecord &record)
 
 const CardHistory *ReviewHistory::find(const std::string &question) const
 {
-    const auto found = state_.cards.find(question);
-    return found == state_.cards.end() ? nullptr : &found->second;
+    return state_.cards.find(question);
 }
 
 void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade grade)
 {
     const std::int64_t day = dayOf(time);
-    auto [entry, isNew] = state_.cards.try_emplace(question);
-    CardHistory &card = entry->second;
+    auto [card, isNew] = state_.cards.findOrAdd(question);
     if (isNew) {
         card.memory = scheduler_->next(std::nullopt, 0, grade);
         card.firstDay = day;
@@ -103,18 +101,18 @@ void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade 
 
 void ReviewHistory::rename(const std::string &from, const std::string &to)
 {
-    auto found = state_.cards.find(from);
-    if (found == state_.cards.end() || from == to)
+    if (from == to)
         return;
-    CardHistory history = found->second;
-    state_.cards.erase(found);
-    state_.cards.insert_or_assign(to, history);
+    const std::optional<CardHistory> history = state_.cards.take(from);
+    if (!history)
+        return;
+    state_.cards.put(to, *history);
     std::replace(state_.missed.begin(), state_.missed.end(), from, to);
 }
 
 void ReviewHistory::forget(const std::string &question)
 {
-    state_.cards.erase(question);
+    state_.cards.take(question);
     state_.missed.erase(std::remove(state_.missed.begin(), state_.missed.end(), question), state_.missed.end());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "study/CardHistories.h"
 #include "study/Fsrs.h"
 #include "study/ReviewLog.h"
 
@@ -7,20 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace study {
-
-// What the log says of one card.
-struct CardHistory {
-    MemoryState memory;
-    std::int64_t lastDay = 0;  // the day of its last grade
-    std::int64_t firstDay = 0; // the day of its first grade
-    std::int64_t dueDay = 0;   // the day it should be seen again
-    int reviews = 0;
-    bool operator==(const CardHistory &) const = default;
-};
 
 // Grades and recalls of one day.
 struct DayTally {
@@ -38,7 +28,7 @@ public:
     // All the history knows after some of a log: what a snapshot keeps so that the lines
     // before it need not be read again.
     struct State {
-        std::unordered_map<std::string, CardHistory> cards;
+        CardHistories cards;
         std::map<std::int64_t, DayTally> days;
         bool anySession = false;
         std::int64_t lastSessionDay = 0;
@@ -62,7 +52,7 @@ public:
     std::int64_t dayOf(std::int64_t time) const;
     // The card's history, or nothing for a card never graded (a new card).
     const CardHistory *find(const std::string &question) const;
-    const std::unordered_map<std::string, CardHistory> &cards() const { return state_.cards; }
+    const CardHistories &cards() const { return state_.cards; }
     // Grades per day, by day.
     const std::map<std::int64_t, DayTally> &days() const { return state_.days; }
     // The day of the last grade in the log and the cards graded Again on that day, in the

@@ -2,6 +2,7 @@
 
 #include "study/PrefixHash.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace study {
 
@@ -81,11 +84,12 @@ public:
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
     std::int64_t i64() { return static_cast<std::int64_t>(u64()); }
     double real() { return std::bit_cast<double>(u64()); }
-    std::string text()
+    std::string_view textView()
     {
         const std::uint64_t size = u64();
-        return std::string(bytes(size > in_.size() ? in_.size() + 1 : static_cast<std::size_t>(size)));
+        return bytes(size > in_.size() ? in_.size() + 1 : static_cast<std::size_t>(size));
     }
+    std::string text() { return std::string(textView()); }
     // A count of entries of at least entrySize bytes each: one that the bytes left cannot hold
     // fails, so a damaged count never asks for memory.
     std::size_t count(std::size_t entrySize)
@@ -172,8 +176,15 @@ std::string ReviewSnapshot::encode(const LogPrefix &log, const ReviewHistory::St
         out.i32(tally.reviews);
         out.i32(tally.recalled);
     }
-    out.u64(state.cards.size());
-    for (const auto &[question, card] : state.cards) {
+    // Sorted by question, so that an opening takes them as they are.
+    std::vector<std::pair<std::string_view, const CardHistory *>> cards;
+    cards.reserve(state.cards.size());
+    state.cards.forEach(
+        [&](std::string_view question, const CardHistory &card) { cards.emplace_back(question, &card); });
+    std::sort(cards.begin(), cards.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    out.u64(cards.size());
+    for (const auto &[question, history] : cards) {
+        const CardHistory &card = *history;
         out.text(question);
         out.real(card.memory.stability);
         out.real(card.memory.difficulty);
@@ -186,9 +197,12 @@ std::string ReviewSnapshot::encode(const LogPrefix &log, const ReviewHistory::St
     return std::move(out.out());
 }
 
-std::optional<ReviewSnapshot> ReviewSnapshot::decode(std::string_view bytes, const Fsrs &scheduler,
-                                                     std::int64_t utcOffsetSeconds)
+std::optional<ReviewSnapshot> ReviewSnapshot::decode(std::shared_ptr<const std::string> snapshotBytes,
+                                                     const Fsrs &scheduler, std::int64_t utcOffsetSeconds)
 {
+    if (!snapshotBytes)
+        return std::nullopt;
+    const std::string_view bytes = *snapshotBytes;
     if (bytes.size() < magic.size() + checksumSize)
         return std::nullopt;
     const std::string_view body = bytes.substr(0, bytes.size() - checksumSize);
@@ -234,23 +248,24 @@ std::optional<ReviewSnapshot> ReviewSnapshot::decode(std::string_view bytes, con
     }
 
     constexpr std::size_t cardSize = textSize + 44;
-    const std::size_t cards = in.count(cardSize);
-    state.cards.reserve(cards);
-    for (std::size_t i = 0; i < cards && in.ok(); ++i) {
-        std::string question = in.text();
-        CardHistory card;
-        card.memory.stability = in.real();
-        card.memory.difficulty = in.real();
-        card.lastDay = in.i64();
-        card.firstDay = in.i64();
-        card.dueDay = in.i64();
-        card.reviews = in.i32();
-        if (!std::isfinite(card.memory.stability) || !std::isfinite(card.memory.difficulty)
-            || !state.cards.emplace(std::move(question), card).second)
+    std::vector<CardHistories::StoredCard> cards(in.count(cardSize));
+    for (std::size_t i = 0; i < cards.size() && in.ok(); ++i) {
+        CardHistories::StoredCard &card = cards[i];
+        card.question = in.textView();
+        card.history.memory.stability = in.real();
+        card.history.memory.difficulty = in.real();
+        card.history.lastDay = in.i64();
+        card.history.firstDay = in.i64();
+        card.history.dueDay = in.i64();
+        card.history.reviews = in.i32();
+        // Written in order, each question once.
+        if (!std::isfinite(card.history.memory.stability) || !std::isfinite(card.history.memory.difficulty)
+            || (i > 0 && card.question <= cards[i - 1].question))
             in.fail();
     }
     if (!in.ok() || in.left() != 0)
         return std::nullopt;
+    state.cards = CardHistories(std::move(snapshotBytes), std::move(cards));
     return snapshot;
 }
 
@@ -275,7 +290,7 @@ std::optional<ReviewSnapshot> ReviewSnapshot::load(const std::string &file, cons
             return std::nullopt;
         got += static_cast<std::size_t>(count);
     }
-    return decode(bytes, scheduler, utcOffsetSeconds);
+    return decode(std::make_shared<const std::string>(std::move(bytes)), scheduler, utcOffsetSeconds);
 }
 
 bool ReviewSnapshot::save(const std::string &file, std::string_view bytes)

@@ -5,6 +5,7 @@
 #include "study/ReviewLog.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ struct ReviewSnapshot {
                               std::int64_t utcOffsetSeconds);
     // The snapshot in the bytes when they are whole and were made with this scheduler and UTC
     // offset; nothing otherwise.
-    static std::optional<ReviewSnapshot> decode(std::string_view bytes, const Fsrs &scheduler,
+    // The cards' questions stay in the bytes, which the snapshot's history keeps.
+    static std::optional<ReviewSnapshot> decode(std::shared_ptr<const std::string> bytes, const Fsrs &scheduler,
                                                 std::int64_t utcOffsetSeconds);
 
     // The snapshot in the file, as decode() takes it; nothing for a missing or unreadable file

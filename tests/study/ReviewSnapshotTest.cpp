@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                        + line(0, 12, "delete", "B"),
                    line(1, 9, "good", "A2") + line(1, 10, "edit", "A2", "A3") + line(1, 11, "good", "B")
                        + line(1, 12, "delete", "A3") + line(2, 9, "good", "A3")},
+        GrowingLog{"HistoriesOfTheSnapshotEndedAndBegunAgain",
+                   line(0, 9, "good", "A") + line(0, 10, "again", "B") + line(0, 11, "hard", "C"),
+                   line(2, 9, "delete", "A") + line(2, 10, "good", "A") + line(2, 11, "edit", "B", "C")
+                       + line(3, 9, "good", "B") + line(3, 10, "edit", "C", "D") + line(3, 11, "edit", "D", "B")},
         GrowingLog{"MissedOfTheLastDayBeforeTheSnapshotEndWithANewDay",
                    line(0, 9, "again", "A") + line(0, 10, "again", "B"), line(1, 9, "good", "C")},
         GrowingLog{"MissedOnBothSidesOfTheSnapshot", line(0, 9, "again", "A") + line(1, 9, "again", "B"),
@@ -415,9 +419,9 @@ TEST(ReviewSnapshot, AFailedWriteLeavesNoTemporaryFile)
 TEST(ReviewSnapshot, KeepsEveryBitOfTheHistory)
 {
     ReviewHistory::State state;
-    state.cards["Tab\tand line\nbreak"] = {{0.1 + 0.2, 1.0 / 3.0}, -5, -9, 40000, 7};
-    state.cards[""] = {{5e-324, 10.0}, 0, 0, 1, 1};
-    state.cards[std::string("\0\xff", 2)] = {{36500.0, 9.99999999}, 1, 2, 3, 2147483647};
+    state.cards.put("Tab\tand line\nbreak", {{0.1 + 0.2, 1.0 / 3.0}, -5, -9, 40000, 7});
+    state.cards.put("", {{5e-324, 10.0}, 0, 0, 1, 1});
+    state.cards.put(std::string("\0\xff", 2), {{36500.0, 9.99999999}, 1, 2, 3, 2147483647});
     state.days[-3] = {4, 2};
     state.days[20000] = {2147483647, 0};
     state.anySession = true;
@@ -425,12 +429,13 @@ TEST(ReviewSnapshot, KeepsEveryBitOfTheHistory)
     state.missed = {"", "Tab\tand line\nbreak"};
     const study::Fsrs scheduler;
     const study::LogPrefix log{123456789012345ULL, 0xfedcba9876543210ULL};
-    const std::optional<ReviewSnapshot> decoded =
-        ReviewSnapshot::decode(ReviewSnapshot::encode(log, state, scheduler, -7 * hour), scheduler, -7 * hour);
+    const std::optional<ReviewSnapshot> decoded = ReviewSnapshot::decode(
+        std::make_shared<const std::string>(ReviewSnapshot::encode(log, state, scheduler, -7 * hour)), scheduler,
+        -7 * hour);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->log, log);
     EXPECT_TRUE(decoded->state == state);
-    EXPECT_EQ(decoded->state.cards.at("Tab\tand line\nbreak").memory.stability, 0.1 + 0.2);
+    EXPECT_EQ(decoded->state.cards.find("Tab\tand line\nbreak")->memory.stability, 0.1 + 0.2);
 }
 
 } // namespace
