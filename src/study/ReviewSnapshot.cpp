@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -108,8 +109,14 @@ private:
     {
         const std::string_view taken = bytes(size);
         std::uint64_t value = 0;
-        for (std::size_t i = taken.size(); i > 0; --i)
-            value = (value << 8U) | static_cast<unsigned char>(taken[i - 1]);
+        if constexpr (std::endian::native == std::endian::little) {
+            // A hundred thousand cards are read at each opening: one copy a value.
+            if (!taken.empty())
+                std::memcpy(&value, taken.data(), taken.size());
+        } else {
+            for (std::size_t i = taken.size(); i > 0; --i)
+                value = (value << 8U) | static_cast<unsigned char>(taken[i - 1]);
+        }
         return value;
     }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Grading, Review Due Cards, Missed Cards, and the review log beside the set.
 
@@ -125,6 +126,56 @@ TEST(ReviewDue, ShowsTheMostOverdueCardFirstThenTheNewOnes)
     harness.click("cmdGood");
     // Free study goes on from the card on display.
     EXPECT_EQ(harness.text("txtSideA"), "A1");
+}
+
+// Review Due Cards from start to end, grading each card Good; the questions shown.
+std::vector<QString> reviewAll(WindowHarness &harness, int cards)
+{
+    std::vector<QString> shown;
+    harness.choose("mnuReviewDue");
+    for (int card = 1; card <= cards; ++card) {
+        shown.push_back(harness.text("txtSideA"));
+        harness.click("cmdNextSideB");
+        if (card == cards)
+            harness.dialogs.expectMessage(
+                "That was the last card of this review. You can go on studying the cards freely.", MessageButtons::Ok,
+                MessageIcon::Information, "Review Finished");
+        harness.click("cmdGood");
+    }
+    return shown;
+}
+
+TEST(ReviewDue, ACachedHistoryShowsTheSameCardsAsTheWholeLog)
+{
+    // More than a megabyte of grades of cards long gone: the opening leaves the history in the
+    // cache folder, and the next one starts from it and reads only the grades written since.
+    std::string log;
+    for (int i = 0; log.size() <= 1100000; ++i)
+        log += logLine("2026-11-01T09:00:00Z", "good", ("Retired card " + std::to_string(i)).c_str());
+    log += logLine("2026-12-06T09:00:00Z", "again", "A3") + logLine("2026-12-11T09:00:00Z", "good", "A1");
+    const std::string set = ThreeCards + records({{"A4", "B4"}});
+    const std::string gradedSince = logLine("2026-12-15T09:00:00Z", "good", "A2");
+
+    WindowHarness cached;
+    cached.reviewCacheFolder = QString::fromStdString((cached.folder.path() / "cache").string());
+    cached.restart();
+    writeBytes(LogFile, log);
+    cached.openSet("set.dfc", set);
+    ASSERT_EQ(namesIn(cached.folder.path() / "cache").size(), 1U);
+    const std::string snapshot = readBytes(cached.folder.path() / "cache" / namesIn(cached.folder.path() / "cache")[0]);
+    cached.restart();
+    writeBytes(LogFile, log + gradedSince);
+    cached.openSet("set.dfc", set);
+    const std::vector<QString> fromCache = reviewAll(cached, 3);
+    // The few grades since were not worth a new snapshot.
+    EXPECT_EQ(readBytes(cached.folder.path() / "cache" / namesIn(cached.folder.path() / "cache")[0]), snapshot);
+
+    WindowHarness uncached;
+    writeBytes(LogFile, log + gradedSince);
+    uncached.openSet("set.dfc", set);
+    EXPECT_EQ(reviewAll(uncached, 3), fromCache);
+    EXPECT_EQ(fromCache, (std::vector<QString>{"A3", "A1", "A4"}));
+    EXPECT_EQ(namesIn(uncached.folder.path()), (std::vector<std::string>{LogFile, "app", "set.dfc"}));
 }
 
 TEST(ReviewDue, NothingDueSaysWhenTheNextCardIsDue)
