@@ -273,6 +273,27 @@ TEST(ReviewLogAndSet, DeletingTheSetSendsItsLogToTheTrashWithIt)
     EXPECT_EQ(readBytes(std::string("trash/") + LogFile), logLine("2026-12-16T12:00:00Z", "hard", "A1"));
 }
 
+TEST(ReviewLogAndSet, DeletingTheSetDeletesItsCachedHistory)
+{
+    // It holds the set's questions.
+    WindowHarness harness;
+    harness.reviewCacheFolder = QString::fromStdString((harness.folder.path() / "cache").string());
+    harness.restart();
+    std::string log;
+    for (int i = 0; log.size() <= 1100000; ++i)
+        log += logLine("2026-11-01T09:00:00Z", "good", ("Question " + std::to_string(i)).c_str());
+    writeBytes(LogFile, log);
+    harness.openSet("set.dfc", ThreeCards);
+    ASSERT_EQ(namesIn(harness.folder.path() / "cache").size(), 1U);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
+                                  Dialogs::DefaultTitle);
+    harness.choose("mnuDeleteSet");
+    EXPECT_FALSE(std::filesystem::exists(LogFile));
+    EXPECT_TRUE(namesIn(harness.folder.path() / "cache").empty());
+}
+
 TEST(ReviewLogAndSet, DeletingACardEndsItsHistory)
 {
     WindowHarness harness;
