@@ -2,16 +2,21 @@
 // session from it, and checks that nothing crashes, hangs or leaks, that a line the reader
 // takes is written back as the same record, that the bytes after the last line end (a torn
 // record) never change what the lines before it give, and that merging the log with itself
-// gives every record once.
+// gives every record once. The same bytes serve as a cached snapshot of the history, as they
+// are and behind a valid header and checksum: reading them never crashes, and a history begun
+// from one is the history of the whole log.
 #include "study/Fsrs.h"
+#include "study/PrefixHash.h"
 #include "study/ReviewHistory.h"
 #include "study/ReviewLog.h"
 #include "study/ReviewQueue.h"
+#include "study/ReviewSnapshot.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +52,34 @@ std::vector<study::ReviewRecord> readLog(const std::string &bytes)
     return records;
 }
 
+// A history begun from the snapshot in these bytes, where it fits the log, must be the one
+// the whole log gives.
+void checkSnapshot(const std::string &bytes, const study::Fsrs &scheduler, const study::ReviewHistory &whole)
+{
+    std::optional<study::ReviewSnapshot> snapshot =
+        study::ReviewSnapshot::decode(std::make_shared<const std::string>(bytes), scheduler, 3600);
+    study::ReviewHistory resumed(scheduler, 3600);
+    const auto reading =
+        resumed.load(study::ReviewLog(scratchLog().string()), snapshot ? snapshot->log : study::LogPrefix{},
+                     snapshot ? std::move(snapshot->state) : study::ReviewHistory::State{});
+    if (!reading || !(resumed.state() == whole.state()))
+        std::abort();
+}
+
+// The bytes after the header of a snapshot made with this scheduler and offset, and its
+// checksum after them: what the decoder reads past its first checks. The header is the magic
+// word (16 bytes), the version (4), the retention (8), the weights' count (4) and weights
+// (21 x 8) and the offset (8).
+std::string withHeaderAndChecksum(const std::string &body, const study::Fsrs &scheduler)
+{
+    constexpr std::size_t headerSize = 16 + 4 + 8 + 4 + 21 * 8 + 8;
+    std::string bytes = study::ReviewSnapshot::encode({}, {}, scheduler, 3600).substr(0, headerSize) + body;
+    std::uint64_t checksum = study::PrefixHash::of(bytes);
+    for (int i = 0; i < 8; ++i, checksum >>= 8U)
+        bytes += static_cast<char>(checksum & 0xFFU);
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -75,6 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         history.apply(record);
         questions.push_back(record.question);
     }
+    checkSnapshot(bytes, scheduler, history);
+    checkSnapshot(withHeaderAndChecksum(bytes, scheduler), scheduler, history);
+    static_cast<void>(study::ReviewSnapshot::load(scratchLog().string(), scheduler, 3600));
+
     const std::int64_t today = records.empty() ? 0 : history.dayOf(records.back().time);
     const study::ReviewPlan plan = study::planReview(questions, history, today, 20);
     for (const std::size_t card : plan.cards)

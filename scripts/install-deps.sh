@@ -13,7 +13,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream shared-mime-info lintian
   clang libclang-rt-14-dev clang-format clang-tidy python3
   fonts-dejavu-core fonts-liberation
-  libicu-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  libicu-dev libxxhash-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   # Printing: pdftotext reads the printed sheets back in the tests; Symbola draws emoji in
   # outline on paper (a colour emoji font has no outlines to put in a PDF).
   poppler-utils fonts-symbola

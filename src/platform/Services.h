@@ -32,4 +32,7 @@ struct Services {
     Settings *settings = nullptr;
     // Tells when the set file changes; none: the system's own notifications.
     FileWatch *fileWatch = nullptr;
+    // Where the progress computed from review logs is cached, so that a long log is not read
+    // whole at every opening; empty: nothing is cached.
+    QString reviewCacheFolder{};
 };

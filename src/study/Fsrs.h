@@ -12,6 +12,7 @@ enum class Grade { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 struct MemoryState {
     double stability = 0.0;  // days until recall falls to 90 %
     double difficulty = 0.0; // 1 (easy) .. 10 (hard)
+    bool operator==(const MemoryState &) const = default;
 };
 
 // The FSRS-6 memory model with its published default parameters: each grade gives the card a
@@ -28,6 +29,8 @@ public:
     explicit Fsrs(double desiredRetention = defaultRetention);
 
     double desiredRetention() const { return retention_; }
+    // The model's parameters, w0 .. w20.
+    const std::array<double, 21> &weights() const { return weights_; }
 
     // The state after a grade given elapsedDays whole days after the previous one; a card
     // without a previous grade (no state) starts from the grade alone.

@@ -27,6 +27,17 @@ bool ReviewHistory::load(const ReviewLog &log)
     return log.read([this](const ReviewRecord &record) { apply(record); });
 }
 
+std::optional<LogReading> ReviewHistory::load(const ReviewLog &log, const LogPrefix &known, State &&knownState)
+{
+    return log.read(
+        known,
+        [&](bool knownSkipped) {
+            if (knownSkipped)
+                state_ = std::move(knownState);
+        },
+        [this](const ReviewRecord &record) { apply(record); });
+}
+
 void ReviewHistory::apply(const ReviewRecord &record)
 {
     switch (record.kind) {
@@ -53,15 +64,13 @@ void ReviewHistory::apply(const ReviewRecord &record)
 
 const CardHistory *ReviewHistory::find(const std::string &question) const
 {
-    const auto found = cards_.find(question);
-    return found == cards_.end() ? nullptr : &found->second;
+    return state_.cards.find(question);
 }
 
 void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade grade)
 {
     const std::int64_t day = dayOf(time);
-    auto [entry, isNew] = cards_.try_emplace(question);
-    CardHistory &card = entry->second;
+    auto [card, isNew] = state_.cards.findOrAdd(question);
     if (isNew) {
         card.memory = scheduler_->next(std::nullopt, 0, grade);
         card.firstDay = day;
@@ -75,36 +84,36 @@ void ReviewHistory::grade(std::int64_t time, const std::string &question, Grade 
     card.dueDay = card.lastDay + scheduler_->intervalDays(card.memory.stability);
     ++card.reviews;
 
-    DayTally &tally = days_[day];
+    DayTally &tally = state_.days[day];
     ++tally.reviews;
     if (grade != Grade::Again)
         ++tally.recalled;
 
-    if (!anySession_ || day > lastSessionDay_) {
-        missed_.clear();
-        lastSessionDay_ = day;
-        anySession_ = true;
+    if (!state_.anySession || day > state_.lastSessionDay) {
+        state_.missed.clear();
+        state_.lastSessionDay = day;
+        state_.anySession = true;
     }
-    if (day == lastSessionDay_ && grade == Grade::Again
-        && std::find(missed_.begin(), missed_.end(), question) == missed_.end())
-        missed_.push_back(question);
+    if (day == state_.lastSessionDay && grade == Grade::Again
+        && std::find(state_.missed.begin(), state_.missed.end(), question) == state_.missed.end())
+        state_.missed.push_back(question);
 }
 
 void ReviewHistory::rename(const std::string &from, const std::string &to)
 {
-    auto found = cards_.find(from);
-    if (found == cards_.end() || from == to)
+    if (from == to)
         return;
-    CardHistory history = found->second;
-    cards_.erase(found);
-    cards_.insert_or_assign(to, history);
-    std::replace(missed_.begin(), missed_.end(), from, to);
+    const std::optional<CardHistory> history = state_.cards.take(from);
+    if (!history)
+        return;
+    state_.cards.put(to, *history);
+    std::replace(state_.missed.begin(), state_.missed.end(), from, to);
 }
 
 void ReviewHistory::forget(const std::string &question)
 {
-    cards_.erase(question);
-    missed_.erase(std::remove(missed_.begin(), missed_.end(), question), missed_.end());
+    state_.cards.take(question);
+    state_.missed.erase(std::remove(state_.missed.begin(), state_.missed.end(), question), state_.missed.end());
 }
 
 } // namespace study

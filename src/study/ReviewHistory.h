@@ -1,29 +1,22 @@
 #pragma once
 
+#include "study/CardHistories.h"
 #include "study/Fsrs.h"
 #include "study/ReviewLog.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace study {
-
-// What the log says of one card.
-struct CardHistory {
-    MemoryState memory;
-    std::int64_t lastDay = 0;  // the day of its last grade
-    std::int64_t firstDay = 0; // the day of its first grade
-    std::int64_t dueDay = 0;   // the day it should be seen again
-    int reviews = 0;
-};
 
 // Grades and recalls of one day.
 struct DayTally {
     int reviews = 0;
     int recalled = 0; // graded Hard, Good or Easy
+    bool operator==(const DayTally &) const = default;
 };
 
 // The scheduler's state of every card, computed from a set's review log one record at a time:
@@ -32,22 +25,40 @@ struct DayTally {
 // "tomorrow" is due after midnight, not 24 hours after its grade.
 class ReviewHistory {
 public:
+    // All the history knows after some of a log: what a snapshot keeps so that the lines
+    // before it need not be read again.
+    struct State {
+        CardHistories cards;
+        std::map<std::int64_t, DayTally> days;
+        bool anySession = false;
+        std::int64_t lastSessionDay = 0;
+        std::vector<std::string> missed;
+        bool operator==(const State &) const = default;
+    };
+
     explicit ReviewHistory(const Fsrs &scheduler, std::int64_t utcOffsetSeconds = 0);
 
     void apply(const ReviewRecord &record);
     // Reads the whole log into this history; false when the log cannot be read.
     bool load(const ReviewLog &log);
+    // Reads the log into this history as load() does, but where the log still begins with the
+    // bytes a snapshot was made from, starts from the snapshot's state (taken from it) and reads
+    // only the lines after them. What the reading saw, or nothing when the log cannot be read.
+    std::optional<LogReading> load(const ReviewLog &log, const LogPrefix &known, State &&knownState);
+
+    const State &state() const { return state_; }
+    std::int64_t utcOffset() const { return utcOffset_; }
 
     std::int64_t dayOf(std::int64_t time) const;
     // The card's history, or nothing for a card never graded (a new card).
     const CardHistory *find(const std::string &question) const;
-    const std::unordered_map<std::string, CardHistory> &cards() const { return cards_; }
+    const CardHistories &cards() const { return state_.cards; }
     // Grades per day, by day.
-    const std::map<std::int64_t, DayTally> &days() const { return days_; }
+    const std::map<std::int64_t, DayTally> &days() const { return state_.days; }
     // The day of the last grade in the log and the cards graded Again on that day, in the
     // order first graded so: the missed cards of the last session.
-    std::int64_t lastSessionDay() const { return lastSessionDay_; }
-    const std::vector<std::string> &missedInLastSession() const { return missed_; }
+    std::int64_t lastSessionDay() const { return state_.lastSessionDay; }
+    const std::vector<std::string> &missedInLastSession() const { return state_.missed; }
 
 private:
     void grade(std::int64_t time, const std::string &question, Grade grade);
@@ -56,11 +67,7 @@ private:
 
     const Fsrs *scheduler_;
     std::int64_t utcOffset_;
-    std::unordered_map<std::string, CardHistory> cards_;
-    std::map<std::int64_t, DayTally> days_;
-    bool anySession_ = false;
-    std::int64_t lastSessionDay_ = 0;
-    std::vector<std::string> missed_;
+    State state_;
 };
 
 } // namespace study

@@ -1,6 +1,7 @@
 #include "study/ReviewLog.h"
 
 #include "storage/FileFaults.h"
+#include "study/PrefixHash.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -183,9 +183,38 @@ bool parseNumber(std::string_view text, int &value)
     return error == std::errc() && end == text.data() + text.size();
 }
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+class DescriptorCloser {
+public:
+    explicit DescriptorCloser(int descriptor)
+        : descriptor_(descriptor)
+    {
+    }
+    DescriptorCloser(const DescriptorCloser &) = delete;
+    DescriptorCloser &operator=(const DescriptorCloser &) = delete;
+    ~DescriptorCloser() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
 };
+
+// Fills the block from the offset; fewer bytes only at the end of the file, nothing on an error.
+std::optional<std::size_t> readBlock(int descriptor, std::array<char, PrefixHash::blockSize> &block,
+                                     std::uint64_t offset)
+{
+    std::size_t got = 0;
+    while (got < block.size()) {
+        const ssize_t count =
+            ::pread(descriptor, block.data() + got, block.size() - got, static_cast<off_t>(offset + got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        got += static_cast<std::size_t>(count);
+    }
+    return got;
+}
 
 // Every complete line of a log's text; a torn last line is left out.
 std::vector<std::string_view> completeLines(std::string_view text)
@@ -297,26 +326,76 @@ std::optional<ReviewRecord> ReviewLog::parseLine(std::string_view line)
 
 bool ReviewLog::read(const std::function<void(const ReviewRecord &)> &visit) const
 {
+    return read(LogPrefix{}, nullptr, visit).has_value();
+}
+
+std::optional<LogReading> ReviewLog::read(const LogPrefix &known, const std::function<void(bool knownSkipped)> &start,
+                                          const std::function<void(const ReviewRecord &)> &visit) const
+{
     const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (descriptor < 0)
-        return errno == ENOENT;
+    if (descriptor < 0) {
+        if (errno != ENOENT)
+            return std::nullopt;
+        if (start)
+            start(false);
+        return LogReading{};
+    }
+    const DescriptorCloser closer{descriptor};
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return false;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+
+    // The file is read in blocks counted from its start, as PrefixHash counts them, so the hash
+    // of the bytes read so far is at hand wherever a line ends.
+    std::array<char, PrefixHash::blockSize> block{};
+    PrefixHash hash;
+    std::uint64_t offset = 0; // where the block begins in the file
+    std::optional<std::size_t> blockHeld;
+    bool skipped = false;
+    if (known.length > 0) {
+        // Only hashed, never parsed: is the log still what the known state was made from?
+        while (true) {
+            const std::optional<std::size_t> got = readBlock(descriptor, block, offset);
+            if (!got)
+                return std::nullopt;
+            const std::string_view bytes(block.data(), *got);
+            if (offset + bytes.size() >= known.length) {
+                skipped =
+                    hash.valueWith(bytes.substr(0, static_cast<std::size_t>(known.length - offset))) == known.hash;
+                blockHeld = got;
+                break;
+            }
+            if (bytes.size() < block.size())
+                break; // shorter than it was
+            hash.addBlock(bytes);
+            offset += bytes.size();
+        }
+        if (!skipped) {
+            hash = PrefixHash();
+            offset = 0;
+            blockHeld.reset();
+        }
     }
-    const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(descriptor, "rb"));
-    if (!file) {
-        ::close(descriptor);
-        return false;
-    }
+    if (start)
+        start(skipped);
+
+    LogReading reading{skipped ? known : LogPrefix{}, skipped};
+    const std::uint64_t readFrom = skipped ? known.length : 0;
     // One line at a time, whatever the log's length; what follows the last line end is a torn
     // record and never reaches visit.
     std::string line;
-    std::array<char, 65536> buffer{};
-    std::size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
-        std::string_view chunk(buffer.data(), count);
+    while (true) {
+        const std::optional<std::size_t> got = blockHeld ? blockHeld : readBlock(descriptor, block, offset);
+        blockHeld.reset();
+        if (!got)
+            return std::nullopt;
+        const std::string_view bytes(block.data(), *got);
+        std::string_view chunk =
+            bytes.substr(std::min(static_cast<std::size_t>(std::max(readFrom, offset) - offset), bytes.size()));
+        if (const std::size_t lastEnd = chunk.rfind('\n'); lastEnd != std::string_view::npos) {
+            const std::size_t completeInBlock = bytes.size() - chunk.size() + lastEnd + 1;
+            reading.complete = {offset + completeInBlock, hash.valueWith(bytes.substr(0, completeInBlock))};
+        }
         for (std::size_t end = chunk.find('\n'); end != std::string_view::npos; end = chunk.find('\n')) {
             line.append(chunk.substr(0, end));
             if (const auto record = parseLine(line))
@@ -325,8 +404,11 @@ bool ReviewLog::read(const std::function<void(const ReviewRecord &)> &visit) con
             chunk.remove_prefix(end + 1);
         }
         line.append(chunk);
+        if (bytes.size() < block.size())
+            return reading;
+        hash.addBlock(bytes);
+        offset += bytes.size();
     }
-    return std::ferror(file.get()) == 0;
 }
 
 bool ReviewLog::append(const ReviewRecord &record) const

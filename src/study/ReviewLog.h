@@ -18,6 +18,21 @@ struct ReviewRecord {
     bool operator==(const ReviewRecord &) const = default;
 };
 
+// The first bytes of a log, known by their number and their hash (PrefixHash).
+struct LogPrefix {
+    std::uint64_t length = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const LogPrefix &) const = default;
+};
+
+// What one reading of a log saw: its complete lines (up to the end of the last line end), and
+// whether the known beginning it was given was still there, so that only the lines after it
+// were read.
+struct LogReading {
+    LogPrefix complete;
+    bool knownSkipped = false;
+};
+
 // A set's review log: plain UTF-8 text beside the set, one line per grade, appended and never
 // rewritten, so a sync tool or a text editor sees only lines added at its end.
 //
@@ -47,6 +62,13 @@ public:
     // Calls visit for each record in file order, holding one line at a time. A missing log is
     // an empty one; false when the log exists but cannot be read.
     bool read(const std::function<void(const ReviewRecord &)> &visit) const;
+    // The same, but when the log still begins with the known bytes (as long, hashing the same),
+    // their lines are not read again: only the lines after them are visited. start is called
+    // once, before the first record, with whether they were skipped; when they were not (a log
+    // merged, cut or edited since), every line is visited as read() does. Nothing when the log
+    // exists but cannot be read.
+    std::optional<LogReading> read(const LogPrefix &known, const std::function<void(bool knownSkipped)> &start,
+                                   const std::function<void(const ReviewRecord &)> &visit) const;
 
     // Appends one record in a single write and flushes it to the disk before returning, so a
     // crash loses at most the record being written. Two programs appending at once each add

@@ -32,9 +32,10 @@ ReviewPlan planReview(const std::vector<std::string> &questions, const ReviewHis
     std::stable_sort(due.begin(), due.end(), [](const DueCard &a, const DueCard &b) { return a.dueDay < b.dueDay; });
 
     int begunToday = 0;
-    for (const auto &entry : history.cards())
-        if (entry.second.firstDay == today)
+    history.cards().forEach([&](std::string_view, const CardHistory &card) {
+        if (card.firstDay == today)
             ++begunToday;
+    });
     const auto newToday = static_cast<std::size_t>(std::max(newPerDay - begunToday, 0));
 
     ReviewPlan plan;

@@ -1,10 +1,15 @@
 #include "study/ReviewSession.h"
 
+#include "study/ReviewSnapshot.h"
+
 namespace study {
 
-ReviewSession::ReviewSession(double desiredRetention, std::int64_t utcOffsetSeconds)
+ReviewSession::ReviewSession(double desiredRetention, std::int64_t utcOffsetSeconds, std::string snapshotFolder,
+                             std::uint64_t snapshotAfterBytes)
     : scheduler_(desiredRetention)
     , utcOffset_(utcOffsetSeconds)
+    , snapshotFolder_(std::move(snapshotFolder))
+    , snapshotAfterBytes_(snapshotAfterBytes)
     , history_(scheduler_, utcOffsetSeconds)
 {
 }
@@ -13,14 +18,36 @@ void ReviewSession::open(const std::string &setFileName)
 {
     close();
     log_.emplace(ReviewLog::pathFor(setFileName));
-    gradingOn_ = history_.load(*log_);
+    gradingOn_ = loadHistory().has_value();
     if (!gradingOn_)
         history_ = ReviewHistory(scheduler_, utcOffset_);
+}
+
+std::optional<LogReading> ReviewSession::loadHistory()
+{
+    if (snapshotFolder_.empty())
+        return history_.load(*log_) ? std::optional<LogReading>(LogReading{}) : std::nullopt;
+    const std::string snapshotFile = ReviewSnapshot::fileFor(snapshotFolder_, log_->path());
+    std::optional<ReviewSnapshot> snapshot = ReviewSnapshot::load(snapshotFile, scheduler_, utcOffset_);
+    const LogPrefix known = snapshot ? snapshot->log : LogPrefix{};
+    const std::optional<LogReading> reading =
+        history_.load(*log_, known, snapshot ? std::move(snapshot->state) : ReviewHistory::State{});
+    if (!reading)
+        return std::nullopt;
+    openedFromSnapshot_ = reading->knownSkipped;
+    // A long reading is not done again next time; a short one is not worth the writing.
+    const std::uint64_t read = reading->complete.length - (reading->knownSkipped ? known.length : 0);
+    // A snapshot that cannot be written costs the next opening a whole reading, nothing more.
+    if (read > snapshotAfterBytes_)
+        ReviewSnapshot::save(snapshotFile,
+                             ReviewSnapshot::encode(reading->complete, history_.state(), scheduler_, utcOffset_));
+    return reading;
 }
 
 void ReviewSession::close()
 {
     log_.reset();
+    openedFromSnapshot_ = false;
     history_ = ReviewHistory(scheduler_, utcOffset_);
     gradingOn_ = false;
     stopReviewing();

@@ -20,17 +20,26 @@ namespace study {
 class ReviewSession {
 public:
     static constexpr int defaultNewCardsPerDay = 20;
+    // An opening that read more of the log than this leaves a snapshot of the history behind.
+    static constexpr std::uint64_t defaultSnapshotAfterBytes = std::uint64_t{1} << 20U;
 
-    // utcOffsetSeconds: where the learner's days begin (east of UTC).
-    explicit ReviewSession(double desiredRetention = Fsrs::defaultRetention, std::int64_t utcOffsetSeconds = 0);
+    // utcOffsetSeconds: where the learner's days begin (east of UTC). snapshotFolder: where
+    // snapshots of histories are cached (ReviewSnapshot); empty: none is read or written.
+    explicit ReviewSession(double desiredRetention = Fsrs::defaultRetention, std::int64_t utcOffsetSeconds = 0,
+                           std::string snapshotFolder = {},
+                           std::uint64_t snapshotAfterBytes = defaultSnapshotAfterBytes);
     // The history points at the scheduler beside it.
     ReviewSession(const ReviewSession &) = delete;
     ReviewSession &operator=(const ReviewSession &) = delete;
 
     // Reads the log of the set file; a log that cannot be read leaves the history empty and
-    // grading off, so the set still studies.
+    // grading off, so the set still studies. With a snapshot folder, a snapshot of the log
+    // spares reading the lines it was made from, and an opening that read more than
+    // snapshotAfterBytes of the log writes a new one; either way the history is the log's.
     void open(const std::string &setFileName);
     void close();
+    // Whether the last opening began from a snapshot.
+    bool openedFromSnapshot() const { return openedFromSnapshot_; }
 
     // Whether grades can be written: a log that failed once is not tried again until the set
     // is opened again.
@@ -57,9 +66,13 @@ public:
 
 private:
     bool write(const ReviewRecord &record);
+    std::optional<LogReading> loadHistory();
 
     Fsrs scheduler_;
     std::int64_t utcOffset_;
+    std::string snapshotFolder_;
+    std::uint64_t snapshotAfterBytes_;
+    bool openedFromSnapshot_ = false;
     std::optional<ReviewLog> log_;
     ReviewHistory history_;
     bool gradingOn_ = false;

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -44,6 +45,9 @@ Services realServicesFor(RealServices &real)
     services.applicationFolder = QCoreApplication::applicationDirPath();
     services.moveToTrash = &desktopTrash::moveToTrash;
     services.fileWatch = &real.fileWatch;
+    // A cache, never synced or backed up with the sets: the user's cache folder.
+    if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())
+        services.reviewCacheFolder = cache + QStringLiteral("/reviews");
     return services;
 }
 

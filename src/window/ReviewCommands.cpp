@@ -2,21 +2,24 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
+#include "study/ReviewSnapshot.h"
 #include "window/LearningSettings.h"
 #include "window/ProgressDialog.h"
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 #include <filesystem>
 
 ReviewCommands::ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now,
-                               QWidget *window)
+                               const QString &cacheFolder, QWidget *window)
     : dialogs_(dialogs)
     , settings_(settings)
     , clock_(std::move(now))
     , window_(window)
+    , cacheFolder_(QFile::encodeName(cacheFolder).toStdString())
     , session_(std::make_unique<study::ReviewSession>())
 {
     if (!clock_)
@@ -30,6 +33,9 @@ void ReviewCommands::setDeleted(const std::string &setFile, const std::function<
     setClosed();
     const std::string log = study::ReviewLog::pathFor(setFile);
     std::error_code error;
+    // What was cached of the log goes too: it holds the set's questions.
+    if (!cacheFolder_.empty())
+        std::filesystem::remove(study::ReviewSnapshot::fileFor(cacheFolder_, log), error);
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(log, error)))
         return;
     if (!moveToTrash || !moveToTrash(log))
@@ -39,7 +45,8 @@ void ReviewCommands::setDeleted(const std::string &setFile, const std::function<
 void ReviewCommands::setOpened(const std::string &setFile)
 {
     // Days begin at the learner's midnight, as the clock says now.
-    session_ = std::make_unique<study::ReviewSession>(settings_.desiredRetention(), clock_().offsetFromUtc());
+    session_ =
+        std::make_unique<study::ReviewSession>(settings_.desiredRetention(), clock_().offsetFromUtc(), cacheFolder_);
     session_->open(setFile);
     setOpen_ = true;
     setFile_ = setFile;

@@ -28,7 +28,9 @@ class ReviewCommands {
 public:
     // The retention and the new cards a day are read from the learner's settings whenever they
     // count: the retention when a set's log is read, the new cards when a review starts.
-    ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now, QWidget *window);
+    // cacheFolder: where what a log gave is cached between openings (empty: nowhere).
+    ReviewCommands(Dialogs &dialogs, const LearningSettings &settings, std::function<QDateTime()> now,
+                   const QString &cacheFolder, QWidget *window);
     ~ReviewCommands();
 
     // A set was opened (its file, a bare name in the working folder) or put away.
@@ -76,6 +78,7 @@ private:
     const LearningSettings &settings_;
     std::function<QDateTime()> clock_;
     QWidget *window_;
+    std::string cacheFolder_;
     std::unique_ptr<study::ReviewSession> session_;
     bool setOpen_ = false;
     std::string setFile_;

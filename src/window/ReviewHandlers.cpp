@@ -37,7 +37,8 @@ void MainWindow::createLearning()
     studyMenu = new StudyMenu(this);
     menuBar()->insertMenu(textLook_->sizeMenu()->menuAction(), studyMenu);
     learningSettings_ = new LearningSettings(studyMenu, *services_.dialogs, *services_.settings, this);
-    reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, *learningSettings_, services_.now, this);
+    reviewCommands_ = std::make_unique<ReviewCommands>(*services_.dialogs, *learningSettings_, services_.now,
+                                                       services_.reviewCacheFolder, this);
     connect(learningSettings_, &LearningSettings::retentionChanged, this, [this] { reviewCommands_->reschedule(); });
     connect(studyMenu->reviewDueItem(), &QAction::triggered, this, &MainWindow::onReviewDue);
     connect(studyMenu->missedCardsItem(), &QAction::triggered, this, &MainWindow::onMissedCards);

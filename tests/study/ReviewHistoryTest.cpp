@@ -39,8 +39,9 @@ TEST_P(Replay, FollowsEditsAndDeletes)
     for (const ReviewRecord &record : GetParam().log)
         history.apply(record);
     std::vector<std::pair<std::string, int>> reviews;
-    for (const auto &[question, card] : history.cards())
+    history.cards().forEach([&](std::string_view question, const study::CardHistory &card) {
         reviews.emplace_back(question, card.reviews);
+    });
     std::sort(reviews.begin(), reviews.end());
     EXPECT_EQ(reviews, GetParam().reviews);
     EXPECT_EQ(history.missedInLastSession(), GetParam().missed);

@@ -34,6 +34,7 @@ void WindowHarness::makeWindow()
     services.moveToTrash = moveToTrash_;
     services.now = [this] { return wallClock; };
     services.fileWatch = &fileWatch;
+    services.reviewCacheFolder = reviewCacheFolder;
     window_ = std::make_unique<MainWindow>(services);
 }
 

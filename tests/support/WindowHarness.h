@@ -83,6 +83,9 @@ public:
     QString applicationFolder;
     // The wall clock that grades are dated by.
     QDateTime wallClock{QDate(2026, 12, 16), QTime(12, 0), Qt::UTC};
+    // Where the window caches what review logs gave, read when the window is made; empty:
+    // nothing is cached.
+    QString reviewCacheFolder;
 
 private:
     void makeWindow();

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Grading, Review Due Cards, Missed Cards, and the review log beside the set.
 
@@ -127,6 +128,56 @@ TEST(ReviewDue, ShowsTheMostOverdueCardFirstThenTheNewOnes)
     EXPECT_EQ(harness.text("txtSideA"), "A1");
 }
 
+// Review Due Cards from start to end, grading each card Good; the questions shown.
+std::vector<QString> reviewAll(WindowHarness &harness, int cards)
+{
+    std::vector<QString> shown;
+    harness.choose("mnuReviewDue");
+    for (int card = 1; card <= cards; ++card) {
+        shown.push_back(harness.text("txtSideA"));
+        harness.click("cmdNextSideB");
+        if (card == cards)
+            harness.dialogs.expectMessage(
+                "That was the last card of this review. You can go on studying the cards freely.", MessageButtons::Ok,
+                MessageIcon::Information, "Review Finished");
+        harness.click("cmdGood");
+    }
+    return shown;
+}
+
+TEST(ReviewDue, ACachedHistoryShowsTheSameCardsAsTheWholeLog)
+{
+    // More than a megabyte of grades of cards long gone: the opening leaves the history in the
+    // cache folder, and the next one starts from it and reads only the grades written since.
+    std::string log;
+    for (int i = 0; log.size() <= 1100000; ++i)
+        log += logLine("2026-11-01T09:00:00Z", "good", ("Retired card " + std::to_string(i)).c_str());
+    log += logLine("2026-12-06T09:00:00Z", "again", "A3") + logLine("2026-12-11T09:00:00Z", "good", "A1");
+    const std::string set = ThreeCards + records({{"A4", "B4"}});
+    const std::string gradedSince = logLine("2026-12-15T09:00:00Z", "good", "A2");
+
+    WindowHarness cached;
+    cached.reviewCacheFolder = QString::fromStdString((cached.folder.path() / "cache").string());
+    cached.restart();
+    writeBytes(LogFile, log);
+    cached.openSet("set.dfc", set);
+    ASSERT_EQ(namesIn(cached.folder.path() / "cache").size(), 1U);
+    const std::string snapshot = readBytes(cached.folder.path() / "cache" / namesIn(cached.folder.path() / "cache")[0]);
+    cached.restart();
+    writeBytes(LogFile, log + gradedSince);
+    cached.openSet("set.dfc", set);
+    const std::vector<QString> fromCache = reviewAll(cached, 3);
+    // The few grades since were not worth a new snapshot.
+    EXPECT_EQ(readBytes(cached.folder.path() / "cache" / namesIn(cached.folder.path() / "cache")[0]), snapshot);
+
+    WindowHarness uncached;
+    writeBytes(LogFile, log + gradedSince);
+    uncached.openSet("set.dfc", set);
+    EXPECT_EQ(reviewAll(uncached, 3), fromCache);
+    EXPECT_EQ(fromCache, (std::vector<QString>{"A3", "A1", "A4"}));
+    EXPECT_EQ(namesIn(uncached.folder.path()), (std::vector<std::string>{LogFile, "app", "set.dfc"}));
+}
+
 TEST(ReviewDue, NothingDueSaysWhenTheNextCardIsDue)
 {
     WindowHarness harness;
@@ -220,6 +271,27 @@ TEST(ReviewLogAndSet, DeletingTheSetSendsItsLogToTheTrashWithIt)
     EXPECT_EQ(trashed, (QStringList{"set.dfc", LogFile}));
     EXPECT_FALSE(std::filesystem::exists(LogFile));
     EXPECT_EQ(readBytes(std::string("trash/") + LogFile), logLine("2026-12-16T12:00:00Z", "hard", "A1"));
+}
+
+TEST(ReviewLogAndSet, DeletingTheSetDeletesItsCachedHistory)
+{
+    // It holds the set's questions.
+    WindowHarness harness;
+    harness.reviewCacheFolder = QString::fromStdString((harness.folder.path() / "cache").string());
+    harness.restart();
+    std::string log;
+    for (int i = 0; log.size() <= 1100000; ++i)
+        log += logLine("2026-11-01T09:00:00Z", "good", ("Question " + std::to_string(i)).c_str());
+    writeBytes(LogFile, log);
+    harness.openSet("set.dfc", ThreeCards);
+    ASSERT_EQ(namesIn(harness.folder.path() / "cache").size(), 1U);
+    harness.dialogs.expectMessage("Caution! Do You Want To Delete set.dfc Flashcard Set?",
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, "Caution!", MessageAnswer::Yes);
+    harness.dialogs.expectMessage("Flashcard Set Deleted.", MessageButtons::Ok, MessageIcon::None,
+                                  Dialogs::DefaultTitle);
+    harness.choose("mnuDeleteSet");
+    EXPECT_FALSE(std::filesystem::exists(LogFile));
+    EXPECT_TRUE(namesIn(harness.folder.path() / "cache").empty());
 }
 
 TEST(ReviewLogAndSet, DeletingACardEndsItsHistory)
