@@ -1,6 +1,7 @@
 #include "study/ReviewLog.h"
 
 #include "storage/FileFaults.h"
+#include "study/DescriptorCloser.h"
 #include "study/PrefixHash.h"
 
 #include <algorithm>
@@ -182,20 +183,6 @@ bool parseNumber(std::string_view text, int &value)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
-
-class DescriptorCloser {
-public:
-    explicit DescriptorCloser(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    DescriptorCloser(const DescriptorCloser &) = delete;
-    DescriptorCloser &operator=(const DescriptorCloser &) = delete;
-    ~DescriptorCloser() { ::close(descriptor_); }
-
-private:
-    int descriptor_;
-};
 
 // Fills the block from the offset; fewer bytes only at the end of the file, nothing on an error.
 std::optional<std::size_t> readBlock(int descriptor, std::array<char, PrefixHash::blockSize> &block,

@@ -1,5 +1,6 @@
 #include "study/ReviewSnapshot.h"
 
+#include "study/DescriptorCloser.h"
 #include "study/PrefixHash.h"
 
 #include <algorithm>
@@ -133,20 +134,6 @@ void writeParameters(ByteWriter &out, const Fsrs &scheduler, std::int64_t utcOff
         out.real(weight);
     out.i64(utcOffsetSeconds);
 }
-
-class DescriptorCloser {
-public:
-    explicit DescriptorCloser(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    DescriptorCloser(const DescriptorCloser &) = delete;
-    DescriptorCloser &operator=(const DescriptorCloser &) = delete;
-    ~DescriptorCloser() { ::close(descriptor_); }
-
-private:
-    int descriptor_;
-};
 
 } // namespace
 
