@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The operations on a set file. Every name is one literal file name resolved against the
 // working directory, never a pattern; the program never changes the working directory.
@@ -90,11 +91,11 @@ enum class ReadOutcome {
 };
 
 // Reads the records in file order; the visitor returns false to stop at the record it was
-// given. The record handed over is reused for the next one.
+// given. The record handed over is reused for the next one. From a reader already made (one
+// that finds the encoding on the way), or from the file.
 template <class Visitor>
-ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit)
+ReadOutcome readRecords(RecordReader &reader, Visitor &&visit)
 {
-    RecordReader reader(file);
     if (!reader.isOpen())
         return ReadOutcome::Unreadable;
     Record record;
@@ -106,6 +107,13 @@ ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit)
     return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
 }
 
+template <class Visitor>
+ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit)
+{
+    RecordReader reader(file);
+    return readRecords(reader, std::forward<Visitor>(visit));
+}
+
 // The same, finding the file's encoding in the same reading (as opening the set finds it),
 // for callers that need it only once the records are read.
 template <class Visitor>
@@ -114,17 +122,7 @@ ReadOutcome readRecords(const std::filesystem::path &file, Visitor &&visit, SetE
     EncodingDetection detection;
     RecordReader reader(file);
     reader.detectEncodingOnTheWay(detection);
-    const ReadOutcome outcome = [&] {
-        if (!reader.isOpen())
-            return ReadOutcome::Unreadable;
-        Record record;
-        while (!reader.atEnd()) {
-            reader.readRecord(record);
-            if (!visit(static_cast<const Record &>(record)))
-                return ReadOutcome::Stopped;
-        }
-        return reader.failed() ? ReadOutcome::Unreadable : ReadOutcome::Completed;
-    }();
+    const ReadOutcome outcome = readRecords(reader, std::forward<Visitor>(visit));
     reader.readRestForEncoding();
     encoding = detection.encoding();
     return outcome;
