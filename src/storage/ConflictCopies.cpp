@@ -11,46 +11,56 @@ namespace storage {
 
 namespace {
 
-// The text as a pattern that matches exactly it: every character the pattern language gives a
-// meaning to is escaped; every other byte (spaces, UTF-8 sequences) stands for itself.
-std::string literalPattern(std::string_view text)
+// What a sync tool puts between the set's name and its extension, e.g. "NAME" + this + ".dfc".
+// The set's own name is compared as it is, outside the pattern, so the pattern is the same for
+// every set and is compiled once: compiling it took longer than the rest of looking for copies.
+const std::regex &copySuffixPattern()
 {
-    static constexpr std::string_view Special = R"(\^$.|?*+()[]{})";
-    std::string pattern;
-    pattern.reserve(text.size() * 2);
-    for (const char c : text) {
-        if (Special.find(c) != std::string_view::npos)
-            pattern += '\\';
-        pattern += c;
-    }
+    static const std::regex pattern = [] {
+        const std::string date = R"(\d{4}-\d{2}-\d{2})";
+        const std::string alternatives[] = {
+            // Syncthing: the date, the time and the first characters of the device's ID.
+            R"(\.sync-conflict-\d{8}-\d{6}-[A-Za-z0-9]+)",
+            // Dropbox (and Nextcloud since version 3): whose copy, the date, maybe a time or a
+            // number, and maybe a number after the brackets.
+            R"( \((?:[^()/]+(?:'|\xE2\x80\x99)s )?conflicted copy )" + date
+                + R"((?: \d{2}[-.:]?\d{2}[-.:]?\d{2}| \(\d+\))?\)(?: \(\d+\))?)",
+            // Nextcloud before version 3.
+            R"( \(conflict )" + date + R"(-\d{2}-\d{2}-\d{2}\))",
+            // ownCloud.
+            R"(_conflict-\d{8}-\d{6})",
+        };
+        std::string joined;
+        for (const std::string &alternative : alternatives) {
+            if (!joined.empty())
+                joined += '|';
+            joined += "(?:" + alternative + ")";
+        }
+        return std::regex(joined, std::regex::ECMAScript | std::regex::optimize);
+    }();
     return pattern;
 }
 
-std::regex copyNamePattern(std::string_view setFileName)
+// The set file's name split as a copy's name keeps it: NAME and .EXTENSION.
+struct NameParts {
+    std::string stem;
+    std::string extension;
+};
+
+NameParts partsOf(std::string_view setFileName)
 {
     const fs::path name{std::string(setFileName)};
-    const std::string stem = literalPattern(name.stem().string());
-    const std::string extension = literalPattern(name.extension().string());
-    const std::string date = R"(\d{4}-\d{2}-\d{2})";
-    const std::string alternatives[] = {
-        // Syncthing: the date, the time and the first characters of the device's ID.
-        stem + R"(\.sync-conflict-\d{8}-\d{6}-[A-Za-z0-9]+)",
-        // Dropbox (and Nextcloud since version 3): whose copy, the date, maybe a time or a
-        // number, and maybe a number after the brackets.
-        stem + R"( \((?:[^()/]+(?:'|\xE2\x80\x99)s )?conflicted copy )" + date
-            + R"((?: \d{2}[-.:]?\d{2}[-.:]?\d{2}| \(\d+\))?\)(?: \(\d+\))?)",
-        // Nextcloud before version 3.
-        stem + R"( \(conflict )" + date + R"(-\d{2}-\d{2}-\d{2}\))",
-        // ownCloud.
-        stem + R"(_conflict-\d{8}-\d{6})",
-    };
-    std::string pattern;
-    for (const std::string &alternative : alternatives) {
-        if (!pattern.empty())
-            pattern += '|';
-        pattern += "(?:" + alternative + ")";
-    }
-    return std::regex("(?:" + pattern + ")" + extension, std::regex::ECMAScript | std::regex::optimize);
+    return {name.stem().string(), name.extension().string()};
+}
+
+bool isCopyOf(const NameParts &set, std::string_view candidate)
+{
+    if (candidate.size() < set.stem.size() + set.extension.size() || !candidate.starts_with(set.stem)
+        || !candidate.ends_with(set.extension))
+        return false;
+    const std::string_view between =
+        candidate.substr(set.stem.size(), candidate.size() - set.stem.size() - set.extension.size());
+    return std::regex_match(between.begin(), between.end(), copySuffixPattern());
 }
 
 } // namespace
@@ -59,7 +69,7 @@ bool isConflictCopyName(std::string_view setFileName, std::string_view candidate
 {
     if (candidate == setFileName)
         return false;
-    return std::regex_match(candidate.begin(), candidate.end(), copyNamePattern(setFileName));
+    return isCopyOf(partsOf(setFileName), candidate);
 }
 
 std::vector<ConflictCopy> findConflictCopies(const fs::path &set, std::uintmax_t largest)
@@ -68,7 +78,7 @@ std::vector<ConflictCopy> findConflictCopies(const fs::path &set, std::uintmax_t
     const std::string setName = set.filename().string();
     if (setName.empty())
         return copies;
-    const std::regex pattern = copyNamePattern(setName);
+    const NameParts parts = partsOf(setName);
     fs::path folder = set.parent_path();
     if (folder.empty())
         folder = ".";
@@ -76,7 +86,7 @@ std::vector<ConflictCopy> findConflictCopies(const fs::path &set, std::uintmax_t
     fs::directory_iterator entry(folder, failure);
     for (; !failure && entry != fs::directory_iterator(); entry.increment(failure)) {
         const std::string name = entry->path().filename().string();
-        if (name == setName || !std::regex_match(name, pattern))
+        if (name == setName || !isCopyOf(parts, name))
             continue;
         std::error_code unknown;
         // The entry itself, never what a link leads to.
