@@ -107,7 +107,10 @@ private:
     // Counts the line breaks of the quoted text being read that lie in what was added to it
     // since the last count.
     void countNewLineBreaks(std::string_view text);
+    // Counts the line breaks up to `end`, where the text since the last count holds no CR.
+    void passWithoutCarriageReturns(std::string_view text, std::size_t end);
     // Reads up to `most` bytes of the file onto the end of the text; gives how many it read.
+    // The caller hands them to the encoding's detection.
     std::size_t appendFromFile(std::string &text, std::size_t most);
     void readUnquotedText(std::string &text);
     void skipToDelimiter();

@@ -230,11 +230,26 @@ void EncodingDetection::take(std::string_view bytes)
     start_ = std::string();
 }
 
+void EncodingDetection::takeAscii(std::string_view bytes)
+{
+    if (decided() || bytes.empty())
+        return;
+    if (!markLookedFor_ || !heldOver_.empty()) {
+        take(bytes);
+        return;
+    }
+    // What a scan of these bytes would find: nothing, and the end of the deciding stretch
+    // when it lies among them.
+    offset_ += bytes.size();
+    if (offset_ >= scan_.decidedAt)
+        encoding_ = scan_.multiByte ? SetEncoding::Utf8 : SetEncoding::Windows1252;
+}
+
 void EncodingDetection::finish()
 {
     if (decided())
         return;
-    if (!markLookedFor_) {
+    if (!markLookedFor_ || !heldOver_.empty()) {
         markLookedFor_ = true;
         // Fewer bytes than the mark has: no mark.
         scan(start_, true);

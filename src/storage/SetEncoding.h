@@ -41,6 +41,9 @@ class EncodingDetection {
 public:
     // The next bytes of the file.
     void take(std::string_view bytes);
+    // The next bytes of the file, known to hold no byte above 0x7F: passed without a look
+    // unless a sequence cut by the bytes before waits for them.
+    void takeAscii(std::string_view bytes);
     // No bytes follow: decides what is still open.
     void finish();
     bool decided() const { return encoding_.has_value(); }

@@ -115,6 +115,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SetEncoding::Utf8},
         DetectionCase{"Windows1252AtTheEndOfALongSide", records({{std::string(3 * Block, 'w') + "\xE9", "x"}}),
                       SetEncoding::Windows1252},
+        // In a long side, runs without a byte above 0x7F pass in one look: what lies between
+        // them, and a sequence cut by a read, still decide (the side begins at the file's byte 1).
+        DetectionCase{"Utf8InsideALongSideThenAsciiPastTheStretch",
+                      records({{std::string(Block + 100, 'w') + "\xC3\xA9" + std::string(3 * Block, 'w'), "x"}}),
+                      SetEncoding::Utf8},
+        DetectionCase{"InvalidPastTheStretchInALongSide",
+                      records({{std::string(Block + 100, 'w') + "\xC3\xA9" + std::string(Block, 'w') + "\xE9"
+                                    + std::string(Block, 'w'),
+                                "x"}}),
+                      SetEncoding::Utf8},
+        DetectionCase{"Windows1252InsideALongSide",
+                      records({{std::string(2 * Block + 70, 'w') + "\xE9" + std::string(Block, 'w'), "x"}}),
+                      SetEncoding::Windows1252},
+        DetectionCase{"Utf8CutByAReadInALongSide",
+                      records({{std::string(2 * Block - 2, 'w') + "\xC3\xA9" + std::string(Block, 'w'), "x"}}),
+                      SetEncoding::Utf8},
+        DetectionCase{"LeadByteEndingAReadInALongSide",
+                      records({{std::string(2 * Block - 2, 'w') + "\xC3" + std::string(Block, 'w'), "x"}}),
+                      SetEncoding::Windows1252},
+        // The lead byte waits for the next read, which begins with whole runs of ASCII: they
+        // end it, however well the byte after them would have.
+        DetectionCase{"LeadByteEndingAReadThenAsciiRuns",
+                      records({{std::string(2 * Block - 2, 'w') + "\xC3" + std::string(64 * 100, 'w') + "\xA9"
+                                    + std::string(Block, 'w'),
+                                "x"}}),
+                      SetEncoding::Windows1252},
         DetectionCase{"Windows1252AfterALongSide", records({{std::string(3 * Block, 'w'), "x"}, {"caf\xE9", "y"}}),
                       SetEncoding::Windows1252},
         DetectionCase{"Utf8AfterABlankLine", records({{"cat", "Katze"}, {"", ""}, {"caf\xC3\xA9", "y"}}),
