@@ -17,12 +17,15 @@ const fs::path &scratchFolder()
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("no scratch folder");
         fs::current_path(pattern);
-        std::atexit([] {
-            std::error_code error;
-            fs::remove_all(scratchFolder(), error);
-        });
         return fs::path(pattern);
     }();
+    // Registered once the path is made, so that it runs before the path is destroyed at exit:
+    // registered inside its making, it ran after, and every run left its files of 400 MB behind.
+    static const int removedAtExit = std::atexit([] {
+        std::error_code error;
+        fs::remove_all(scratchFolder(), error);
+    });
+    (void)removedAtExit;
     return folder;
 }
 } // namespace
