@@ -276,6 +276,85 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Die Kartensatzdatei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Die Kartensatzdatei %1 ist eine Verknüpfung, die ein anderer Benutzer in einem für alle offenen Ordner angelegt hat; Mnemoria schreibt nicht durch sie hindurch.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Die Kartensatzdatei %1 ist eine Verknüpfung auf eine Datei, die nicht existiert.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>Das System hat das Schreiben der Kartensatzdatei %1 verweigert.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>„%1“ ist ein Ordner oder eine Spezialdatei, keine Datei mit Karten.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Die Datei „%1“ ist zu groß für den Import: mehr als %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Die Datei „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Die Datei „%1“ ist keine Textdatei mit Karten.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Ein in Zeile %1 geöffnetes Anführungszeichen wird nie geschlossen, daher lassen sich die Karten danach nicht auseinanderhalten.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>Die Datei enthält Kopfzeilen, aber keine Karten.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Die Datei enthält keine Karten.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Die zu importierende Datei ist der Kartensatz selbst.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Das Trennzeichen „%1“ kommt in „%2“ nirgends vor.</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Die Kartensatzdatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Die Karten wurden nicht importiert.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>Der Export würde den Kartensatz selbst überschreiben.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Der Kartensatz wurde nicht exportiert.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -276,6 +276,85 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>El archivo de mazo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>El archivo de mazo %1 es un enlace que otro usuario creó en una carpeta abierta a todos; Mnemoria no escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>El archivo de mazo %1 es un enlace a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>El sistema se negó a escribir el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>El archivo «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>«%1» es una carpeta o un archivo especial, no un archivo de tarjetas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>El archivo «%1» es demasiado grande para importarlo: más de %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>No se pudo leer el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>El archivo «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>El archivo «%1» no es un archivo de texto con tarjetas.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Unas comillas abiertas en la línea %1 nunca se cierran, así que las tarjetas que siguen no se pueden distinguir.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>El archivo tiene líneas de encabezado, pero ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>El archivo no tiene ninguna tarjeta.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>El archivo que se va a importar es el propio mazo.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>El separador «%1» no aparece en ningún lugar de «%2».</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo de mazo %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Las tarjetas no se importaron.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>La exportación sobrescribiría el propio mazo.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>El mazo no se exportó.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -276,6 +276,85 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Le fichier de paquet %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Le fichier de paquet %1 est un lien qu’un autre utilisateur a créé dans un dossier ouvert à tous ; Mnemoria n’écrit pas à travers ce lien.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Le fichier de paquet %1 est un lien vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>Le système a refusé d’écrire le fichier de paquet %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Le fichier « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>« %1 » est un dossier ou un fichier spécial, pas un fichier de cartes.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Le fichier « %1 » est trop volumineux pour être importé : plus de %2 Mo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Le fichier « %1 » n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Le fichier « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Le fichier « %1 » n’est pas un fichier texte de cartes.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Un guillemet ouvert à la ligne %1 n’est jamais fermé : les cartes qui suivent ne peuvent pas être distinguées.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>Le fichier contient des lignes d’en-tête mais aucune carte.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Le fichier ne contient aucune carte.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Le fichier à importer est le paquet lui-même.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Le séparateur « %1 » n’apparaît nulle part dans « %2 ».</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Le fichier de paquet %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Les cartes n’ont pas été importées.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>L’exportation écraserait le paquet lui-même.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Le paquet n’a pas été exporté.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

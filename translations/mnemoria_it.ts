@@ -276,6 +276,85 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Il file di mazzo %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Il file di mazzo %1 è un collegamento creato da un altro utente in una cartella aperta a tutti; Mnemoria non scrive attraverso di esso.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Il file di mazzo %1 è un collegamento a un file che non esiste.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>Il sistema ha rifiutato di scrivere il file di mazzo %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Il file «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>«%1» è una cartella o un file speciale, non un file di schede.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Il file «%1» è troppo grande per essere importato: più di %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Non è stato possibile leggere il file «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Il file «%1» è vuoto.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Il file «%1» non è un file di testo con schede.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Le virgolette aperte alla riga %1 non vengono mai chiuse, quindi le schede successive non si possono distinguere.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>Il file contiene righe di intestazione ma nessuna scheda.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Il file non contiene schede.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Il file da importare è il mazzo stesso.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Il separatore «%1» non compare da nessuna parte in «%2».</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Non è stato possibile leggere il file di mazzo %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Le schede non sono state importate.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>L’esportazione sovrascriverebbe il mazzo stesso.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Il mazzo non è stato esportato.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

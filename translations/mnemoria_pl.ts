@@ -284,6 +284,85 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Plik zestawu %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Plik zestawu %1 jest dowiązaniem, które inny użytkownik utworzył w folderze otwartym dla wszystkich; Mnemoria nie zapisuje przez nie.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Plik zestawu %1 jest dowiązaniem do pliku, który nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>System odmówił zapisu pliku zestawu %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Plik „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>„%1” jest folderem lub plikiem specjalnym, a nie plikiem z fiszkami.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Plik „%1” jest za duży do zaimportowania: ponad %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Nie udało się odczytać pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Plik „%1” jest pusty.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Plik „%1” nie jest plikiem tekstowym z fiszkami.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Cudzysłów otwarty w wierszu %1 nigdy nie zostaje zamknięty, więc nie da się rozróżnić fiszek po nim.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>Plik zawiera wiersze nagłówka, ale żadnych fiszek.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Plik nie zawiera żadnych fiszek.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Plik do zaimportowania jest samym zestawem.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Separator „%1” nie występuje nigdzie w „%2”.</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Nie udało się odczytać pliku zestawu %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Fiszki nie zostały zaimportowane.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>Eksport nadpisałby sam zestaw.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Zestaw nie został wyeksportowany.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

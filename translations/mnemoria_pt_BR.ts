@@ -276,6 +276,85 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>O arquivo de baralho %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>O arquivo de baralho %1 é um link que outro usuário criou em uma pasta aberta a todos; o Mnemoria não grava através dele.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>O arquivo de baralho %1 é um link para um arquivo que não existe.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>O sistema se recusou a gravar o arquivo de baralho %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>O arquivo “%1” não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>“%1” é uma pasta ou um arquivo especial, não um arquivo de cartões.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>O arquivo “%1” é grande demais para importar: mais de %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Não foi possível ler o arquivo “%1”.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>O arquivo “%1” está vazio.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>O arquivo “%1” não é um arquivo de texto com cartões.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Umas aspas abertas na linha %1 nunca são fechadas, então os cartões seguintes não podem ser separados.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>O arquivo tem linhas de cabeçalho, mas nenhum cartão.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>O arquivo não tem nenhum cartão.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>O arquivo a importar é o próprio baralho.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>O separador “%1” não aparece em nenhum lugar de “%2”.</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo de baralho %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Os cartões não foram importados.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>A exportação sobrescreveria o próprio baralho.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>O baralho não foi exportado.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

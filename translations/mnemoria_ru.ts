@@ -284,6 +284,85 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Файл набора %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Файл набора %1 — ссылка, которую другой пользователь создал в общедоступной папке; Mnemoria не записывает через неё.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Файл набора %1 — ссылка на несуществующий файл.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>Система отказалась записать файл набора %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Файл «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>«%1» — папка или специальный файл, а не файл с карточками.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Файл «%1» слишком велик для импорта: больше %2 МБ.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Не удалось прочитать файл «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Файл «%1» пуст.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Файл «%1» не является текстовым файлом с карточками.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Кавычка, открытая в строке %1, нигде не закрывается, поэтому карточки после неё невозможно разделить.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>В файле есть строки заголовка, но нет карточек.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>В файле нет карточек.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Импортируемый файл — это сам набор.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Разделитель «%1» нигде не встречается в «%2».</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Не удалось прочитать файл набора %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Карточки не импортированы.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>Экспорт перезаписал бы сам набор.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Набор не экспортирован.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -284,6 +284,85 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>ExchangeMessages</name>
+    <message>
+        <source>The set file %1 does not exist.</source>
+        <translation>Файл набору %1 не існує.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link that another user made in a folder open to others; Mnemoria does not write through it.</source>
+        <translation>Файл набору %1 — посилання, яке інший користувач створив у загальнодоступній теці; Mnemoria не записує через нього.</translation>
+    </message>
+    <message>
+        <source>The set file %1 is a link to a file that does not exist.</source>
+        <translation>Файл набору %1 — посилання на файл, якого не існує.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the set file %1.</source>
+        <translation>Система відмовилася записати файл набору %1.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not exist.</source>
+        <translation>Файл «%1» не існує.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder or a special file, not a file of cards.</source>
+        <translation>«%1» — тека або спеціальний файл, а не файл із картками.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to import: more than %2 MB.</source>
+        <translation>Файл «%1» завеликий для імпорту: понад %2 МБ.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be read.</source>
+        <translation>Не вдалося прочитати файл «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is empty.</source>
+        <translation>Файл «%1» порожній.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a text file of cards.</source>
+        <translation>Файл «%1» не є текстовим файлом із картками.</translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the cards after it cannot be told apart.</source>
+        <translation>Лапка, відкрита в рядку %1, ніде не закривається, тож картки після неї неможливо розрізнити.</translation>
+    </message>
+    <message>
+        <source>The file holds header lines but no cards.</source>
+        <translation>У файлі є рядки заголовка, але немає карток.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>У файлі немає карток.</translation>
+    </message>
+    <message>
+        <source>The file to import is the set itself.</source>
+        <translation>Файл для імпорту — це сам набір.</translation>
+    </message>
+    <message>
+        <source>The separator &quot;%1&quot; never occurs in &quot;%2&quot;.</source>
+        <translation>Роздільник «%1» ніде не трапляється в «%2».</translation>
+    </message>
+    <message>
+        <source>The set file %1 could not be read.</source>
+        <translation>Не вдалося прочитати файл набору %1.</translation>
+    </message>
+    <message>
+        <source>The cards were not imported.</source>
+        <translation>Картки не імпортовано.</translation>
+    </message>
+    <message>
+        <source>The export would overwrite the set itself.</source>
+        <translation>Експорт перезаписав би сам набір.</translation>
+    </message>
+    <message>
+        <source>The set was not exported.</source>
+        <translation>Набір не експортовано.</translation>
+    </message>
+</context>
+<context>
     <name>FailureReason</name>
     <message>
         <source>%1 is a folder or a special file, not a set file.</source>

@@ -23,8 +23,8 @@ int runExportJob(const std::vector<std::string> &arguments, std::ostream &out, s
         format = *named == "csv" ? exchange::ExportFormat::Csv : exchange::ExportFormat::Tsv;
     }
     const exchange::ExportResult result = exchange::exportSet(options.subject(), *file, format);
-    if (!result.error.empty()) {
-        err << "mnemoria: " << result.error << "\n";
+    if (result.error) {
+        err << "mnemoria: " << exchange::describe(result.error) << "\n";
         return JobFailed;
     }
     out << result.cards << " cards exported into " << *file << "\n";

@@ -60,7 +60,7 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
     }
     const exchange::ImportResult result = exchange::importCards(request);
     if (!result.done()) {
-        err << "mnemoria: " << result.error << "\n";
+        err << "mnemoria: " << exchange::describe(result.error) << "\n";
         return JobFailed;
     }
     out << exchange::describeImport(result.counts) << (result.createdSet ? " into the new set " : " into ")

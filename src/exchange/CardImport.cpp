@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(const fs::path &file)
-{
-    return "\"" + file.string() + "\"";
-}
-
 bool readStart(const fs::path &file, std::uintmax_t most, std::string &bytes)
 {
     std::ifstream in(file, std::ios::binary);
@@ -76,26 +71,26 @@ LoadedSource loadSource(const fs::path &file, std::optional<SourceEncoding> enco
     std::error_code failure;
     const fs::file_status status = fs::status(file, failure);
     if (!fs::exists(status)) {
-        loaded.error = "The file " + quoted(file) + " does not exist.";
+        loaded.error = ExchangeError(ExchangeProblem::SourceMissing, file.string());
         return loaded;
     }
     if (!fs::is_regular_file(status)) {
-        loaded.error = quoted(file) + " is a folder or a special file, not a file of cards.";
+        loaded.error = ExchangeError(ExchangeProblem::SourceNotAFile, file.string());
         return loaded;
     }
     const std::uintmax_t size = fs::file_size(file, failure);
     if (!failure && size > most && !cutOffAllowed) {
-        loaded.error = "The file " + quoted(file) + " is too large to import: more than "
-                       + std::to_string(most / (std::uintmax_t{1024} * 1024)) + " MB.";
+        loaded.error =
+            ExchangeError(ExchangeProblem::SourceTooLarge, file.string(), most / (std::uintmax_t{1024} * 1024));
         return loaded;
     }
     std::string bytes;
     if (failure || !readStart(file, most, bytes)) {
-        loaded.error = "The file " + quoted(file) + " could not be read.";
+        loaded.error = ExchangeError(ExchangeProblem::SourceUnreadable, file.string());
         return loaded;
     }
     if (bytes.empty()) {
-        loaded.error = "The file " + quoted(file) + " is empty.";
+        loaded.error = ExchangeError(ExchangeProblem::SourceEmpty, file.string());
         return loaded;
     }
     Source source;
@@ -103,7 +98,7 @@ LoadedSource loadSource(const fs::path &file, std::optional<SourceEncoding> enco
     source.encoding = encoding.value_or(guessEncoding(bytes));
     source.text = decodeToUtf8(bytes, source.encoding);
     if (looksBinary(source.text)) {
-        loaded.error = "The file " + quoted(file) + " is not a text file of cards.";
+        loaded.error = ExchangeError(ExchangeProblem::SourceNotText, file.string());
         return loaded;
     }
     source.headers = readHeaders(source.text);
@@ -127,12 +122,11 @@ SourceRows rowsOf(const Source &source)
     const std::string_view body = std::string_view(source.text).substr(source.headers.length);
     rows.parsed = readRows(body, source.format, !source.cutOff);
     if (rows.parsed.unclosedQuoteAt) {
-        rows.error = "A quote opened on line "
-                     + std::to_string(source.headers.lines + lineAt(body, *rows.parsed.unclosedQuoteAt))
-                     + " is never closed, so the cards after it cannot be told apart.";
+        rows.error = ExchangeError(ExchangeProblem::UnclosedQuote, {},
+                                   source.headers.lines + lineAt(body, *rows.parsed.unclosedQuoteAt));
     } else if (rows.parsed.rows.empty() && !source.cutOff) {
         rows.error =
-            source.headers.lines > 0 ? "The file holds header lines but no cards." : "The file holds no cards.";
+            ExchangeError(source.headers.lines > 0 ? ExchangeProblem::OnlyHeaderLines : ExchangeProblem::NoCards);
     }
     return rows;
 }
@@ -154,19 +148,20 @@ ImportResult importCards(const ImportRequest &request)
     const storage::Presence presence = storage::lookUp(request.set);
     std::error_code same;
     if (presence == storage::Presence::Present && fs::equivalent(request.source, request.set, same)) {
-        result.error = "The file to import is the set itself.";
+        result.error = ExchangeError(ExchangeProblem::SourceIsTheSet);
         return result;
     }
     if (presence == storage::Presence::Absent && request.setMustExist) {
-        result.error = describeFileError({storage::Failure::Missing, {}}, request.set.filename().string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::SetRefused, request.set.filename().string(),
+                                                    storage::FileError{storage::Failure::Missing, {}});
         return result;
     }
     if (const std::optional<storage::FileError> failure = storage::failureOf(presence)) {
-        result.error = describeFileError(*failure, request.set.string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::SetRefused, request.set.string(), *failure);
         return result;
     }
     if (const std::optional<storage::FileError> refusal = storage::writeRefusal(request.set)) {
-        result.error = describeFileError(*refusal, request.set.string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::SetRefused, request.set.string(), *refusal);
         return result;
     }
     LoadedSource loaded = loadSource(request.source, request.encoding);
@@ -179,13 +174,14 @@ ImportResult importCards(const ImportRequest &request)
     if (!tell(20))
         return result;
     const SourceRows rows = rowsOf(*loaded.source);
-    if (!rows.error.empty()) {
+    if (rows.error) {
         result.error = rows.error;
         return result;
     }
     if (request.refuseUnusedSeparator && separatorNeverOccurs(rows)) {
-        result.error = "The separator \"" + loaded.source->format.fieldSeparator + "\" never occurs in "
-                       + quoted(request.source) + ".";
+        ExchangeError unused(ExchangeProblem::SeparatorNeverOccurs, request.source.string());
+        unused.separator = loaded.source->format.fieldSeparator;
+        result.error = std::move(unused);
         return result;
     }
     if (!tell(40))
@@ -195,7 +191,7 @@ ImportResult importCards(const ImportRequest &request)
     if (presence == storage::Presence::Present) {
         set = readSet(request.set);
         if (!set) {
-            result.error = "The set file " + request.set.string() + " could not be read.";
+            result.error = ExchangeError(ExchangeProblem::SetUnreadable, request.set.string());
             return result;
         }
     }
@@ -231,7 +227,7 @@ ImportResult importCards(const ImportRequest &request)
                                          writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());
     }
     if (!written.written()) {
-        result.error = "The cards were not imported. " + describeFileError(*written.error, request.set.string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::NotImported, request.set.string(), *written.error);
         return result;
     }
     tell(100);
@@ -242,37 +238,6 @@ ImportResult importCards(const ImportRequest &request)
     if (written.error)
         result.notConfirmedOnDisk = written.error;
     return result;
-}
-
-std::string describeFileError(const storage::FileError &error, const std::string &setName)
-{
-    switch (error.reason) {
-    case storage::Failure::NotOrdinaryFile:
-        return setName + " is a folder or a special file, not a set file.";
-    case storage::Failure::ReadOnly:
-        return "The set file " + setName + " is read-only.";
-    case storage::Failure::Locked:
-        return "Another copy of Mnemoria is changing the set file " + setName
-               + " right now. Please try again in a moment.";
-    case storage::Failure::NameTooLong:
-        return "The name " + setName + " is too long for a file name.";
-    case storage::Failure::Missing:
-        return "The set file " + setName + " does not exist.";
-    case storage::Failure::PlantedLink:
-        return "The set file " + setName
-               + " is a link that another user made in a folder open to others; "
-                 "Mnemoria does not write through it.";
-    case storage::Failure::DanglingLink:
-        return "The set file " + setName + " is a link to a file that does not exist.";
-    case storage::Failure::NotFlushed:
-        return "The system could not confirm that the change to the set file " + setName
-               + " reached the disk, so it may be lost if the power fails.";
-    case storage::Failure::Io:
-        break;
-    }
-    if (error.detail.empty())
-        return "The system refused to write the set file " + setName + ".";
-    return "The system reported: " + error.detail + ".";
 }
 
 } // namespace exchange

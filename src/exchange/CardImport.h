@@ -2,6 +2,7 @@
 
 #include "exchange/DelimitedFormat.h"
 #include "exchange/DelimitedReader.h"
+#include "exchange/ExchangeError.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/SourceHeaders.h"
 #include "exchange/TextEncoding.h"
@@ -31,7 +32,7 @@ struct Source {
 
 struct LoadedSource {
     std::optional<Source> source;
-    std::string error; // why not, as a sentence that names the file
+    std::optional<ExchangeError> error; // why not
 };
 
 // Reads the file (an ordinary file only; at most `most` bytes, the rest cut off when
@@ -47,7 +48,7 @@ Source withEncoding(const std::filesystem::path &file, Source source, SourceEnco
 // closed, only header lines, no cards at all.
 struct SourceRows {
     ParsedRows parsed;
-    std::string error;
+    std::optional<ExchangeError> error;
 };
 SourceRows rowsOf(const Source &source);
 
@@ -75,7 +76,7 @@ struct ImportRequest {
 };
 
 struct ImportResult {
-    std::string error; // empty: done
+    std::optional<ExchangeError> error; // none: done
     ImportCounts counts;
     bool createdSet = false;
     bool hiddenBehindBlankLine = false;
@@ -83,7 +84,7 @@ struct ImportResult {
     // power cut.
     std::optional<storage::FileError> notConfirmedOnDisk;
     bool cancelled = false;
-    bool done() const { return error.empty() && !cancelled; }
+    bool done() const { return !error && !cancelled; }
 };
 
 // The whole import: read and check the source, read the set's questions and encoding, plan the
@@ -91,8 +92,5 @@ struct ImportResult {
 // else UTF-8 with its byte order mark; into an existing Windows-1252 set, cards it cannot hold
 // are skipped and counted unless the caller has the set converted to UTF-8 for them.
 ImportResult importCards(const ImportRequest &request);
-
-// Why a file step failed, as a sentence that names the set.
-std::string describeFileError(const storage::FileError &error, const std::string &setName);
 
 } // namespace exchange

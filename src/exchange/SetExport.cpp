@@ -81,15 +81,15 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
     ExportResult result;
     const storage::Presence presence = storage::lookUp(set);
     if (presence != storage::Presence::Present) {
-        result.error =
-            presence == storage::Presence::Absent
-                ? "The set file " + set.string() + " does not exist."
-                : describeFileError(storage::failureOf(presence).value_or(storage::FileError{}), set.string());
+        const storage::FileError refusal = presence == storage::Presence::Absent
+                                               ? storage::FileError{storage::Failure::Missing, {}}
+                                               : storage::failureOf(presence).value_or(storage::FileError{});
+        result.error = ExchangeError::withFileError(ExchangeProblem::SetRefused, set.string(), refusal);
         return result;
     }
     std::error_code same;
     if (fs::equivalent(set, file, same)) {
-        result.error = "The export would overwrite the set itself.";
+        result.error = ExchangeError(ExchangeProblem::ExportOverTheSet);
         return result;
     }
     std::vector<storage::Record> cards;
@@ -104,7 +104,7 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
         },
         encoding);
     if (outcome == storage::ReadOutcome::Unreadable) {
-        result.error = "The set file " + set.string() + " could not be read.";
+        result.error = ExchangeError(ExchangeProblem::SetUnreadable, set.string());
         return result;
     }
     const std::string text =
@@ -114,7 +114,7 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
     // a link at its name is followed only as a set's link would be.
     const storage::SetLocation location = storage::SetLocation::forChange(file);
     if (!location.isOpen()) {
-        result.error = "The set was not exported. " + describeFileError(*location.error(), file.string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::NotExported, file.string(), *location.error());
         return result;
     }
     storage::TempFile temp = storage::TempFile::createBeside(location);
@@ -140,7 +140,7 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
     if (!error)
         error = temp.replace(location);
     if (error) {
-        result.error = "The set was not exported. " + describeFileError(*error, file.string());
+        result.error = ExchangeError::withFileError(ExchangeProblem::NotExported, file.string(), *error);
         return result;
     }
     result.cards = cards.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ExchangeError.h"
 #include "exchange/TextEncoding.h"
 #include "storage/Record.h"
 
@@ -27,7 +28,7 @@ std::string exportText(const std::vector<storage::Record> &cards, SetEncoding en
 ExportFormat exportFormatFor(const std::filesystem::path &file);
 
 struct ExportResult {
-    std::string error; // empty: done
+    std::optional<ExchangeError> error; // none: done
     std::size_t cards = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
 #include "storage/SetFile.h"
+#include "window/ExchangeMessages.h"
 #include "window/FailureReason.h"
 #include "window/ImportPreviewDialog.h"
 #include "window/Utf8Conversion.h"
@@ -120,8 +121,7 @@ void CardExchange::importFrom(const QString &sourcePath)
     if (result.cancelled)
         return;
     if (!result.done()) {
-        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error,
-                            importTitle());
+        dialogs_.messageBox(ExchangeMessages::of(*result.error), MessageButtons::Ok, MessageIcon::Error, importTitle());
         return;
     }
     // The same counts the command line reports, in the window's language.
@@ -173,9 +173,8 @@ void CardExchange::exportSet()
     const std::string target = fileNameForDisk(file);
     const exchange::ExportResult result =
         exchange::exportSet(fileNameForDisk(set), target, exchange::exportFormatFor(target));
-    if (!result.error.empty()) {
-        dialogs_.messageBox(QString::fromStdString(result.error), MessageButtons::Ok, MessageIcon::Error,
-                            exportTitle());
+    if (result.error) {
+        dialogs_.messageBox(ExchangeMessages::of(*result.error), MessageButtons::Ok, MessageIcon::Error, exportTitle());
         return;
     }
     dialogs_.messageBox(

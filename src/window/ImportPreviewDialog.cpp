@@ -1,6 +1,7 @@
 #include "window/ImportPreviewDialog.h"
 
 #include "platform/SetFileText.h"
+#include "window/ExchangeMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -207,7 +208,7 @@ void ImportPreviewDialog::refresh()
     QPushButton *importButton = buttons->button(QDialogButtonBox::Ok);
     previewGrid->setRowCount(0);
     if (!loaded_.source) {
-        summaryLabel->setText(QString::fromStdString(loaded_.error));
+        summaryLabel->setText(loaded_.error ? ExchangeMessages::of(*loaded_.error) : QString());
         importButton->setEnabled(false);
         return;
     }
@@ -219,8 +220,8 @@ void ImportPreviewDialog::refresh()
         return;
     }
     const exchange::SourceRows rows = exchange::rowsOf(source);
-    if (!rows.error.empty()) {
-        summaryLabel->setText(QString::fromStdString(rows.error));
+    if (rows.error) {
+        summaryLabel->setText(ExchangeMessages::of(*rows.error));
         importButton->setEnabled(false);
         return;
     }

@@ -51,7 +51,7 @@ TEST_P(ImportingFiles, WriteTheseBytesAndCounts)
     if (!GetParam().setBefore.empty())
         writeBytes("set.dfc", GetParam().setBefore);
     const ImportResult result = importInto("cards.txt", "set.dfc");
-    ASSERT_TRUE(result.done()) << result.error;
+    ASSERT_TRUE(result.done()) << describe(result.error);
     EXPECT_EQ(readBytes("set.dfc"), GetParam().setAfter);
     EXPECT_EQ(result.counts.imported, GetParam().counts.imported);
     EXPECT_EQ(result.counts.duplicates, GetParam().counts.duplicates);
@@ -172,7 +172,7 @@ protected:
 TEST_F(ImportNeedingUtf8, YesConvertsTheSetAndAddsEveryCardInOneRewrite)
 {
     const ImportResult result = importAnswering(true);
-    ASSERT_TRUE(result.done()) << result.error;
+    ASSERT_TRUE(result.done()) << describe(result.error);
     EXPECT_EQ(askedFor, std::vector<std::size_t>{1});
     // The set's question, converted, still makes "CAFÉ" a duplicate.
     EXPECT_EQ(readBytes("set.dfc"),
@@ -186,7 +186,7 @@ TEST_F(ImportNeedingUtf8, YesConvertsTheSetAndAddsEveryCardInOneRewrite)
 TEST_F(ImportNeedingUtf8, NoSkipsTheCardsThatNeedItAndKeepsTheSetInWindows1252)
 {
     const ImportResult result = importAnswering(false);
-    ASSERT_TRUE(result.done()) << result.error;
+    ASSERT_TRUE(result.done()) << describe(result.error);
     EXPECT_EQ(askedFor, std::vector<std::size_t>{1});
     EXPECT_EQ(readBytes("set.dfc"), Before + records({{"moon", "Mond"}}));
     EXPECT_EQ(result.counts.unstorable, 1u);
@@ -239,7 +239,7 @@ TEST_P(ImportWithFolderNotFlushed, AddsTheCardsAndSaysTheyAreNotConfirmed)
     storage::setFaultHook([](storage::FileStep step) { return step == storage::FileStep::FlushFolder; });
     const ImportResult result = importCards(request);
     storage::setFaultHook({});
-    ASSERT_TRUE(result.done()) << result.error;
+    ASSERT_TRUE(result.done()) << describe(result.error);
     ASSERT_TRUE(result.notConfirmedOnDisk);
     EXPECT_EQ(result.notConfirmedOnDisk->reason, storage::Failure::NotFlushed);
     EXPECT_EQ(readBytes("set.dfc"), GetParam().setAfter);
@@ -297,7 +297,7 @@ TEST_P(BadInput, IsRefusedWithTheSetUnchanged)
     const ImportResult result = importInto(source, "set.dfc");
     storage::setFaultHook({});
     EXPECT_FALSE(result.done());
-    EXPECT_NE(result.error.find(GetParam().message), std::string::npos) << result.error;
+    EXPECT_NE(describe(result.error).find(GetParam().message), std::string::npos) << describe(result.error);
     if (fs::exists("set.dfc")) {
         EXPECT_EQ(readBytes("set.dfc"), SetBytes);
     }
@@ -340,7 +340,7 @@ TEST(BadInput, AHugeFileIsRefusedBeforeItIsRead)
         std::fclose(out);
     }
     const ImportResult result = importInto("huge.txt", "set.dfc");
-    EXPECT_NE(result.error.find("too large to import"), std::string::npos) << result.error;
+    EXPECT_NE(describe(result.error).find("too large to import"), std::string::npos) << describe(result.error);
     EXPECT_EQ(readBytes("set.dfc"), SetBytes);
 }
 
@@ -363,7 +363,7 @@ TEST(BadInput, ASetOnDisplayThatWentAwayIsNotMadeAgain)
     request.source = "cards.txt";
     request.set = "gone.dfc";
     request.setMustExist = true;
-    EXPECT_NE(importCards(request).error.find("does not exist"), std::string::npos);
+    EXPECT_NE(describe(importCards(request).error).find("does not exist"), std::string::npos);
     EXPECT_FALSE(fs::exists("gone.dfc"));
 }
 
@@ -418,10 +418,10 @@ TEST_P(RoundTrip, ImportOfExportGivesTheSameCards)
         setBytes += records({{sideA, sideB}});
     writeBytes("set.dfc", setBytes);
     const ExportResult exported = exportSet("set.dfc", "out.txt", GetParam());
-    ASSERT_TRUE(exported.error.empty()) << exported.error;
+    ASSERT_FALSE(exported.error) << describe(exported.error);
     EXPECT_EQ(exported.cards, EveryFieldRule.size());
     const ImportResult imported = importInto("out.txt", "again.dfc");
-    ASSERT_TRUE(imported.done()) << imported.error;
+    ASSERT_TRUE(imported.done()) << describe(imported.error);
     EXPECT_EQ(readBytes("again.dfc"), setBytes);
 }
 
@@ -432,7 +432,7 @@ TEST(Export, TabSeparatedForOtherPrograms)
 {
     ScopedWorkingDirectory folder;
     writeBytes("set.dfc", records({{"caf\xE9", "a\r\nb <c>"}, {"x", "y"}}) + ",\"\"\r\n" + records({{"hidden", "z"}}));
-    ASSERT_TRUE(exportSet("set.dfc", "out.txt", ExportFormat::Tsv).error.empty());
+    ASSERT_FALSE(exportSet("set.dfc", "out.txt", ExportFormat::Tsv).error);
     EXPECT_EQ(readBytes("out.txt"), "#separator:tab\n#html:true\ncaf\xC3\xA9\ta<br>b &lt;c&gt;\nx\ty\n");
 }
 
@@ -440,7 +440,7 @@ TEST(Export, CsvAsSpreadsheetsRead)
 {
     ScopedWorkingDirectory folder;
     writeBytes("set.dfc", records({{"a, b", "say ''hi''"}, {"plain", " pad"}, {"two\r\nlines", ""}}));
-    ASSERT_TRUE(exportSet("set.dfc", "out.csv", exportFormatFor("out.csv")).error.empty());
+    ASSERT_FALSE(exportSet("set.dfc", "out.csv", exportFormatFor("out.csv")).error);
     EXPECT_EQ(readBytes("out.csv"), "\xEF\xBB\xBF\"a, b\",say ''hi''\r\nplain,\" pad\"\r\n\"two\r\nlines\",\r\n");
 }
 
@@ -452,7 +452,7 @@ TEST(Export, AFailedWriteLeavesTheOldFile)
     storage::setFaultHook([](storage::FileStep step) { return step == storage::FileStep::WriteTemp; });
     const ExportResult result = exportSet("set.dfc", "out.txt", ExportFormat::Tsv);
     storage::setFaultHook({});
-    EXPECT_FALSE(result.error.empty());
+    EXPECT_TRUE(result.error);
     EXPECT_EQ(readBytes("out.txt"), "old");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"out.txt", "set.dfc"}));
 }
@@ -461,7 +461,7 @@ TEST(Export, NeverOverwritesTheSet)
 {
     ScopedWorkingDirectory folder;
     writeBytes("set.dfc", records({{"a", "b"}}));
-    EXPECT_FALSE(exportSet("set.dfc", "set.dfc", ExportFormat::Csv).error.empty());
+    EXPECT_TRUE(exportSet("set.dfc", "set.dfc", ExportFormat::Csv).error);
     EXPECT_EQ(readBytes("set.dfc"), records({{"a", "b"}}));
 }
 

@@ -252,6 +252,18 @@ TEST(TranslatedWindow, ImportPreviewCountsInTheLanguage)
     EXPECT_EQ(preview.summary(), QStringLiteral("Zostaną dodane 2 fiszki; pominięte 1: duplikaty 1, puste pytania 0."));
 }
 
+// Why a file cannot be imported is said in the language too, with the file's name.
+TEST(TranslatedWindow, ImportPreviewSaysWhyInTheLanguage)
+{
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(QStringLiteral("de")));
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("leer.csv"));
+    writeBytes(empty.toStdString(), "");
+    const ImportPreviewDialog preview(empty, QString(), {}, nullptr);
+    EXPECT_EQ(preview.summary(), QStringLiteral("Die Datei „%1“ ist leer.").arg(empty));
+}
+
 // Access keys: the window's (menu titles and the controls of the screen on display) and each
 // menu's, one owner per key in every language.
 using KeyOwners = std::map<QKeySequence, QStringList>;
