@@ -240,29 +240,44 @@ TEST(TranslatedWindow, PluralFormsFollowTheNumber)
               QStringLiteral("Pytanie fiszki, najwyżej 3 znaki"));
 }
 
-// The import preview counts the cards in the language's plural forms.
-TEST(TranslatedWindow, ImportPreviewCountsInTheLanguage)
+// The import preview in a language: its summary of a file holding the given bytes (%1 in the
+// expected text is the file's path), counts in the language's plural forms and says why a file
+// cannot be imported.
+struct PreviewCase {
+    const char *name;
+    const char *language;
+    std::string bytes;
+    QString expected;
+};
+
+void PrintTo(const PreviewCase &c, std::ostream *os)
 {
-    ProgramLanguage language;
-    ASSERT_TRUE(language.use(QStringLiteral("pl")));
-    QTemporaryDir folder;
-    const QString words = folder.filePath(QStringLiteral("words.csv"));
-    writeBytes(words.toStdString(), "house,dom\ntree,drzewo\nhouse,dom\n");
-    const ImportPreviewDialog preview(words, QString(), {}, nullptr);
-    EXPECT_EQ(preview.summary(), QStringLiteral("Zostaną dodane 2 fiszki; pominięte 1: duplikaty 1, puste pytania 0."));
+    *os << c.name;
 }
 
-// Why a file cannot be imported is said in the language too, with the file's name.
-TEST(TranslatedWindow, ImportPreviewSaysWhyInTheLanguage)
+class TranslatedPreview : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(TranslatedPreview, SummarisesTheFileInTheLanguage)
 {
     ProgramLanguage language;
-    ASSERT_TRUE(language.use(QStringLiteral("de")));
+    ASSERT_TRUE(language.use(QString::fromLatin1(GetParam().language)));
     QTemporaryDir folder;
-    const QString empty = folder.filePath(QStringLiteral("leer.csv"));
-    writeBytes(empty.toStdString(), "");
-    const ImportPreviewDialog preview(empty, QString(), {}, nullptr);
-    EXPECT_EQ(preview.summary(), QStringLiteral("Die Datei „%1“ ist leer.").arg(empty));
+    const QString words = folder.filePath(QStringLiteral("words.csv"));
+    writeBytes(words.toStdString(), GetParam().bytes);
+    const ImportPreviewDialog preview(words, QString(), {}, nullptr);
+    EXPECT_EQ(preview.summary(), QString(GetParam().expected).replace(QStringLiteral("%1"), words));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TranslatedPreview,
+    ::testing::Values(
+        PreviewCase{"PluralCount", "pl", "house,dom\ntree,drzewo\nhouse,dom\n",
+                    QStringLiteral("Zostaną dodane 2 fiszki; pominięte 1: duplikaty 1, puste pytania 0.")},
+        PreviewCase{"EmptyFile", "de", "", QStringLiteral("Die Datei „%1“ ist leer.")},
+        PreviewCase{"QuoteNeverClosed", "fr", "a,b\nc,\"d\ne,f\n",
+                    QStringLiteral("Un guillemet ouvert à la ligne 2 n’est jamais fermé : les cartes "
+                                   "qui suivent ne peuvent pas être distinguées.")}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Access keys: the window's (menu titles and the controls of the screen on display) and each
 // menu's, one owner per key in every language.
