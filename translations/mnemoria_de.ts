@@ -147,7 +147,7 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <translation>Jede Karte wird als Streifen gedruckt, Frage und Antwort zu beiden Seiten einer Falzlinie.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Karten pro Seite:</translation>
     </message>
 </context>
@@ -506,10 +506,6 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <translation>ein Zeilenende</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Zwischen K&amp;arten:</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Seiten sind &amp;HTML</translation>
     </message>
@@ -567,6 +563,10 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, Zeichen, die der Kartensatz nicht speichern kann, %1 (Sie werden gefragt, ob der Kartensatz dafür in UTF-8 umgewandelt werden soll)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Zwischen Ka&amp;rten:</translation>
     </message>
 </context>
 <context>

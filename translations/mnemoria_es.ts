@@ -147,7 +147,7 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation>Cada tarjeta se imprime como una tira, con la pregunta y la respuesta a cada lado de una línea de pliegue.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Tarjetas por página:</translation>
     </message>
 </context>
@@ -487,7 +487,7 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
     <message>
         <source>&amp;Encoding:</source>
-        <translation>&amp;Codificación:</translation>
+        <translation>Co&amp;dificación:</translation>
     </message>
     <message>
         <source>Other text</source>
@@ -504,10 +504,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>a line end</source>
         <translation>un fin de línea</translation>
-    </message>
-    <message>
-        <source>Between &amp;cards:</source>
-        <translation>Entre &amp;tarjetas:</translation>
     </message>
     <message>
         <source>Sides are &amp;HTML</source>
@@ -567,6 +563,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caracteres que el mazo no puede guardar %1 (se le preguntará si desea convertir el mazo a UTF-8 para ellos)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Entre &amp;tarjetas:</translation>
     </message>
 </context>
 <context>

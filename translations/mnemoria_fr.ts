@@ -147,7 +147,7 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <translation>Chaque carte est imprimée sous forme de bande, la question et la réponse de part et d&apos;autre d&apos;une ligne de pliage.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Cartes par page :</translation>
     </message>
 </context>
@@ -506,10 +506,6 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <translation>une fin de ligne</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Entre &amp;cartes :</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Faces en &amp;HTML</translation>
     </message>
@@ -523,7 +519,7 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
     <message>
         <source>Into the set on &amp;display</source>
-        <translation>Dans le paquet &amp;affiché</translation>
+        <translation>Dans le paquet a&amp;ffiché</translation>
     </message>
     <message>
         <source>Cards go:</source>
@@ -567,6 +563,10 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caractères que le paquet ne peut pas contenir %1 (il vous sera demandé si le paquet doit être converti en UTF-8 pour eux)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Entre &amp;cartes :</translation>
     </message>
 </context>
 <context>

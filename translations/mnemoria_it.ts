@@ -147,7 +147,7 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <translation>Ogni scheda viene stampata come una striscia, con la domanda e la risposta ai due lati di una linea di piegatura.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Schede per pagina:</translation>
     </message>
 </context>
@@ -506,10 +506,6 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <translation>un fine riga</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Tra &amp;schede:</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Lati in &amp;HTML</translation>
     </message>
@@ -567,6 +563,10 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caratteri che il mazzo non può contenere %1 (ti verrà chiesto se convertire il mazzo in UTF-8 per questi)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Tra &amp;schede:</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,7 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <translation>Każda fiszka jest drukowana jako pasek, z pytaniem i odpowiedzią po obu stronach linii zgięcia.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Fiszek na stronę:</translation>
     </message>
 </context>
@@ -514,10 +514,6 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <translation>koniec wiersza</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Między &amp;fiszkami:</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Strony w &amp;HTML</translation>
     </message>
@@ -576,6 +572,10 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, znaki, których zestaw nie może przechować %1 (pojawi się pytanie, czy przekształcić zestaw do UTF-8)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Między &amp;fiszkami:</translation>
     </message>
 </context>
 <context>

@@ -147,8 +147,8 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <translation>Cada cartão é impresso como uma tira, com a pergunta e a resposta de cada lado de uma linha de dobra.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
-        <translation>&amp;Cartões por página:</translation>
+        <source>Cards &amp;per page:</source>
+        <translation>Cartões &amp;por página:</translation>
     </message>
 </context>
 <context>
@@ -487,7 +487,7 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
     <message>
         <source>&amp;Encoding:</source>
-        <translation>&amp;Codificação:</translation>
+        <translation>Co&amp;dificação:</translation>
     </message>
     <message>
         <source>Other text</source>
@@ -504,10 +504,6 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>a line end</source>
         <translation>um fim de linha</translation>
-    </message>
-    <message>
-        <source>Between &amp;cards:</source>
-        <translation>Entre car&amp;tões:</translation>
     </message>
     <message>
         <source>Sides are &amp;HTML</source>
@@ -567,6 +563,10 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, caracteres que o baralho não pode guardar %1 (será perguntado se o baralho deve ser convertido para UTF-8 para eles)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Entre car&amp;tões:</translation>
     </message>
 </context>
 <context>

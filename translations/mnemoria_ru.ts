@@ -153,7 +153,7 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation>Каждая карточка печатается полосой: вопрос и ответ по обе стороны от линии сгиба.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Карточек на странице:</translation>
     </message>
 </context>
@@ -514,10 +514,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation>конец строки</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Между ка&amp;рточками:</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Стороны в &amp;HTML</translation>
     </message>
@@ -576,6 +572,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, символы, которые набор не может хранить, %1 (будет предложено перевести набор в UTF-8)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Между ка&amp;рточками:</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,7 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation>Кожна картка друкується смужкою: питання й відповідь по обидва боки від лінії згину.</translation>
     </message>
     <message>
-        <source>&amp;Cards per page:</source>
+        <source>Cards &amp;per page:</source>
         <translation>&amp;Карток на сторінці:</translation>
     </message>
 </context>
@@ -514,10 +514,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation>кінець рядка</translation>
     </message>
     <message>
-        <source>Between &amp;cards:</source>
-        <translation>Між ка&amp;ртками:</translation>
-    </message>
-    <message>
         <source>Sides are &amp;HTML</source>
         <translation>Боки в &amp;HTML</translation>
     </message>
@@ -576,6 +572,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>, characters the set cannot hold %1 (you will be asked whether to convert the set to UTF-8 for them)</source>
         <translation>, символи, яких набір не може зберігати, %1 (буде запропоновано перевести набір в UTF-8)</translation>
+    </message>
+    <message>
+        <source>Between c&amp;ards:</source>
+        <translation>Між ка&amp;ртками:</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ CardsPerPageDialog::CardsPerPageDialog(int cardsPerPage, QWidget *parent)
     explanation->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("&Cards per page:"), cardsPerPageBox);
+    form->addRow(tr("Cards &per page:"), cardsPerPageBox);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -87,7 +87,7 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     cardSeparatorEntry = new QLineEdit(this);
     cardSeparatorEntry->setObjectName(QStringLiteral("txtCardSeparator"));
     cardSeparatorEntry->setPlaceholderText(tr("a line end"));
-    form->addRow(tr("Between &cards:"), cardSeparatorEntry);
+    form->addRow(tr("Between c&ards:"), cardSeparatorEntry);
 
     htmlBox = new QCheckBox(tr("Sides are &HTML"), this);
     htmlBox->setObjectName(QStringLiteral("chkHtml"));

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -400,16 +401,48 @@ TEST_P(TranslatedKeys, TheFileMenuHasTheLanguagesUsualKey)
               QKeySequence::mnemonic(QLatin1Char('&') + usual.at(GetParam())));
 }
 
-// A dialog's keys: its buttons' and those of the labels that lead to a control.
+// The text a GNOME desktop gives a dialog's standard button, with its access key, as Qt's own
+// translation has it; nothing for the buttons that have no key there.
+QString gnomeButtonText(QDialogButtonBox::StandardButton which)
+{
+    switch (which) {
+    case QDialogButtonBox::Ok:
+        return QCoreApplication::translate("QGnomeTheme", "&OK");
+    case QDialogButtonBox::Save:
+        return QCoreApplication::translate("QGnomeTheme", "&Save");
+    case QDialogButtonBox::Cancel:
+        return QCoreApplication::translate("QGnomeTheme", "&Cancel");
+    case QDialogButtonBox::Close:
+        return QCoreApplication::translate("QGnomeTheme", "&Close");
+    default:
+        return {};
+    }
+}
+
+// What a standard button says where the dialog leaves it as the desktop words it.
+QString desktopButtonText(QDialogButtonBox::StandardButton which)
+{
+    QDialogButtonBox box;
+    return box.addButton(which)->text();
+}
+
+// A dialog's keys: its buttons' and those of the labels that lead to a control. A standard
+// button that keeps the desktop's text counts with the key a GNOME desktop gives it, where the
+// other desktops give none.
 KeyOwners dialogKeys(QWidget &dialog)
 {
     KeyOwners owners;
     for (QWidget *control : dialog.findChildren<QWidget *>()) {
         if (!control->isVisibleTo(&dialog))
             continue;
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            add(owners, button->text());
-        else if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            const auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+            const QDialogButtonBox::StandardButton which =
+                box ? box->standardButton(button) : QDialogButtonBox::NoButton;
+            const bool desktopText = which != QDialogButtonBox::NoButton && button->text() == desktopButtonText(which);
+            const QString gnomeText = desktopText ? gnomeButtonText(which) : QString();
+            add(owners, gnomeText.isEmpty() ? button->text() : gnomeText);
+        } else if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
             add(owners, label->text());
     }
     return owners;
@@ -438,6 +471,18 @@ TEST_P(TranslatedKeys, EachKeyOfPrintSetsDialogReachesOneControl)
     CardsPerPageDialog dialog(6, nullptr);
     EXPECT_NE(dialog.windowTitle(), QStringLiteral("Print Set")) << GetParam().toStdString();
     expectNoClash(dialogKeys(dialog), GetParam().toStdString() + ", Print Set");
+}
+
+// In English, which has no translation to check, the same two dialogs.
+TEST(EnglishKeys, EachKeyOfTheImportPreviewAndPrintSetReachesOneControl)
+{
+    QTemporaryDir folder;
+    const QString words = folder.filePath(QStringLiteral("words.csv"));
+    writeBytes(words.toStdString(), "house,Haus\ntree,Baum\n");
+    ImportPreviewDialog preview(words, folder.filePath(QStringLiteral("set.dfc")), {}, nullptr);
+    expectNoClash(dialogKeys(preview), "import preview");
+    CardsPerPageDialog dialog(6, nullptr);
+    expectNoClash(dialogKeys(dialog), "Print Set");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedKeys, ::testing::ValuesIn(ShippedLanguages),
