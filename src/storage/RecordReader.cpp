@@ -1,5 +1,6 @@
 #include "storage/RecordReader.h"
 
+#include "storage/ByteRuns.h"
 #include "storage/FileFaults.h"
 #include "storage/OrdinaryFile.h"
 #include "storage/SetEncoding.h"
@@ -15,9 +16,6 @@
 #include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
 #endif
 
 namespace storage {
@@ -72,73 +70,6 @@ inline std::uint64_t quotesAt(const char *block, std::size_t at, std::size_t end
     const std::size_t left = end - at;
     return left >= 64 ? quotes : quotes & ((std::uint64_t{1} << left) - 1);
 }
-
-constexpr std::size_t PlainRun = 64;
-
-// How many bytes from the start lie in whole runs of 64 that hold no double quote, no CR and
-// no byte above 0x7F: in such bytes of a long side there is nothing for the reader to end at,
-// no line break to count and nothing for the encoding to decide. One look at each byte tells
-// it, where looking for each of the three on its own read the side three times.
-std::size_t plainRunsPortable(const char *bytes, std::size_t length)
-{
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    for (; at + PlainRun <= length; at += PlainRun) {
-        __m128i marked = _mm_setzero_si128();
-        for (std::size_t part = 0; part < PlainRun; part += 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at + part));
-            // A byte above 0x7F has its top bit set already; a quote or a CR compares to all ones.
-            marked = _mm_or_si128(marked, _mm_or_si128(chunk, _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
-                                                                           _mm_cmpeq_epi8(chunk, carriageReturn))));
-        }
-        if (_mm_movemask_epi8(marked) != 0)
-            break;
-    }
-#else
-    for (; at + PlainRun <= length; at += PlainRun) {
-        const auto *run = reinterpret_cast<const unsigned char *>(bytes + at);
-        if (std::any_of(run, run + PlainRun, [](unsigned char c) { return c == '"' || c == '\r' || c >= 0x80; }))
-            break;
-    }
-#endif
-    return at;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same with registers twice as wide, on processors that have them: chosen when the program
-// runs, as the program is built for every x86-64 processor.
-// A byte above 0x7F has its top bit set already; a quote or a CR compares to all ones.
-[[gnu::target("avx2")]] inline __m256i plainMarks(__m256i chunk)
-{
-    return _mm256_or_si256(chunk, _mm256_or_si256(_mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('"')),
-                                                  _mm256_cmpeq_epi8(chunk, _mm256_set1_epi8('\r'))));
-}
-
-[[gnu::target("avx2")]] std::size_t plainRunsWide(const char *bytes, std::size_t length)
-{
-    std::size_t at = 0;
-    for (; at + PlainRun <= length; at += PlainRun) {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + at));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + at + 32));
-        if (_mm256_movemask_epi8(_mm256_or_si256(plainMarks(low), plainMarks(high))) != 0)
-            break;
-    }
-    return at;
-}
-
-std::size_t plainRuns(const char *bytes, std::size_t length)
-{
-    static const bool wide = __builtin_cpu_supports("avx2") != 0;
-    return wide ? plainRunsWide(bytes, length) : plainRunsPortable(bytes, length);
-}
-#else
-std::size_t plainRuns(const char *bytes, std::size_t length)
-{
-    return plainRunsPortable(bytes, length);
-}
-#endif
 
 // Passes the plain records "A","B" CR LF (side A not empty) lying whole in block[pos, end),
 // while onRecord(sideA, sideB) says to go on; gives the place after the last one passed.

@@ -1,5 +1,6 @@
 #include "storage/SetEncoding.h"
 
+#include "storage/ByteRuns.h"
 #include "storage/OrdinaryFile.h"
 
 #include <array>
@@ -11,13 +12,6 @@
 #include <unicode/utf8.h>
 #include <unistd.h>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 namespace storage {
 
@@ -49,63 +43,6 @@ bool asciiWord(const std::uint8_t *bytes)
     return (word & HighBits) == 0;
 }
 
-constexpr std::size_t AsciiRun = 64;
-
-// How many bytes from the start lie in whole runs of 64 that hold no byte above 0x7F: each run's
-// bytes are joined first and tested once, in vector registers, so that a set of megabytes is
-// looked at about as fast as it is read.
-std::size_t asciiRunsPortable(const std::uint8_t *bytes, std::size_t length)
-{
-    std::size_t at = 0;
-    for (; at + AsciiRun <= length; at += AsciiRun) {
-#if defined(__SSE2__)
-        const auto load = [bytes, at](std::size_t part) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at + part));
-        };
-        const __m128i joined = _mm_or_si128(_mm_or_si128(load(0), load(16)), _mm_or_si128(load(32), load(48)));
-        if (_mm_movemask_epi8(joined) != 0)
-            break;
-#else
-        std::uint64_t joined = 0;
-        for (std::size_t part = 0; part < AsciiRun; part += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + at + part, sizeof word);
-            joined |= word;
-        }
-        if ((joined & HighBits) != 0)
-            break;
-#endif
-    }
-    return at;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-// The same with registers twice as wide, on processors that have them (nearly every one since
-// 2013): chosen when the program runs, as the program is built for every x86-64 processor.
-[[gnu::target("avx2")]] std::size_t asciiRunsWide(const std::uint8_t *bytes, std::size_t length)
-{
-    std::size_t at = 0;
-    for (; at + AsciiRun <= length; at += AsciiRun) {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + at));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes + at + 32));
-        if (_mm256_movemask_epi8(_mm256_or_si256(low, high)) != 0)
-            break;
-    }
-    return at;
-}
-
-std::size_t asciiRuns(const std::uint8_t *bytes, std::size_t length)
-{
-    static const bool wide = __builtin_cpu_supports("avx2") != 0;
-    return wide ? asciiRunsWide(bytes, length) : asciiRunsPortable(bytes, length);
-}
-#else
-std::size_t asciiRuns(const std::uint8_t *bytes, std::size_t length)
-{
-    return asciiRunsPortable(bytes, length);
-}
-#endif
-
 bool isContinuation(std::uint8_t byte)
 {
     return (byte & 0xC0) == 0x80;
@@ -123,7 +60,7 @@ std::size_t scanUtf8(const char *bytes, std::size_t length, std::uint64_t offset
     std::int32_t at = 0;
     while (at < end) {
         // Most bytes of most sets are ASCII: they pass 64 or eight at a time where they can.
-        if (const auto runs = static_cast<std::int32_t>(asciiRuns(text + at, static_cast<std::size_t>(end - at)));
+        if (const auto runs = static_cast<std::int32_t>(asciiRuns(bytes + at, static_cast<std::size_t>(end - at)));
             runs > 0) {
             at += runs;
             continue;
