@@ -70,7 +70,8 @@ std::optional<std::vector<Card>> recoded(const std::vector<Card> &cards, bool fr
     return result;
 }
 
-MergePlan compare(const std::vector<Card> &setCards, const std::vector<Card> &copyCards, bool utf8)
+MergePlan compare(const std::vector<Card> &setCards, const std::vector<Card> &copyCards, bool utf8,
+                  const SetQuestions &askedBefore)
 {
     // Each question's answers, by the set's rule for questions.
     std::unordered_map<std::string, std::unordered_set<std::string>> answers;
@@ -79,13 +80,12 @@ MergePlan compare(const std::vector<Card> &setCards, const std::vector<Card> &co
         answers[questionKey(card.question, utf8)].insert(card.answer);
     MergePlan plan;
     for (const Card &card : copyCards) {
-        auto &known = answers[questionKey(card.question, utf8)];
-        const bool newQuestion = known.empty();
-        if (!known.insert(card.answer).second) {
+        if (!answers[questionKey(card.question, utf8)].insert(card.answer).second) {
             ++plan.alreadyThere;
             continue;
         }
-        storage::Record &record = (newQuestion ? plan.added : plan.conflicting).emplace_back();
+        const bool conflicts = askedBefore.has(card.question, utf8);
+        storage::Record &record = (conflicts ? plan.conflicting : plan.added).emplace_back();
         record.sideA.text = card.question;
         record.sideB.text = card.answer;
     }
@@ -94,7 +94,29 @@ MergePlan compare(const std::vector<Card> &setCards, const std::vector<Card> &co
 
 } // namespace
 
-MergeReading planMerge(const fs::path &set, const fs::path &copy)
+bool SetQuestions::has(const std::string &question, bool questionInUtf8) const
+{
+    // Looked up by the rule of the set as it was: a question the encoding it had cannot store
+    // was never one of its questions.
+    std::optional<std::string> asStored = question;
+    if (questionInUtf8 != utf8)
+        asStored = utf8 ? windows1252ToUtf8(question) : utf8ToWindows1252(question);
+    return asStored && keys.contains(questionKey(*asStored, utf8));
+}
+
+std::optional<SetQuestions> questionsOf(const fs::path &set)
+{
+    const std::optional<std::vector<Card>> cards = readCards(set);
+    if (!cards)
+        return std::nullopt;
+    SetQuestions questions;
+    questions.utf8 = setEncodingOfFile(set) == SetEncoding::Utf8;
+    for (const Card &card : *cards)
+        questions.keys.insert(questionKey(card.question, questions.utf8));
+    return questions;
+}
+
+MergeReading planMerge(const fs::path &set, const fs::path &copy, const SetQuestions &askedBefore)
 {
     MergeReading reading;
     if (startLooksBinary(copy)) {
@@ -110,12 +132,12 @@ MergeReading planMerge(const fs::path &set, const fs::path &copy)
     const bool copyUtf8 = storage::isUtf8(storage::detectEncoding(copy));
     const bool setUtf8 = setEncodingOfFile(set) == SetEncoding::Utf8;
     if (std::optional<std::vector<Card>> inSetEncoding = recoded(*copyCards, copyUtf8, setUtf8)) {
-        reading.plan = compare(*setCards, *inSetEncoding, setUtf8);
+        reading.plan = compare(*setCards, *inSetEncoding, setUtf8, askedBefore);
         return reading;
     }
     // The set cannot hold the copy's cards as it is: compared as the converted set.
     const std::optional<std::vector<Card>> setInUtf8 = recoded(*setCards, false, true);
-    reading.plan = compare(*setInUtf8, *copyCards, true);
+    reading.plan = compare(*setInUtf8, *copyCards, true, askedBefore);
     reading.plan->convertSet = true;
     return reading;
 }

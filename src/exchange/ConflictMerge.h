@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace exchange {
@@ -16,7 +18,7 @@ namespace exchange {
 struct MergePlan {
     // Cards only in the copy, in the set's encoding (UTF-8 when the set is to be converted).
     std::vector<storage::Record> added;
-    // Cards whose question the set holds with another answer.
+    // Cards whose question the set held before any copy was merged, with another answer.
     std::vector<storage::Record> conflicting;
     // Cards the set holds already, question and answer.
     std::size_t alreadyThere = 0;
@@ -35,9 +37,24 @@ struct MergeReading {
     Refusal refusal = Refusal::None;
 };
 
+// The questions of a set, each as the set's rule for questions sees it (its keys), and the
+// encoding that rule belongs to, which a merge may change.
+struct SetQuestions {
+    std::unordered_set<std::string> keys;
+    bool utf8 = false;
+
+    // Whether the set held this question, stored in UTF-8 or in Windows-1252 (`utf8`).
+    bool has(const std::string &question, bool questionInUtf8) const;
+};
+// Nothing when the set cannot be read.
+std::optional<SetQuestions> questionsOf(const std::filesystem::path &set);
+
 // Reads the set and the copy (each with the set reader, each decoded by its own encoding)
-// and compares them.
-MergeReading planMerge(const std::filesystem::path &set, const std::filesystem::path &copy);
+// and compares them. A card conflicts only with a question of `askedBefore`, the set's
+// questions before any copy was merged: a question that a copy brings with two answers, or
+// that two copies bring with different answers, is new to the user, so both cards are added.
+MergeReading planMerge(const std::filesystem::path &set, const std::filesystem::path &copy,
+                       const SetQuestions &askedBefore);
 
 enum class ConflictChoice {
     KeepBoth, // a conflicting card of the copy becomes a card of its own

@@ -42,6 +42,9 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
     if (copies.empty())
         return false;
     const QString setName = nameOf(setFile);
+    // The questions the user already answered in the set. A set that cannot be read leaves
+    // none, and every plan below refuses it anyway.
+    const exchange::SetQuestions askedBefore = exchange::questionsOf(setFile).value_or(exchange::SetQuestions{});
 
     std::vector<Offered> offered;
     QStringList lines;
@@ -55,7 +58,7 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
                              .arg(name, QString::number(storage::LargestConflictCopy / (std::uintmax_t{1024} * 1024)));
             continue;
         }
-        const exchange::MergeReading reading = exchange::planMerge(setFile, copy.path);
+        const exchange::MergeReading reading = exchange::planMerge(setFile, copy.path, askedBefore);
         if (reading.refusal == exchange::MergeReading::Refusal::NotASet) {
             leftAlone << tr("%1 is not a set file.").arg(name);
             continue;
@@ -110,7 +113,7 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
     for (const Offered &copy : offered) {
         // Planned again against the set as the copies before made it, so that a card two
         // copies both hold is added once.
-        const exchange::MergeReading reading = exchange::planMerge(setFile, copy.copy.path);
+        const exchange::MergeReading reading = exchange::planMerge(setFile, copy.copy.path, askedBefore);
         if (!reading.plan) {
             dialogs_.messageBox(tr("%1 could not be read again, so it was not merged.").arg(copy.name),
                                 MessageButtons::Ok, MessageIcon::Error, title);

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,75 @@ TEST_F(ConflictCopiesTest, TwoCopiesHoldingTheSameNewCardAddItOnce)
 
     EXPECT_EQ(readBytes("set.dfc"), SetCards + records({{"A4", "B4"}, {"A5", "B5"}}));
     EXPECT_EQ(trash.taken.size(), 2);
+}
+
+// A question the set does not hold is new to the user with every answer the copies bring:
+// none of those cards conflicts, so none is dropped and the user is not asked about answers.
+struct NewQuestionCase {
+    const char *name;
+    std::vector<std::pair<std::string, std::string>> copies; // name, bytes
+    QString offered;
+    std::string added;
+};
+
+void PrintTo(const NewQuestionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class NewQuestionTest : public ConflictCopiesTest, public ::testing::WithParamInterface<NewQuestionCase> {};
+
+TEST_P(NewQuestionTest, KeepsEveryAnswerWithoutAsking)
+{
+    chooseSet();
+    for (const auto &[name, bytes] : GetParam().copies)
+        writeBytes(name, bytes);
+    harness.dialogs.expectMessage("A sync tool left conflict copies of the set file set.dfc beside it:\n"
+                                      + GetParam().offered
+                                      + "\n\nDo you want to merge them into the set? Each merged copy then goes to the "
+                                        "trash.",
+                                  MessageButtons::YesNo, MessageIcon::Question, Title, MessageAnswer::Yes);
+    open();
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), SetCards + GetParam().added);
+    EXPECT_EQ(trash.taken.size(), GetParam().copies.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, NewQuestionTest,
+    ::testing::Values(
+        NewQuestionCase{"OneCopyWithTwoAnswers",
+                        {{Copy, records({{"A4", "B4"}, {"a4", "C4"}})}},
+                        QString::fromStdString(Copy) + ": 2 new flashcards, 0 with another answer than the set's",
+                        records({{"A4", "B4"}, {"a4", "C4"}})},
+        NewQuestionCase{
+            "TwoCopiesWithDifferentAnswers",
+            {{Copy, records({{"A4", "B4"}})}, {"set_conflict-20261216-101112.dfc", records({{"A4", "C4"}})}},
+            QString::fromStdString(Copy)
+                + ": 1 new flashcards, 0 with another answer than the set's\n"
+                  "set_conflict-20261216-101112.dfc: 1 new flashcards, 0 with another answer than the set's",
+            records({{"A4", "B4"}, {"A4", "C4"}})}),
+    [](const ::testing::TestParamInfo<NewQuestionCase> &param) { return std::string(param.param.name); });
+
+// The set's questions are still the set's after the merge converts it to UTF-8.
+TEST_F(ConflictCopiesTest, AConflictStaysAConflictWhenTheSetIsConverted)
+{
+    writeBytes("set.dfc", records({{"caf\xE9", "x"}}));
+    writeBytes(Copy, records({{"caf\xC3\xA9", "z"}, {"\xE6\x97\xA5", "sun"}}));
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "set.dfc").string()));
+    harness.dialogs.expectMessage(
+        "A sync tool left conflict copies of the set file set.dfc beside it:\n" + QString::fromStdString(Copy)
+            + ": 1 new flashcards, 1 with another answer than the set's\n\nSome of their flashcards hold characters "
+              "the set cannot store, so the set will be converted to UTF-8. Do you want to merge them into the set? "
+              "Each merged copy then goes to the trash.",
+        MessageButtons::YesNo, MessageIcon::Question, Title, MessageAnswer::Yes);
+    harness.dialogs.expectMessage(KeepBothQuestion, MessageButtons::YesNo, MessageIcon::Question, Title,
+                                  MessageAnswer::No);
+    open();
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}}));
 }
 
 TEST_F(ConflictCopiesTest, ACopyTheTrashRefusesStaysAndTheUserIsTold)
