@@ -380,7 +380,7 @@ void MainWindow::createServicesControls()
     strobe_ = new StrobeSchedule(*services_.timers, this);
     openDialog = new OpenFileDialog(services_.dialogs, this);
     openDialog->setObjectName(QStringLiteral("cdlCommon"));
-    printCommands_ = std::make_unique<PrintCommands>(*services_.dialogs, *services_.printer, this);
+    printCommands_ = std::make_unique<PrintCommands>(*services_.dialogs, *services_.printer, *services_.settings, this);
     cardExchange = new CardExchange(
         this, *services_.dialogs, [this] { return setOnDisplayPath(); },
         [this](const QString &set) { openSetFromPath(set); });

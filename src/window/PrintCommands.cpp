@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/Settings.h"
 #include "presentation/CardsToPrint.h"
 #include "window/CardsPerPageDialog.h"
 
@@ -27,11 +28,26 @@ QString notPrinted()
     return PrintCommands::tr("Not Printed");
 }
 
+const QString CardsPerPageKey = QStringLiteral("print/cardsPerPage");
+constexpr int FirstCardsPerPage = 6;
+
+// The last Print Set's choice; a first start's, or one that was never a number the dialog
+// offers (a settings file edited by hand, or from another version), gives the first choice.
+int rememberedCardsPerPage(const Settings &settings)
+{
+    bool number = false;
+    const int remembered = settings.value(CardsPerPageKey).toInt(&number);
+    if (!number || remembered < FoldSheet::FewestCardsPerPage || remembered > FoldSheet::MostCardsPerPage)
+        return FirstCardsPerPage;
+    return remembered;
+}
+
 } // namespace
 
-PrintCommands::PrintCommands(Dialogs &dialogs, Printer &printer, QWidget *window)
+PrintCommands::PrintCommands(Dialogs &dialogs, Printer &printer, Settings &settings, QWidget *window)
     : dialogs_(dialogs)
     , printer_(printer)
+    , settings_(settings)
     , window_(window)
 {
 }
@@ -55,10 +71,10 @@ void PrintCommands::printCard(const PrintedCard &card, const CardLook &look, con
 
 void PrintCommands::printSet(const std::string &setFile, const QString &setName, const CardLook &look)
 {
-    const std::optional<int> perPage = CardsPerPageDialog::ask(cardsPerPage_, window_);
+    const std::optional<int> perPage = CardsPerPageDialog::ask(rememberedCardsPerPage(settings_), window_);
     if (!perPage)
         return;
-    cardsPerPage_ = *perPage;
+    settings_.setValue(CardsPerPageKey, *perPage);
     // The set as it is on the disk now, read after the choice: another copy of the program
     // may have changed it meanwhile.
     const std::optional<QList<PrintedCard>> cards = readCardsToPrint(setFile);
@@ -70,7 +86,7 @@ void PrintCommands::printSet(const std::string &setFile, const QString &setName,
         reportError(tr("The set was not printed: it holds no cards."), notPrinted());
         return;
     }
-    const FoldSheet sheet = FoldSheet::wholeSet(*cards, cardsPerPage_, look, setName);
+    const FoldSheet sheet = FoldSheet::wholeSet(*cards, *perPage, look, setName);
     if (!printer_.hasPrinter()) {
         offerPdf(sheet, tr("No printer is set up to print the set on. Save it as a PDF file instead?"), tr("Print Set"),
                  pdfNameFor(setName, QString()));

@@ -10,6 +10,7 @@
 class Dialogs;
 class Printer;
 class PrintDocument;
+class Settings;
 class QWidget;
 
 // Print Flashcard and Print Set: the fold sheets of presentation/ on a printer, or, where no
@@ -19,12 +20,13 @@ class PrintCommands {
     Q_DECLARE_TR_FUNCTIONS(PrintCommands)
 
 public:
-    PrintCommands(Dialogs &dialogs, Printer &printer, QWidget *window);
+    PrintCommands(Dialogs &dialogs, Printer &printer, Settings &settings, QWidget *window);
 
     // The card as the card boxes show it, straight on the default printer.
     void printCard(const PrintedCard &card, const CardLook &look, const QString &setName);
-    // Every card of the set file (a bare name in the working folder): how many to a page,
-    // Qt's print preview, then the printer chosen there.
+    // Every card of the set file (a bare name in the working folder): how many to a page (the
+    // last choice offered again, from one run to the next), Qt's print preview, then the
+    // printer chosen there.
     void printSet(const std::string &setFile, const QString &setName, const CardLook &look);
 
 private:
@@ -34,7 +36,6 @@ private:
 
     Dialogs &dialogs_;
     Printer &printer_;
+    Settings &settings_;
     QWidget *window_;
-    // The choice of the last Print Set, offered again.
-    int cardsPerPage_ = 6;
 };

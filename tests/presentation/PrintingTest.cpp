@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -272,6 +274,38 @@ TEST_F(PrintSet, ChosenCardsPerPageGoToThePreviewAndThePrinter)
     EXPECT_EQ(offered, 4);
     EXPECT_EQ(harness.printer.pages.size(), 3 + 2);
 }
+
+TEST_F(PrintSet, TheChoiceIsOfferedAgainAtTheNextStart)
+{
+    chooseCardsPerPage(5);
+    harness.choose("mnuPrintSet");
+    harness.restart();
+    harness.openSet("ten.dfc", numberedRecords(10));
+
+    int offered = 0;
+    chooseCardsPerPage(std::nullopt, &offered);
+    harness.choose("mnuPrintSet");
+    EXPECT_EQ(offered, 5);
+}
+
+// A remembered number the dialog does not offer is never shown: the first start's six is.
+class RememberedCardsPerPage : public ::testing::TestWithParam<std::pair<const char *, int>> {};
+
+TEST_P(RememberedCardsPerPage, IsOfferedOnlyWhenTheDialogHasIt)
+{
+    WindowHarness harness;
+    harness.restartOnSettings(QByteArray("[print]\ncardsPerPage=") + GetParam().first + "\n");
+    harness.openSet("ten.dfc", numberedRecords(10));
+
+    int offered = 0;
+    chooseCardsPerPage(std::nullopt, &offered);
+    harness.choose("mnuPrintSet");
+    EXPECT_EQ(offered, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RememberedCardsPerPage,
+                         ::testing::Values(std::pair{"4", 4}, std::pair{"8", 8}, std::pair{"3", 6}, std::pair{"9", 6},
+                                           std::pair{"-5", 6}, std::pair{"seven", 6}, std::pair{"", 6}));
 
 // Printing neither opens the set again nor touches the recent sets: the card on display is
 // the one the set is remembered at.
