@@ -2,7 +2,10 @@
 """Prints each benchmark against its limit, from the Google Benchmark JSON file and the
 start-up timings that ./bench.sh measured in the same run; exits non-zero when one is over.
 
-usage: bench-ratios.py RESULTS.json [STARTUP.json]
+usage: bench-ratios.py RESULTS.json [STARTUP.json [LABEL-STARTUP.json]]
+
+LABEL-STARTUP.json times a main window showing one label against the empty one, printed for
+reference under Mnemoria's start-up.
 """
 import json
 import sys
@@ -13,6 +16,10 @@ startup = None
 if len(sys.argv) > 2:
     with open(sys.argv[2]) as f:
         startup = json.load(f)
+label_startup = None
+if len(sys.argv) > 3:
+    with open(sys.argv[3]) as f:
+        label_startup = json.load(f)
 
 
 def plain_name(name):
@@ -123,9 +130,13 @@ if startup:
         p = startup["program_processor_ms"] / startup["baseline_processor_ms"]
         print(f"{'  the same in processor time':44s} {startup['program_processor_ms']:9.1f} ms = {p:5.2f} x "
               f"({startup['baseline_processor_ms']:.1f} ms): a clock ratio well below this one means a busy machine")
+    if label_startup:
+        r = label_startup["program_ms"] / label_startup["baseline_ms"]
+        print(f"{'  for reference, a window showing one label':44s} {label_startup['program_ms']:9.1f} ms = {r:5.2f} x, "
+              f"95 % interval {label_startup['ratio_low']:.2f} to {label_startup['ratio_high']:.2f} x (no limit)")
 else:
     missing.append("start-up")
 
-if missing and len(sys.argv) <= 3:
+if missing:
     print("not measured in this run: " + ", ".join(missing))
 sys.exit(1 if failed else 0)
