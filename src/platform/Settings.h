@@ -4,8 +4,9 @@
 #include <QVariant>
 
 // What the program remembers between runs: text size and colour, the window's place, shuffle,
-// the recent sets, Print Set's cards per page. Values are read by key; a key never written, or a store that could not be
-// read, gives an invalid QVariant, and every reader then takes its first-start value.
+// the recent sets, Print Set's cards per page. Values are read by key; a key never written, or
+// a store that could not be read, gives an invalid QVariant, and every reader then takes its
+// first-start value.
 class Settings {
 public:
     virtual ~Settings() = default;
