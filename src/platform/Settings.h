@@ -12,4 +12,8 @@ public:
     virtual ~Settings() = default;
     virtual QVariant value(const QString &key) const = 0;
     virtual void setValue(const QString &key, const QVariant &value) = 0;
+
+    // A remembered whole number within minimum..maximum; anything else (never chosen, edited by
+    // hand into nonsense, from another version) is the first start's value.
+    int wholeNumber(const QString &key, int minimum, int maximum, int firstStart) const;
 };

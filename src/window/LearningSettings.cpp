@@ -11,15 +11,6 @@ namespace {
 const QString RetentionKey = QStringLiteral("learning/desiredRetentionPercent");
 const QString NewCardsKey = QStringLiteral("learning/newCardsPerDay");
 
-// A remembered whole number within its range; anything else (never chosen, edited by hand into
-// nonsense) is the first start's value.
-int remembered(const Settings &settings, const QString &key, int minimum, int maximum, int fallback)
-{
-    bool isNumber = false;
-    const int value = settings.value(key).toString().trimmed().toInt(&isNumber);
-    return isNumber && value >= minimum && value <= maximum ? value : fallback;
-}
-
 } // namespace
 
 LearningSettings::LearningSettings(QMenu *menu, Dialogs &dialogs, Settings &settings, QObject *parent)
@@ -37,8 +28,8 @@ LearningSettings::LearningSettings(QMenu *menu, Dialogs &dialogs, Settings &sett
 
 int LearningSettings::retentionPercent() const
 {
-    return remembered(settings_, RetentionKey, minimumRetentionPercent, maximumRetentionPercent,
-                      defaultRetentionPercent);
+    return settings_.wholeNumber(RetentionKey, minimumRetentionPercent, maximumRetentionPercent,
+                                 defaultRetentionPercent);
 }
 
 double LearningSettings::desiredRetention() const
@@ -48,7 +39,7 @@ double LearningSettings::desiredRetention() const
 
 int LearningSettings::newCardsPerDay() const
 {
-    return remembered(settings_, NewCardsKey, 0, maximumNewCardsPerDay, defaultNewCardsPerDay);
+    return settings_.wholeNumber(NewCardsKey, 0, maximumNewCardsPerDay, defaultNewCardsPerDay);
 }
 
 std::optional<int> LearningSettings::askNumber(const QString &prompt, const QString &title, int minimum, int maximum)

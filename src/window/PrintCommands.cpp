@@ -31,17 +31,6 @@ QString notPrinted()
 const QString CardsPerPageKey = QStringLiteral("print/cardsPerPage");
 constexpr int FirstCardsPerPage = 6;
 
-// The last Print Set's choice; a first start's, or one that was never a number the dialog
-// offers (a settings file edited by hand, or from another version), gives the first choice.
-int rememberedCardsPerPage(const Settings &settings)
-{
-    bool number = false;
-    const int remembered = settings.value(CardsPerPageKey).toInt(&number);
-    if (!number || remembered < FoldSheet::FewestCardsPerPage || remembered > FoldSheet::MostCardsPerPage)
-        return FirstCardsPerPage;
-    return remembered;
-}
-
 } // namespace
 
 PrintCommands::PrintCommands(Dialogs &dialogs, Printer &printer, Settings &settings, QWidget *window)
@@ -71,7 +60,10 @@ void PrintCommands::printCard(const PrintedCard &card, const CardLook &look, con
 
 void PrintCommands::printSet(const std::string &setFile, const QString &setName, const CardLook &look)
 {
-    const std::optional<int> perPage = CardsPerPageDialog::ask(rememberedCardsPerPage(settings_), window_);
+    const std::optional<int> perPage =
+        CardsPerPageDialog::ask(settings_.wholeNumber(CardsPerPageKey, FoldSheet::FewestCardsPerPage,
+                                                      FoldSheet::MostCardsPerPage, FirstCardsPerPage),
+                                window_);
     if (!perPage)
         return;
     settings_.setValue(CardsPerPageKey, *perPage);
