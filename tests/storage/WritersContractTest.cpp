@@ -9,11 +9,13 @@
 // A writer is one row: how to make its change on a set, and what the set is afterwards.
 #include "exchange/CardImport.h"
 #include "exchange/ConflictMerge.h"
+#include "exchange/SetExport.h"
 #include "exchange/TextEncoding.h"
 #include "storage/FileFaults.h"
 #include "storage/SetConversion.h"
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
+#include "study/ReviewLog.h"
 #include "study/SeededRandomSource.h"
 #include "study/StudySession.h"
 #include "support/FileAttributes.h"
@@ -482,5 +484,37 @@ INSTANTIATE_TEST_SUITE_P(Writers, WritersContract,
                              return std::string(std::get<0>(testInfo.param).name) + "_"
                                     + std::get<1>(testInfo.param).name;
                          });
+
+// Writers of other files than the set, in the order of their flushes.
+
+// A grade is on the disk before the append says it was written.
+TEST(FlushOrderOfOtherFiles, AGradeIsFlushedBeforeTheAppendReturns)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes(".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n");
+    const std::string log = fs::canonical(".set.dfc.reviews").string();
+    startNotingCalls();
+    const bool appended = study::ReviewLog(".set.dfc.reviews").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_TRUE(appended);
+    ASSERT_FALSE(calls.empty()) << "the grade was not flushed";
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, log);
+}
+
+// An export over an earlier one is on the disk before it takes the earlier one's name, and the
+// folder after.
+TEST(FlushOrderOfOtherFiles, AnExportIsFlushedBeforeItTakesItsNameAndTheFolderAfter)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("set.dfc", Cards);
+    writeBytes("out.csv", "an earlier export\r\n");
+    const std::string exported = fs::canonical("out.csv").string();
+    startNotingCalls();
+    const exchange::ExportResult result = exchange::exportSet("set.dfc", "out.csv", exchange::ExportFormat::Csv);
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_FALSE(result.error) << exchange::describe(result.error);
+    EXPECT_EQ(replacementFlushFault(calls, exported), "");
+}
 
 } // namespace
