@@ -119,6 +119,42 @@ std::string withNewCard(std::string before)
     return before + NewCard;
 }
 
+// A card that a Windows-1252 set cannot hold: the set is converted to UTF-8 to take it.
+const std::string Cyrillic = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+
+std::string convertedToUtf8(std::string before)
+{
+    return "\xEF\xBB\xBF" + exchange::windows1252ToUtf8(before);
+}
+
+std::string convertedWithCyrillicCard(std::string before)
+{
+    return convertedToUtf8(std::move(before)) + records({{Cyrillic, "hello"}});
+}
+
+Outcome ofImport(const exchange::ImportResult &result)
+{
+    if (result.done())
+        return result.notConfirmedOnDisk ? Outcome{Outcome::Kind::NotConfirmed, result.notConfirmedOnDisk}
+                                         : Outcome{Outcome::Kind::Done, std::nullopt};
+    if (!result.error)
+        return Outcome{};
+    return Outcome{Outcome::Kind::Failed, result.error->fileError};
+}
+
+// Gives the merge of the copy into the set, planned as the set is now.
+std::function<Outcome()> mergeOf(const fs::path &set, const std::string &copy)
+{
+    writeBytes("copy.dfc", copy);
+    const std::optional<exchange::SetQuestions> questions = exchange::questionsOf(set);
+    EXPECT_TRUE(questions);
+    const exchange::MergeReading reading =
+        exchange::planMerge(set, "copy.dfc", questions.value_or(exchange::SetQuestions{}));
+    EXPECT_TRUE(reading.plan);
+    const exchange::MergePlan plan = reading.plan.value_or(exchange::MergePlan{});
+    return [set, plan] { return made(exchange::mergeInto(set, plan, exchange::ConflictChoice::KeepBoth).error); };
+}
+
 std::shared_ptr<study::StudySession> newSession()
 {
     static study::SeededRandomSource random;
@@ -179,7 +215,7 @@ const std::vector<Writer> Writers = {
                         }).error);
          });
      },
-     [](std::string before) { return "\xEF\xBB\xBF" + exchange::windows1252ToUtf8(before); }},
+     convertedToUtf8},
     {"ImportingIntoTheSet",
      [](const fs::path &set) {
          writeBytes("cards.txt", "new\tcard\n");
@@ -188,28 +224,28 @@ const std::vector<Writer> Writers = {
              request.source = "cards.txt";
              request.set = set;
              request.setMustExist = true;
-             const exchange::ImportResult result = exchange::importCards(request);
-             if (result.done())
-                 return result.notConfirmedOnDisk ? Outcome{Outcome::Kind::NotConfirmed, result.notConfirmedOnDisk}
-                                                  : Outcome{Outcome::Kind::Done, std::nullopt};
-             if (!result.error)
-                 return Outcome{};
-             return Outcome{Outcome::Kind::Failed, result.error->fileError};
+             return ofImport(exchange::importCards(request));
          });
      },
      withNewCard},
-    {"MergingAConflictCopy",
+    {"ImportingCardsThatConvertTheSet",
      [](const fs::path &set) {
-         writeBytes("copy.dfc", records({{"A1", "B1"}, {"new", "card"}}));
-         const std::optional<exchange::SetQuestions> questions = exchange::questionsOf(set);
-         EXPECT_TRUE(questions);
-         const exchange::MergeReading reading = exchange::planMerge(set, "copy.dfc", questions.value_or(exchange::SetQuestions{}));
-         EXPECT_TRUE(reading.plan);
-         const exchange::MergePlan plan = reading.plan.value_or(exchange::MergePlan{});
-         return std::function<Outcome()>(
-             [set, plan] { return made(exchange::mergeInto(set, plan, exchange::ConflictChoice::KeepBoth).error); });
+         writeBytes("cards.txt", Cyrillic + "\thello\n");
+         return std::function<Outcome()>([set] {
+             exchange::ImportRequest request;
+             request.source = "cards.txt";
+             request.set = set;
+             request.setMustExist = true;
+             request.convertSetToUtf8 = [](std::size_t) { return true; };
+             return ofImport(exchange::importCards(request));
+         });
      },
-     withNewCard},
+     convertedWithCyrillicCard},
+    {"MergingAConflictCopy",
+     [](const fs::path &set) { return mergeOf(set, records({{"A1", "B1"}, {"new", "card"}})); }, withNewCard},
+    {"MergingACopyThatConvertsTheSet",
+     [](const fs::path &set) { return mergeOf(set, "\xEF\xBB\xBF" + records({{"A1", "B1"}, {Cyrillic, "hello"}})); },
+     convertedWithCyrillicCard},
 };
 
 // The files a case made besides the set, and nothing a writer may leave behind.
@@ -408,6 +444,36 @@ void losesNoCardBesideAnotherWriter(const Writer &writer)
     }
 }
 
+// Two copies of the program make the same change at once, each from the set as it read it:
+// the set takes the change once.
+void makesTheSameChangeOnceWhenTwoMakeItAtOnce(const Writer &writer)
+{
+    const auto expected = [&writer] {
+        writeBytes("expected.dfc", writer.after(Cards));
+        auto cards = cardsIn("expected.dfc");
+        fs::remove("expected.dfc");
+        return cards;
+    }();
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        writeBytes("set.dfc", Cards);
+        const std::function<Outcome()> changes[] = {writer.prepare("set.dfc"), writer.prepare("set.dfc")};
+        Outcome outcomes[2];
+        std::latch start(2);
+        std::vector<std::thread> writers;
+        for (int i = 0; i < 2; ++i)
+            writers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                outcomes[i] = changes[i]();
+            });
+        for (std::thread &thread : writers)
+            thread.join();
+        EXPECT_TRUE(outcomes[0].kind == Outcome::Kind::Done || outcomes[1].kind == Outcome::Kind::Done)
+            << outcomes[0] << ", " << outcomes[1];
+        EXPECT_EQ(cardsIn("set.dfc"), expected);
+    }
+}
+
 // The new file is flushed before it takes the set's place and the folder after; a card
 // written at the end of the set itself is flushed before the change is reported.
 void flushesTheDataThenTheFolder(const Writer &writer)
@@ -447,12 +513,19 @@ const std::vector<Case> Cases = {
     {"EachFailingStepIsReportedTruly", eachFailingStepIsReportedTruly},
     {"KeepsOtherProgramsBytes", keepsOtherProgramsBytes},
     {"LosesNoCardBesideAnotherWriter", losesNoCardBesideAnotherWriter},
+    {"MakesTheSameChangeOnceWhenTwoMakeItAtOnce", makesTheSameChangeOnceWhenTwoMakeItAtOnce},
     {"FlushesTheDataThenTheFolder", flushesTheDataThenTheFolder},
 };
 
 // Every writer through every case, but for the pairs the code does not hold yet.
 const std::vector<std::pair<std::string, std::string>> NotHeldYet = {
     {"ConvertingToUtf8", "KeepsOtherProgramsBytes"},
+    {"ImportingCardsThatConvertTheSet", "KeepsOtherProgramsBytes"},
+    {"MergingACopyThatConvertsTheSet", "KeepsOtherProgramsBytes"},
+    {"ImportingIntoTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
+    {"ImportingCardsThatConvertTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
+    {"MergingAConflictCopy", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
+    {"MergingACopyThatConvertsTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
 };
 
 std::vector<std::tuple<Writer, Case>> everyWriterThroughEveryCase()
