@@ -191,7 +191,9 @@ const std::vector<Writer> Writers = {
              return rewritten.changed ? made(rewritten.error) : Outcome{Outcome::Kind::Failed, rewritten.error};
          });
      },
-     [](std::string before) { return without(std::move(before), records({{"A1", "B1"}})) + NewCard; }},
+     [](std::string before) {
+         return without(std::move(before), records({{"A1", "B1"}})) + NewCard;
+     }},
     {"EditingACard",
      [](const fs::path &set) {
          auto session = sessionOn(set, 3);
@@ -199,20 +201,24 @@ const std::vector<Writer> Writers = {
          return std::function<Outcome()>(
              [session] { return ofCard(session->saveEdit("A3", "edited"), study::CardOutcome::Edited); });
      },
-     [](std::string before) { return without(std::move(before), records({{"A3", "B3"}})) + records({{"A3", "edited"}}); }},
+     [](std::string before) {
+         return without(std::move(before), records({{"A3", "B3"}})) + records({{"A3", "edited"}});
+     }},
     {"DeletingACard",
      [](const fs::path &set) {
          auto session = sessionOn(set, 1);
          return std::function<Outcome()>(
              [session] { return ofCard(session->deleteShownCard(), study::CardOutcome::Removed); });
      },
-     [](std::string before) { return without(std::move(before), records({{"A1", "B1"}})); }},
+     [](std::string before) {
+         return without(std::move(before), records({{"A1", "B1"}}));
+     }},
     {"ConvertingToUtf8",
      [](const fs::path &set) {
          return std::function<Outcome()>([set] {
              return made(storage::convertToUtf8(set, [](std::string_view side) {
-                            return exchange::windows1252ToUtf8(side);
-                        }).error);
+                             return exchange::windows1252ToUtf8(side);
+                         }).error);
          });
      },
      convertedToUtf8},
@@ -242,9 +248,14 @@ const std::vector<Writer> Writers = {
      },
      convertedWithCyrillicCard},
     {"MergingAConflictCopy",
-     [](const fs::path &set) { return mergeOf(set, records({{"A1", "B1"}, {"new", "card"}})); }, withNewCard},
+     [](const fs::path &set) {
+         return mergeOf(set, records({{"A1", "B1"}, {"new", "card"}}));
+     },
+     withNewCard},
     {"MergingACopyThatConvertsTheSet",
-     [](const fs::path &set) { return mergeOf(set, "\xEF\xBB\xBF" + records({{"A1", "B1"}, {Cyrillic, "hello"}})); },
+     [](const fs::path &set) {
+         return mergeOf(set, "\xEF\xBB\xBF" + records({{"A1", "B1"}, {Cyrillic, "hello"}}));
+     },
      convertedWithCyrillicCard},
 };
 
@@ -311,8 +322,8 @@ void keepsModeAccessListAndAttributes(const Writer &writer)
     if (!setAttribute("set.dfc", "user.origin", "course pack") && (errno == ENOTSUP || errno == EOPNOTSUPP))
         GTEST_SKIP() << "the test folder's file system keeps no user.* attributes";
     ASSERT_TRUE(setAttribute("set.dfc", "user.binary", std::string_view("\0\xff\r\n", 4)));
-    const std::string list =
-        accessControlList({{UserObj, 6, NoId}, {User, 6, 4242}, {GroupObj, 0, NoId}, {Mask, 0, NoId}, {Other, 0, NoId}});
+    const std::string list = accessControlList(
+        {{UserObj, 6, NoId}, {User, 6, 4242}, {GroupObj, 0, NoId}, {Mask, 0, NoId}, {Other, 0, NoId}});
     if (!setAttribute("set.dfc", "system.posix_acl_access", list))
         GTEST_SKIP() << "the test folder's file system keeps no access control lists";
     ASSERT_EQ(modeOf("set.dfc"), 0600u);
@@ -356,8 +367,8 @@ void eachFailingStepIsReportedTruly(const Writer &writer)
     const auto replaced = std::ranges::find(steps, std::pair{FileStep::ReplaceSetFile, 1});
     for (auto at = steps.begin(); at != steps.end(); ++at) {
         const auto [step, occurrence] = *at;
-        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + " failing for the "
-                     + std::to_string(occurrence) + ". time");
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + " failing for the " + std::to_string(occurrence)
+                     + ". time");
         writeBytes("set.dfc", Cards);
         const std::function<Outcome()> change = writer.prepare("set.dfc");
         int seen = 0;
@@ -433,8 +444,10 @@ void losesNoCardBesideAnotherWriter(const Writer &writer)
         });
         std::thread second([&] {
             start.arrive_and_wait();
-            other = storage::rewriteRecords("set.dfc", storage::RecordSelection{storage::RecordKey{std::string("A2"), std::string("B2")}, std::nullopt},
-                                            {{"other", "card"}});
+            other = storage::rewriteRecords(
+                "set.dfc",
+                storage::RecordSelection{storage::RecordKey{std::string("A2"), std::string("B2")}, std::nullopt},
+                {{"other", "card"}});
         });
         first.join();
         second.join();
@@ -551,8 +564,7 @@ TEST_P(WritersContract, Holds)
     contractCase.check(writer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, WritersContract,
-                         ::testing::ValuesIn(everyWriterThroughEveryCase()),
+INSTANTIATE_TEST_SUITE_P(Writers, WritersContract, ::testing::ValuesIn(everyWriterThroughEveryCase()),
                          [](const auto &testInfo) {
                              return std::string(std::get<0>(testInfo.param).name) + "_"
                                     + std::get<1>(testInfo.param).name;
@@ -567,7 +579,8 @@ TEST(FlushOrderOfOtherFiles, AGradeIsFlushedBeforeTheAppendReturns)
     writeBytes(".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n");
     const std::string log = fs::canonical(".set.dfc.reviews").string();
     startNotingCalls();
-    const bool appended = study::ReviewLog(".set.dfc.reviews").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
+    const bool appended =
+        study::ReviewLog(".set.dfc.reviews").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
     const std::vector<SystemCall> calls = stopNotingCalls();
     ASSERT_TRUE(appended);
     ASSERT_FALSE(calls.empty()) << "the grade was not flushed";

@@ -297,8 +297,8 @@ TEST_P(EditOfATwin, ReplacesTheRecordItWasReadFromAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditOfATwin,
-    ::testing::Values(TwinCase{"SecondOfTwoQuestions", records({{"Q", "1"}, {"Q", "2"}}), records({{"Q", "1"}, {"Q", "2"}}),
-                               2, records({{"Q", "1"}, {"Q", "edited"}})},
+    ::testing::Values(TwinCase{"SecondOfTwoQuestions", records({{"Q", "1"}, {"Q", "2"}}),
+                               records({{"Q", "1"}, {"Q", "2"}}), 2, records({{"Q", "1"}, {"Q", "edited"}})},
                       TwinCase{"SecondOfTwoQuestionsMovedOnByACardBefore", records({{"Q", "1"}, {"Q", "2"}}),
                                records({{"new", "card"}, {"Q", "1"}, {"Q", "2"}}), 2,
                                records({{"new", "card"}, {"Q", "1"}, {"Q", "edited"}})},
