@@ -444,6 +444,16 @@ TEST(Export, CsvAsSpreadsheetsRead)
     EXPECT_EQ(readBytes("out.csv"), "\xEF\xBB\xBF\"a, b\",say ''hi''\r\nplain,\" pad\"\r\n\"two\r\nlines\",\r\n");
 }
 
+// Another program may store a quote in a side, doubled inside the quoted field: the side holds
+// a quote, and in CSV that quote is doubled inside a quoted cell, or the cell ends there.
+TEST(Export, CsvDoublesAQuoteAnotherProgramStored)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("set.dfc", "\"He said \"\"hi\"\"\",\"\"\"\"\r\n");
+    ASSERT_FALSE(exportSet("set.dfc", "out.csv", ExportFormat::Csv).error);
+    EXPECT_EQ(readBytes("out.csv"), "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"\"\"\"\r\n");
+}
+
 TEST(Export, AFailedWriteLeavesTheOldFile)
 {
     ScopedWorkingDirectory folder;

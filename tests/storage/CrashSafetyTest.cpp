@@ -2,15 +2,14 @@
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
 #include "support/FileBytes.h"
+#include "support/KilledAtStep.h"
 #include "support/ScopedWorkingDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace storage;
@@ -33,26 +32,6 @@ protected:
     ScopedWorkingDirectory folder;
 };
 
-// Runs a rewrite in a child process that is killed at the given step, as a crash or a power
-// cut would end it.
-int killedAt(const Cut &cut, const std::function<void()> &change)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int seen = 0;
-        setFaultHook([&](FileStep step) {
-            if (step == cut.step && ++seen == cut.occurrence)
-                std::raise(SIGKILL);
-            return false;
-        });
-        change();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return status;
-}
-
 TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
 {
     std::string before;
@@ -65,7 +44,7 @@ TEST_P(CrashDuringRewrite, LeavesTheOldSetOrTheNewOneComplete)
     }
     writeBytes("set.dfc", before);
 
-    const int status = killedAt(GetParam(), [] {
+    const int status = killedAt(GetParam().step, GetParam().occurrence, [] {
         removeRecords("set.dfc", RecordKey{std::string("Q10000"), std::nullopt});
     });
     ASSERT_TRUE(WIFSIGNALED(status)) << "the rewrite was not cut off";
@@ -96,7 +75,7 @@ TEST_P(CrashDuringRewrite, OfAnEditLeavesTheCardOnceOldOrNew)
     after += records({{"Q10000", "edited"}});
     writeBytes("set.dfc", before);
 
-    const int status = killedAt(GetParam(), [] {
+    const int status = killedAt(GetParam().step, GetParam().occurrence, [] {
         rewriteRecords("set.dfc", RecordSelection{RecordKey{std::string("Q10000"), std::string("A10000")}, 10000},
                        {{"Q10000", "edited"}});
     });

@@ -7,105 +7,15 @@
 #include "storage/SetRewrite.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
+#include "support/SystemCallLog.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct Call {
-    std::string what; // "fsync" or "rename"
-    std::string path; // what was flushed, or the name renamed
-    std::string to;   // where it was renamed to
-};
-
-bool noting = false;
-std::vector<Call> &calls()
-{
-    static std::vector<Call> noted;
-    return noted;
-}
-
-std::string pathOf(int descriptor)
-{
-    std::error_code error;
-    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string();
-}
-
-std::string atFolder(int folder, const char *name)
-{
-    if (name[0] == '/' || folder == AT_FDCWD)
-        return fs::absolute(name).lexically_normal().string();
-    return (fs::path(pathOf(folder)) / name).lexically_normal().string();
-}
-
-template <class Function>
-Function *next(const char *name)
-{
-    return reinterpret_cast<Function *>(::dlsym(RTLD_NEXT, name));
-}
-
-void noteFlush(int descriptor)
-{
-    if (noting)
-        calls().push_back({"fsync", pathOf(descriptor), {}});
-}
-
-void noteRename(std::string from, std::string to)
-{
-    if (noting)
-        calls().push_back({"rename", std::move(from), std::move(to)});
-}
-
-} // namespace
-
-extern "C" {
-
-int fsync(int descriptor)
-{
-    noteFlush(descriptor);
-    static auto *const real = next<int(int)>("fsync");
-    return real(descriptor);
-}
-
-int fdatasync(int descriptor)
-{
-    noteFlush(descriptor);
-    static auto *const real = next<int(int)>("fdatasync");
-    return real(descriptor);
-}
-
-int rename(const char *from, const char *to)
-{
-    noteRename(atFolder(AT_FDCWD, from), atFolder(AT_FDCWD, to));
-    static auto *const real = next<int(const char *, const char *)>("rename");
-    return real(from, to);
-}
-
-int renameat(int fromFolder, const char *from, int toFolder, const char *to)
-{
-    noteRename(atFolder(fromFolder, from), atFolder(toFolder, to));
-    static auto *const real = next<int(int, const char *, int, const char *)>("renameat");
-    return real(fromFolder, from, toFolder, to);
-}
-
-int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
-{
-    noteRename(atFolder(fromFolder, from), atFolder(toFolder, to));
-    static auto *const real = next<int(int, const char *, int, const char *, unsigned int)>("renameat2");
-    return real(fromFolder, from, toFolder, to, flags);
-}
-
-} // extern "C"
 
 namespace {
 
@@ -115,31 +25,14 @@ protected:
     {
         writeBytes("set.dfc", records({{"A1", "B1"}, {"A2", "B2"}}) + "\r\n\r\n");
         set = fs::canonical("set.dfc").string();
-        calls().clear();
-        noting = true;
+        startNotingCalls();
     }
-    void TearDown() override { noting = false; }
+    void TearDown() override { stopNotingCalls(); }
 
     // The new file was flushed, then renamed over the set, then the folder was flushed.
     void expectNewFileFlushedRenamedThenFolderFlushed()
     {
-        noting = false;
-        const std::vector<Call> &noted = calls();
-        std::size_t renamed = noted.size();
-        for (std::size_t i = 0; i < noted.size(); ++i)
-            if (noted[i].what == "rename" && noted[i].to == set)
-                renamed = i;
-        ASSERT_LT(renamed, noted.size()) << "the set was not replaced";
-        const std::string newFile = noted[renamed].path;
-        EXPECT_TRUE(storage::isRewriteTemp(fs::path(newFile).filename())) << newFile;
-        bool flushedBefore = false;
-        for (std::size_t i = 0; i < renamed; ++i)
-            flushedBefore = flushedBefore || (noted[i].what == "fsync" && noted[i].path == newFile);
-        EXPECT_TRUE(flushedBefore) << "the new file was not flushed before the rename";
-        bool folderAfter = false;
-        for (std::size_t i = renamed + 1; i < noted.size(); ++i)
-            folderAfter = folderAfter || (noted[i].what == "fsync" && noted[i].path == fs::path(set).parent_path());
-        EXPECT_TRUE(folderAfter) << "the folder was not flushed after the rename";
+        EXPECT_EQ(replacementFlushFault(stopNotingCalls(), set), "");
     }
 
     ScopedWorkingDirectory folder;
@@ -171,14 +64,14 @@ TEST_F(FlushOrder, OfAnAppendOverBlankLines)
 // A card added at the end is on the disk before the append says it is.
 TEST_F(FlushOrder, OfAnAppendAtTheEnd)
 {
-    noting = false;
+    stopNotingCalls();
     writeBytes("set.dfc", records({{"A1", "B1"}}));
-    noting = true;
+    startNotingCalls();
     ASSERT_TRUE(storage::appendRecord("set.dfc", "A3", "B3").written());
-    noting = false;
-    ASSERT_FALSE(calls().empty());
-    EXPECT_EQ(calls().back().what, "fsync");
-    EXPECT_EQ(calls().back().path, set);
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, set);
 }
 
 // A new set is a new name in its folder: the folder is flushed after it is made, or a power
@@ -186,10 +79,10 @@ TEST_F(FlushOrder, OfAnAppendAtTheEnd)
 TEST_F(FlushOrder, OfANewEmptySet)
 {
     ASSERT_TRUE(storage::createEmpty("new.dfc").done());
-    noting = false;
-    ASSERT_FALSE(calls().empty());
-    EXPECT_EQ(calls().back().what, "fsync");
-    EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, fs::path(set).parent_path());
 }
 
 // A card added to a set the append makes: the card is flushed, then the folder with the
@@ -197,13 +90,13 @@ TEST_F(FlushOrder, OfANewEmptySet)
 TEST_F(FlushOrder, OfAnAppendThatMakesTheSet)
 {
     ASSERT_TRUE(storage::appendRecord("new.dfc", "A3", "B3").written());
-    noting = false;
+    const std::vector<SystemCall> calls = stopNotingCalls();
     const std::string made = (fs::path(set).parent_path() / "new.dfc").string();
-    ASSERT_GE(calls().size(), 2U);
-    EXPECT_EQ(calls()[calls().size() - 2].what, "fsync");
-    EXPECT_EQ(calls()[calls().size() - 2].path, made);
-    EXPECT_EQ(calls().back().what, "fsync");
-    EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_EQ(calls[calls.size() - 2].what, "fsync");
+    EXPECT_EQ(calls[calls.size() - 2].path, made);
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, fs::path(set).parent_path());
 }
 
 } // namespace

@@ -266,6 +266,47 @@ INSTANTIATE_TEST_SUITE_P(
                                records({{"A1", "B1"}})}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
+// Another program may store two cards with the same question byte for byte. An edit replaces
+// the record the card on display was read from, known by both its sides and, for identical
+// twins, by its place; when another program moved the records meanwhile, the place alone
+// would name the wrong one.
+struct TwinCase {
+    const char *name;
+    std::string read;      // the set as opened
+    std::string meanwhile; // the set as another program left it before the edit is saved
+    int shown;
+    std::string after;
+};
+
+void PrintTo(const TwinCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EditOfATwin : public Session, public ::testing::WithParamInterface<TwinCase> {};
+
+TEST_P(EditOfATwin, ReplacesTheRecordItWasReadFromAlone)
+{
+    open(GetParam().read);
+    showAnswerOf(GetParam().shown);
+    ASSERT_EQ(session.beginEdit(), std::nullopt);
+    writeBytes("set.dfc", GetParam().meanwhile);
+    EXPECT_EQ(session.saveEdit("Q", "edited").outcome, CardOutcome::Edited);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditOfATwin,
+    ::testing::Values(TwinCase{"SecondOfTwoQuestions", records({{"Q", "1"}, {"Q", "2"}}),
+                               records({{"Q", "1"}, {"Q", "2"}}), 2, records({{"Q", "1"}, {"Q", "edited"}})},
+                      TwinCase{"SecondOfTwoQuestionsMovedOnByACardBefore", records({{"Q", "1"}, {"Q", "2"}}),
+                               records({{"new", "card"}, {"Q", "1"}, {"Q", "2"}}), 2,
+                               records({{"new", "card"}, {"Q", "1"}, {"Q", "edited"}})},
+                      TwinCase{"SecondOfIdenticalTwins", records({{"Q", "1"}, {"A2", "B2"}, {"Q", "1"}}),
+                               records({{"Q", "1"}, {"A2", "B2"}, {"Q", "1"}}), 3,
+                               records({{"Q", "1"}, {"A2", "B2"}, {"Q", "edited"}})}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
 struct AddCase {
     const char *name;
     std::string before;
