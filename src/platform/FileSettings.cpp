@@ -1,6 +1,8 @@
 #include "platform/FileSettings.h"
 
 #include "platform/SetFileText.h"
+#include "storage/OrdinaryFile.h"
+#include "storage/SetLocation.h"
 #include "storage/WholeFile.h"
 
 #include <QDir>
@@ -11,7 +13,10 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +68,21 @@ std::optional<QByteArray> iniText(const QVariantMap &values)
     return written.readAll();
 }
 
+std::optional<QByteArray> wholeFile(int descriptor)
+{
+    QByteArray bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got == 0)
+            return bytes;
+        if (got < 0 && errno != EINTR)
+            return std::nullopt;
+        if (got > 0)
+            bytes.append(buffer, got);
+    }
+}
+
 } // namespace
 
 FileSettings::FileSettings(const QString &path)
@@ -73,22 +93,31 @@ FileSettings::FileSettings(const QString &path)
 
 void FileSettings::readFile(const QString &path)
 {
-    // A name that is there but is no ordinary file (a folder, a FIFO) is never opened: reading
-    // a FIFO would wait for a writer that never comes.
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        path_ = path;
+    // Looked at as a set is before a change: a link planted by another user in a folder open
+    // to others is not followed, and a name that is no ordinary file (a folder, a FIFO) is
+    // never opened, since reading a FIFO would wait for a writer that never comes.
+    const storage::SetLocation location = storage::SetLocation::forChange(fileNameForDisk(path));
+    if (!location.isOpen()) {
+        // No folder yet on a first start: saving makes it.
+        if (location.error()->reason == storage::Failure::Missing)
+            path_ = path;
+        else
+            refusal_ = location.error();
         return;
     }
-    if (!info.isFile())
+    const storage::OrdinaryFile file = storage::OrdinaryFile::open(location, O_RDONLY);
+    if (!file.isOpen()) {
+        if (file.error()->reason == storage::Failure::Missing && !location.throughLink())
+            path_ = path; // a first start
+        else
+            refusal_ = file.error();
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    }
+    const std::optional<QByteArray> bytes = wholeFile(file.descriptor());
+    if (!bytes)
         return;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError || isDamagedText(bytes)) {
+    if (settings.status() == QSettings::FormatError || isDamagedText(*bytes)) {
         // Kept for whoever wants to look at it; this run starts afresh.
         const storage::KeptAside kept = storage::keepAside(fileNameForDisk(path), DamagedSuffix);
         if (kept.name.empty())
@@ -116,7 +145,9 @@ FileSettings::~FileSettings()
 
 std::optional<storage::FileError> FileSettings::save()
 {
-    if (path_.isEmpty() || !changed_)
+    if (path_.isEmpty())
+        return refusal_;
+    if (!changed_)
         return std::nullopt;
     // A file its owner made read-only stays as it is.
     const QFileInfo info(path_);

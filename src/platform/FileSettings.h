@@ -46,7 +46,8 @@ public:
     const QString &keptAsideAs() const { return keptAsideAs_; }
 
     // Writes the values into the file now if any changed. Nothing when done (or nothing to do),
-    // else why not (NotFlushed: written, not confirmed on the disk). The program itself writes
+    // else why not (NotFlushed: written, not confirmed on the disk; for a file not read, why
+    // it was refused). The program itself writes
     // only as it ends, where nobody is left to tell.
     std::optional<storage::FileError> save();
 
@@ -57,4 +58,7 @@ private:
     QVariantMap values_;
     bool changed_ = false;
     QString keptAsideAs_;
+    // Why the file is not read nor written, where that is a refusal (a planted link, not an
+    // ordinary file) rather than a choice (written by a newer version).
+    std::optional<storage::FileError> refusal_;
 };
