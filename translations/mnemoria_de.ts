@@ -398,6 +398,41 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 ist ein Ordner oder eine Spezialdatei, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Die Datei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Der Name %1 ist als Dateiname zu lang.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Der Ordner von %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen. Mnemoria schreibt nicht durch sie hindurch.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 ist eine Verknüpfung auf eine Datei, die es nicht gibt. Mnemoria legt keine Dateien über Verknüpfungen an.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Das System konnte nicht bestätigen, dass die Datei %1 auf dem Datenträger angekommen ist; bei einem Stromausfall kann sie verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>Das System hat das Schreiben der Datei %1 verweigert.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -398,6 +398,41 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 es una carpeta o un archivo especial, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>El archivo %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>El nombre %1 es demasiado largo para un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 es un enlace que otro usuario creó en una carpeta en la que otros pueden escribir. Mnemoria no escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 es un enlace a un archivo que no existe. Mnemoria no crea archivos a través de enlaces.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>El sistema no pudo confirmar que el archivo %1 llegó al disco, así que podría perderse si se corta la corriente.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>El sistema se negó a escribir el archivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

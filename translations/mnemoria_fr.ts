@@ -398,6 +398,41 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 est un dossier ou un fichier spécial, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Le nom %1 est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Le dossier de %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 est un lien qu’un autre utilisateur a créé dans un dossier où d’autres peuvent écrire. Mnemoria n’écrit pas à travers ce lien.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 est un lien vers un fichier qui n’existe pas. Mnemoria ne crée pas de fichiers à travers des liens.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Le système n’a pas pu confirmer que le fichier %1 a atteint le disque : il peut être perdu en cas de coupure de courant.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>Le système a refusé d’écrire le fichier %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -398,6 +398,41 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 è una cartella o un file speciale, non un file normale.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Il file %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Il nome %1 è troppo lungo per un nome di file.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 è un collegamento creato da un altro utente in una cartella in cui altri possono scrivere. Mnemoria non scrive attraverso di esso.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 è un collegamento a un file che non esiste. Mnemoria non crea file attraverso i collegamenti.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Il sistema non ha potuto confermare che il file %1 sia arrivato sul disco, quindi potrebbe andare perso se manca la corrente.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>Il sistema si è rifiutato di scrivere il file %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -406,6 +406,41 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 jest folderem lub plikiem specjalnym, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Plik %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Nazwa %1 jest za długa jak na nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Folder pliku %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 jest dowiązaniem utworzonym przez innego użytkownika w folderze, do którego inni mogą zapisywać. Mnemoria nie zapisuje przez nie.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 jest dowiązaniem do pliku, który nie istnieje. Mnemoria nie tworzy plików przez dowiązania.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>System nie mógł potwierdzić, że plik %1 trafił na dysk, więc może zostać utracony przy zaniku zasilania.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>System odmówił zapisania pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -398,6 +398,41 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 é uma pasta ou um arquivo especial, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>O arquivo %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>O nome %1 é longo demais para um nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 é um link que outro usuário criou numa pasta em que outros podem gravar. O Mnemoria não grava através dele.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 é um link para um arquivo que não existe. O Mnemoria não cria arquivos através de links.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>O sistema não conseguiu confirmar que o arquivo %1 chegou ao disco, por isso ele pode se perder se faltar energia.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>O sistema recusou a gravação do arquivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -406,6 +406,41 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 — это папка или специальный файл, а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Файл %1 доступен только для чтения.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Имя %1 слишком длинное для имени файла.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка файла %1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 — ссылка, которую другой пользователь создал в папке, куда могут писать и другие. Mnemoria не пишет через неё.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 — ссылка на несуществующий файл. Mnemoria не создаёт файлы через ссылки.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Системе не удалось подтвердить, что файл %1 записан на диск, поэтому он может пропасть при отключении питания.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>Система отказалась записать файл %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -406,6 +406,41 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     </message>
 </context>
 <context>
+    <name>FileFailure</name>
+    <message>
+        <source>%1 is a folder or a special file, not an ordinary file.</source>
+        <translation>%1 — це тека або спеціальний файл, а не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Файл %1 доступний лише для читання.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for a file name.</source>
+        <translation>Ім’я %1 задовге для імені файлу.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Теки файлу %1 не існує.</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user made in a folder that others may write to. Mnemoria does not write through it.</source>
+        <translation>%1 — посилання, яке інший користувач створив у теці, куди можуть писати й інші. Mnemoria не пише через нього.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that does not exist. Mnemoria does not create files through links.</source>
+        <translation>%1 — посилання на файл, якого не існує. Mnemoria не створює файли через посилання.</translation>
+    </message>
+    <message>
+        <source>The system could not confirm that the file %1 reached the disk, so it may be lost if the power fails.</source>
+        <translation>Системі не вдалося підтвердити, що файл %1 записано на диск, тому його може бути втрачено в разі вимкнення живлення.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file %1.</source>
+        <translation>Система відмовилася записати файл %1.</translation>
+    </message>
+</context>
+<context>
     <name>FoldSheet</name>
     <message>
         <source>Fold the flashcard along the line, with the question and the answer on the outside. Trim off excess paper if desired.</source>

@@ -28,5 +28,12 @@ int runExportJob(const std::vector<std::string> &arguments, std::ostream &out, s
         return JobFailed;
     }
     out << result.cards << " cards exported into " << *file << "\n";
+    if (result.notConfirmedOnDisk) {
+        err << "mnemoria: the system could not confirm that " << *file
+            << " reached the disk, so it may be lost if the power fails";
+        if (!result.notConfirmedOnDisk->detail.empty())
+            err << " (" << result.notConfirmedOnDisk->detail << ")";
+        err << "\n";
+    }
     return JobDone;
 }

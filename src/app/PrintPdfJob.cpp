@@ -88,26 +88,40 @@ int runPrintPdfJob(int argc, char *argv[])
                                  .arg(FoldSheet::MostCardsPerPage)
                                  .arg(arguments.value(cardsPerPage)));
 
-    const QFileInfo set(paths[0]);
-    const QFileInfo pdf(paths[1]);
+    const PrintPdfResult result = printSetAsPdf(paths[0], paths[1], perPage);
+    if (!result.said.isEmpty())
+        std::printf("%s\n", result.said.toLocal8Bit().constData());
+    if (!result.complaint.isEmpty())
+        std::fprintf(stderr, "mnemoria: %s\n", result.complaint.toLocal8Bit().constData());
+    return result.exitCode;
+}
+
+PrintPdfResult printSetAsPdf(const QString &setPath, const QString &pdfPath, int cardsPerPage)
+{
+    const auto failed = [](const QString &complaint) { return PrintPdfResult{Failed, {}, complaint}; };
+    const QFileInfo set(setPath);
+    const QFileInfo pdf(pdfPath);
     if (!set.exists())
-        return fail(Failed, QStringLiteral("%1: there is no such set file").arg(paths[0]));
+        return failed(QStringLiteral("%1: there is no such set file").arg(setPath));
     if (!set.isFile())
-        return fail(Failed, QStringLiteral("%1: not a set file").arg(paths[0]));
+        return failed(QStringLiteral("%1: not a set file").arg(setPath));
     // Writing the PDF over the set would lose every card.
     if (pdf.exists() && pdf.canonicalFilePath() == set.canonicalFilePath())
-        return fail(Failed, QStringLiteral("%1: the PDF file would replace the set itself").arg(paths[1]));
+        return failed(QStringLiteral("%1: the PDF file would replace the set itself").arg(pdfPath));
 
     const std::optional<QList<PrintedCard>> cards = readCardsToPrint(fileNameForDisk(set.filePath()));
     if (!cards)
-        return fail(Failed, QStringLiteral("%1: the set file could not be read").arg(paths[0]));
+        return failed(QStringLiteral("%1: the set file could not be read").arg(setPath));
     if (cards->isEmpty())
-        return fail(Failed, QStringLiteral("%1: the set holds no cards to print").arg(paths[0]));
+        return failed(QStringLiteral("%1: the set holds no cards to print").arg(setPath));
 
-    const FoldSheet sheet = FoldSheet::wholeSet(*cards, perPage, printedLook(), set.fileName());
-    if (const std::optional<QString> error = pdfFile::write(sheet, paths[1]))
-        return fail(Failed, QStringLiteral("%1: the PDF file was not written: %2").arg(paths[1], *error));
-    std::printf("Printed %lld cards on %d pages into %s\n", static_cast<long long>(cards->size()), sheet.pageCount(),
-                paths[1].toLocal8Bit().constData());
-    return Done;
+    const FoldSheet sheet = FoldSheet::wholeSet(*cards, cardsPerPage, printedLook(), set.fileName());
+    const PdfOutcome saved = pdfFile::save(sheet, pdfPath);
+    if (saved.result != PdfOutcome::Result::Saved)
+        return failed(QStringLiteral("%1: the PDF file was not written: %2").arg(pdfPath, saved.error));
+    // Written but not confirmed on the disk is done: the file is there, and a script that ran
+    // the job again would only write it again.
+    return {Done,
+            QStringLiteral("Printed %1 cards on %2 pages into %3").arg(cards->size()).arg(sheet.pageCount()).arg(pdfPath),
+            saved.notConfirmed};
 }

@@ -3,17 +3,12 @@
 #include "exchange/CardImport.h"
 #include "exchange/HtmlText.h"
 #include "storage/SetFile.h"
-#include "storage/SetLocation.h"
 #include "storage/SetReading.h"
-#include "storage/TempFile.h"
+#include "storage/WholeFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fcntl.h>
-#include <fstream>
 #include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace exchange {
 
@@ -112,34 +107,10 @@ ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat f
 
     // The file is written beside its place and renamed over it, so it is never half-written;
     // a link at its name is followed only as a set's link would be.
-    const storage::SetLocation location = storage::SetLocation::forChange(file);
-    if (!location.isOpen()) {
-        result.error = ExchangeError::withFileError(ExchangeProblem::NotExported, file.string(), *location.error());
-        return result;
-    }
-    storage::TempFile temp = storage::TempFile::createBeside(location);
-    std::optional<storage::FileError> error = temp.isOpen() ? temp.write(text) : temp.error();
-    if (!error) {
-        struct stat status {};
-        const int existing = ::openat(location.folder(), location.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (existing >= 0 && ::fstat(existing, &status) == 0 && S_ISREG(status.st_mode)) {
-            // An export written over an earlier one keeps who may read it.
-            error = temp.takeMetadataOf(existing, status);
-        } else {
-            // A new file: what the process gives every file it makes.
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            if (::fchmodat(location.folder(), temp.name().c_str(), 0666 & ~mask, 0) != 0)
-                error = storage::FileError{storage::Failure::Io, {}};
-        }
-        if (existing >= 0)
-            ::close(existing);
-    }
-    if (!error)
-        error = temp.flushToDisk();
-    if (!error)
-        error = temp.replace(location);
-    if (error) {
+    const std::optional<storage::FileError> error = storage::writeWholeFile(file, text);
+    if (storage::madeButNotFlushed(error))
+        result.notConfirmedOnDisk = error;
+    else if (error) {
         result.error = ExchangeError::withFileError(ExchangeProblem::NotExported, file.string(), *error);
         return result;
     }

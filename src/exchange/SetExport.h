@@ -2,6 +2,7 @@
 
 #include "exchange/ExchangeError.h"
 #include "exchange/TextEncoding.h"
+#include "storage/FileError.h"
 #include "storage/Record.h"
 
 #include <filesystem>
@@ -30,6 +31,8 @@ ExportFormat exportFormatFor(const std::filesystem::path &file);
 struct ExportResult {
     std::optional<ExchangeError> error; // none: done
     std::size_t cards = 0;
+    // Done, but the system did not confirm that the file reached the disk (NotFlushed).
+    std::optional<storage::FileError> notConfirmedOnDisk;
 };
 
 // Writes the cards of the set (those opening it shows: up to an empty question) into the file,

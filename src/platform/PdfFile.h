@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Printer.h"
+
 #include <QPageSize>
 #include <QString>
-
-#include <optional>
 
 class PrintDocument;
 
@@ -13,10 +13,12 @@ namespace pdfFile {
 // one, A4 elsewhere (what a printer set up there would give).
 QPageSize localPaper();
 
-// Writes the document as a PDF file at the path on the local paper. The pages go into a
-// temporary file beside it that is renamed over the path only once complete, so a failure
-// leaves no half-written PDF behind and an existing file as it was. Gives why it failed,
-// nothing when written.
-std::optional<QString> write(const PrintDocument &document, const QString &path);
+// Writes the document as a PDF file at the path on the local paper, through the storage
+// layer's safe steps: the pages are drawn in memory, then go into a new file beside the path
+// that is flushed and renamed over it, so a failure leaves no half-written PDF and an existing
+// file as it was; a link is followed only as a set's would be, and a file replaced keeps who
+// may read it. Saved, with a warning when the system did not confirm the file on the disk;
+// else Failed with why.
+PdfOutcome save(const PrintDocument &document, const QString &path);
 
 } // namespace pdfFile

@@ -17,6 +17,8 @@ struct PdfOutcome {
     Result result = Result::Cancelled;
     QString path;  // where it was saved
     QString error; // why it was not, in words
+    // Saved, but the system did not confirm that the file reached the disk: why, in words.
+    QString notConfirmed;
 };
 
 // Prints the pages of a document (the fold sheets of presentation/) on a printer or into a PDF

@@ -55,8 +55,5 @@ PdfOutcome QtPrinter::saveAsPdf(const PrintDocument &document, const QString &su
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
     }
-    const QString path = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> error = pdfFile::write(document, path))
-        return {PdfOutcome::Result::Failed, path, *error};
-    return {PdfOutcome::Result::Saved, path, {}};
+    return pdfFile::save(document, dialog.selectedFiles().constFirst());
 }

@@ -4,6 +4,7 @@
 #include "exchange/CardListCheck.h"
 #include "exchange/SetExport.h"
 #include "platform/Dialogs.h"
+#include "platform/FileFailure.h"
 #include "platform/ModalScope.h"
 #include "platform/SetFileText.h"
 #include "platform/WorkingFolder.h"
@@ -180,4 +181,8 @@ void CardExchange::exportSet()
     dialogs_.messageBox(
         tr("%n cards exported into %1", nullptr, static_cast<int>(result.cards)).arg(QFileInfo(file).fileName()),
         MessageButtons::Ok, MessageIcon::Information, exportTitle());
+    if (result.notConfirmedOnDisk) {
+        dialogs_.messageBox(fileFailureReason(*result.notConfirmedOnDisk, QFileInfo(file).fileName()),
+                            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+    }
 }

@@ -1,20 +1,8 @@
 #include "window/FailureReason.h"
 
+#include "platform/FileFailure.h"
+
 #include <QCoreApplication>
-
-namespace {
-
-// The system's own words for the error after the sentence, where it gave some.
-QString withSystemText(const QString &sentence, const storage::FileError &error)
-{
-    if (error.detail.empty())
-        return sentence;
-    const QString systemText = QCoreApplication::translate("FailureReason", "The system reported: %1.")
-                                   .arg(QString::fromStdString(error.detail));
-    return sentence.isEmpty() ? systemText : sentence + QLatin1Char(' ') + systemText;
-}
-
-} // namespace
 
 QString failureReason(const storage::FileError &error, const QString &setName)
 {

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "presentation/CardsToPrint.h"
 #include "window/CardsPerPageDialog.h"
+#include "window/FailureReason.h"
 
 #include <QDir>
 
@@ -107,6 +108,9 @@ void PrintCommands::offerPdf(const PrintDocument &document, const QString &promp
     if (saved.result == PdfOutcome::Result::Failed)
         reportError(tr("The PDF file %1 was not saved: %2").arg(QDir::toNativeSeparators(saved.path), saved.error),
                     tr("Not Saved"));
+    // Saved: said only when the disk did not confirm it, since the file is there all the same.
+    else if (saved.result == PdfOutcome::Result::Saved && !saved.notConfirmed.isEmpty())
+        dialogs_.messageBox(saved.notConfirmed, MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
 }
 
 void PrintCommands::reportError(const QString &prompt, const QString &title)

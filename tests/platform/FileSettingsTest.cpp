@@ -121,6 +121,76 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Fifo", [](const QString &path) { ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0); }}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
+// A damaged file is kept aside, byte for byte, under a name of its own; the run starts with
+// the defaults and writes a new file of its own as it ends.
+struct DamagedFile {
+    const char *name;
+    QByteArray bytes;
+};
+
+void PrintTo(const DamagedFile &damaged, std::ostream *os)
+{
+    *os << damaged.name;
+}
+
+class DamagedSettings : public ::testing::TestWithParam<DamagedFile> {};
+
+TEST_P(DamagedSettings, AreKeptAsideAndTheRunStartsWithTheDefaults)
+{
+    QTemporaryDir folder;
+    const QString path = pathIn(folder);
+    write(path, GetParam().bytes);
+    {
+        FileSettings settings(path);
+        EXPECT_TRUE(settings.readable());
+        EXPECT_EQ(settings.keptAsideAs(), "mnemoria.conf.damaged");
+        EXPECT_FALSE(settings.value(QStringLiteral("text/size")).isValid()) << "the defaults";
+        settings.setValue(QStringLiteral("text/size"), QStringLiteral("small"));
+    }
+    EXPECT_EQ(contents(path + QStringLiteral(".damaged")), GetParam().bytes);
+    EXPECT_EQ(FileSettings(path).value(QStringLiteral("text/size")).toString(), "small");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettings,
+    ::testing::Values(DamagedFile{"NulBytes", QByteArray("[text]\nsize=larger\n\0\0\0\n", 22)},
+                      DamagedFile{"NotUtf8", "[text]\nsize=gr\xf6\xdf" "er\n"},
+                      DamagedFile{"ALineThatIsNoSetting", "[text]\nsize=larger\nthis line lost its equals sign\n"},
+                      DamagedFile{"ASectionNeverClosed", "[text\nsize=larger\n"}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A file kept aside earlier stays: the next damaged one takes the next free name.
+TEST(FileSettings, ADamagedFileKeptAsideEarlierIsNotReplaced)
+{
+    QTemporaryDir folder;
+    const QString path = pathIn(folder);
+    write(path + QStringLiteral(".damaged"), "first\n");
+    write(path + QStringLiteral(".damaged-2"), "second\n");
+    write(path, "third\n");
+
+    EXPECT_EQ(FileSettings(path).keptAsideAs(), "mnemoria.conf.damaged-3");
+
+    EXPECT_EQ(contents(path + QStringLiteral(".damaged")), "first\n");
+    EXPECT_EQ(contents(path + QStringLiteral(".damaged-2")), "second\n");
+    EXPECT_EQ(contents(path + QStringLiteral(".damaged-3")), "third\n");
+}
+
+// What the program itself writes is never taken for damaged, whatever the values hold.
+TEST(FileSettings, WhatItWritesReadsBackAsItWas)
+{
+    QTemporaryDir folder;
+    const QStringList recent{QStringLiteral("/home/ann/caf\u00e9 = bar;#.dfc"), QStringLiteral("[x]\nline")};
+    {
+        FileSettings settings(pathIn(folder));
+        settings.setValue(QStringLiteral("recent/sets"), recent);
+        settings.setValue(QStringLiteral("window/geometry"), QRect(10, 20, 600, 400));
+    }
+    FileSettings again(pathIn(folder));
+    EXPECT_TRUE(again.keptAsideAs().isEmpty());
+    EXPECT_EQ(again.value(QStringLiteral("recent/sets")).toStringList(), recent);
+    EXPECT_EQ(again.value(QStringLiteral("window/geometry")).toRect(), QRect(10, 20, 600, 400));
+}
+
 TEST(FileSettings, GarbageGivesNoValueThatCouldBeUsed)
 {
     QTemporaryDir folder;

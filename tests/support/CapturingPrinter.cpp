@@ -58,7 +58,5 @@ PdfOutcome CapturingPrinter::saveAsPdf(const PrintDocument &document, const QStr
     if (pdfAnswer.isEmpty())
         return {};
     titles.append(document.title());
-    if (const std::optional<QString> error = pdfFile::write(document, pdfAnswer))
-        return {PdfOutcome::Result::Failed, pdfAnswer, *error};
-    return {PdfOutcome::Result::Saved, pdfAnswer, {}};
+    return pdfFile::save(document, pdfAnswer);
 }
