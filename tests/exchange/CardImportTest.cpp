@@ -317,6 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"OnlyHeaders", "#separator:tab\n#html:true\n", nullptr, "header lines but no cards"},
         BadInputCase{"OnlyBlankLines", "\n\r\n\n", nullptr, "holds no cards"},
         BadInputCase{"UnbalancedQuotes", "a,b\nc,\"d\ne,f\n", nullptr, "quote opened on line 2 is never closed"},
+        // A line is counted once whatever ends it: CR LF, LF or a lone CR, header lines too.
+        BadInputCase{"UnbalancedQuotesAfterCrLf", "a,b\r\nc,d\r\ne,\"f\r\ng,h\r\n", nullptr,
+                     "quote opened on line 3 is never closed"},
+        BadInputCase{"UnbalancedQuotesAfterLoneCr", "a,b\rc,\"d\re,f\r", nullptr,
+                     "quote opened on line 2 is never closed"},
+        BadInputCase{"UnbalancedQuotesAfterHeadersInCrLf", "#separator:comma\r\n#html:false\r\na,b\r\nc,\"d\r\n",
+                     nullptr, "quote opened on line 4 is never closed"},
         BadInputCase{"Missing", "", [] { fs::remove("cards.txt"); }, "does not exist"},
         BadInputCase{"Folder", "", [] { fs::create_directory("source.txt"); }, "not a file of cards"},
         BadInputCase{"SourceIsTheSetItself", "", [] { fs::create_symlink("set.dfc", "source.txt"); },
