@@ -42,6 +42,8 @@ struct SetContent {
 std::optional<SetContent> readSet(const fs::path &set)
 {
     SetContent content;
+    if (storage::refusalBeforeReading(set))
+        return std::nullopt;
     storage::SetEncoding encoding = storage::SetEncoding::Windows1252;
     const storage::ReadOutcome outcome = storage::readRecords(
         set,
@@ -53,8 +55,7 @@ std::optional<SetContent> readSet(const fs::path &set)
     content.encoding = storage::isUtf8(encoding) ? SetEncoding::Utf8 : SetEncoding::Windows1252;
     if (outcome == storage::ReadOutcome::Unreadable)
         return std::nullopt;
-    std::error_code unknown;
-    content.noEncodingYet = fs::file_size(set, unknown) == 0 && !unknown;
+    content.noEncodingYet = storage::hasNoEncodingYet(set);
     return content;
 }
 

@@ -1,5 +1,6 @@
 #include "storage/AppendRecords.h"
 
+#include "storage/ReadingCheck.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetConversion.h"
@@ -94,6 +95,10 @@ std::optional<SetUnderLock> readUnderLock(const SetFileLock &set)
 {
     SetUnderLock content;
     content.noEncodingYet = set.status().st_size == 0;
+    // A set that is no set (binary, or larger than any) is not read into memory to find its
+    // questions.
+    if (refusalBeforeReading(set.descriptor()))
+        return std::nullopt;
     {
         EncodingDetection detection;
         RecordReader reader(set.descriptor());

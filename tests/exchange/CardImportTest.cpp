@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace exchange;
@@ -349,6 +350,25 @@ TEST(BadInput, AHugeFileIsRefusedBeforeItIsRead)
     const ImportResult result = importInto("huge.txt", "set.dfc");
     EXPECT_NE(describe(result.error).find("too large to import"), std::string::npos) << describe(result.error);
     EXPECT_EQ(readBytes("set.dfc"), SetBytes);
+}
+
+// A set that is no set (2 GB, sparse; binary bytes) is refused before its questions are read,
+// and left as it is.
+TEST(BadInput, ASetThatIsNoSetIsNeitherReadNorWritten)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("cards.txt", "a\tb\n");
+    for (const off_t size : {off_t{2} * 1024 * 1024 * 1024, off_t{0}}) {
+        writeBytes("set.dfc", std::string("\x7F"
+                                          "ELF\x02\x01\x01\0",
+                                          8));
+        if (size > 0) {
+            ASSERT_EQ(::truncate("set.dfc", size), 0);
+        }
+        const ImportResult result = importInto("cards.txt", "set.dfc");
+        EXPECT_NE(describe(result.error).find("could not be read"), std::string::npos) << describe(result.error);
+        EXPECT_EQ(fs::file_size("set.dfc"), size > 0 ? static_cast<std::uintmax_t>(size) : 8u);
+    }
 }
 
 TEST(BadInput, ANewSetThatFailsIsNeverMade)
