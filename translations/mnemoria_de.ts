@@ -396,6 +396,14 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>Not Confirmed on Disk</source>
         <translation>Nicht auf dem Datenträger bestätigt</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 ist größer als %2 MB, weit größer als jeder Kartensatz, daher liest Mnemoria die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 enthält Binärdaten, nicht den Text eines Kartensatzes, daher liest Mnemoria die Datei nicht.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

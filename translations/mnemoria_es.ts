@@ -396,6 +396,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Not Confirmed on Disk</source>
         <translation>Sin confirmar en el disco</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 ocupa más de %2 MB, mucho más que cualquier juego de tarjetas, así que Mnemoria no lo lee.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 contiene datos binarios, no el texto de un juego de tarjetas, así que Mnemoria no lo lee.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

@@ -396,6 +396,14 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>Not Confirmed on Disk</source>
         <translation>Non confirmé sur le disque</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 dépasse %2 Mo, bien plus que n’importe quel paquet de cartes : Mnemoria ne le lit donc pas.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 contient des données binaires, pas le texte d’un paquet de cartes : Mnemoria ne le lit donc pas.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

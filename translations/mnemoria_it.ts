@@ -396,6 +396,14 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>Not Confirmed on Disk</source>
         <translation>Non confermato sul disco</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 supera i %2 MB, molto più di qualsiasi mazzo di schede, quindi Mnemoria non lo legge.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 contiene dati binari, non il testo di un mazzo di schede, quindi Mnemoria non lo legge.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

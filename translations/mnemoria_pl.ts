@@ -404,6 +404,14 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>Not Confirmed on Disk</source>
         <translation>Niepotwierdzone na dysku</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 ma ponad %2 MB, znacznie więcej niż jakikolwiek zestaw fiszek, więc Mnemoria go nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 zawiera dane binarne, a nie tekst zestawu fiszek, więc Mnemoria go nie odczytuje.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

@@ -396,6 +396,14 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>Not Confirmed on Disk</source>
         <translation>Não confirmado no disco</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 tem mais de %2 MB, muito mais do que qualquer conjunto de cartões, por isso o Mnemoria não o lê.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 contém dados binários, não o texto de um conjunto de cartões, por isso o Mnemoria não o lê.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

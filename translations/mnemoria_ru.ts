@@ -404,6 +404,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Not Confirmed on Disk</source>
         <translation>Запись на диск не подтверждена</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 больше %2 МБ — намного больше любого набора карточек, поэтому Mnemoria его не читает.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 содержит двоичные данные, а не текст набора карточек, поэтому Mnemoria его не читает.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

@@ -404,6 +404,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Not Confirmed on Disk</source>
         <translation>Запис на диск не підтверджено</translation>
     </message>
+    <message>
+        <source>%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 більший за %2 МБ — набагато більший за будь-який набір карток, тому Mnemoria його не читає.</translation>
+    </message>
+    <message>
+        <source>%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.</source>
+        <translation>%1 містить двійкові дані, а не текст набору карток, тому Mnemoria його не читає.</translation>
+    </message>
 </context>
 <context>
     <name>FileFailure</name>

@@ -31,18 +31,19 @@ bool readStart(const fs::path &file, std::uintmax_t most, std::string &bytes)
     return true;
 }
 
-// The set's questions as stored, for the duplicate rule, and the first bytes that tell its
-// encoding; nothing when the set cannot be read.
+// The set's questions as stored and its encoding, as opening the set finds them; nothing when
+// the set cannot be read.
 struct SetContent {
     std::vector<std::string> questions;
     SetEncoding encoding = SetEncoding::Windows1252;
+    bool noEncodingYet = false; // an empty file: its first cards choose
 };
 
 std::optional<SetContent> readSet(const fs::path &set)
 {
     SetContent content;
-    // The set's encoding as opening the set finds it, in the same reading, so that new cards
-    // are written the way the program will read them back.
+    if (storage::refusalBeforeReading(set))
+        return std::nullopt;
     storage::SetEncoding encoding = storage::SetEncoding::Windows1252;
     const storage::ReadOutcome outcome = storage::readRecords(
         set,
@@ -54,6 +55,7 @@ std::optional<SetContent> readSet(const fs::path &set)
     content.encoding = storage::isUtf8(encoding) ? SetEncoding::Utf8 : SetEncoding::Windows1252;
     if (outcome == storage::ReadOutcome::Unreadable)
         return std::nullopt;
+    content.noEncodingYet = storage::hasNoEncodingYet(set);
     return content;
 }
 
@@ -187,44 +189,55 @@ ImportResult importCards(const ImportRequest &request)
     if (!tell(40))
         return result;
 
-    std::optional<SetContent> set = SetContent{};
-    if (presence == storage::Presence::Present) {
-        set = readSet(request.set);
+    // Whether the user wants a Windows-1252 set converted for cards it cannot hold is asked
+    // before the set is locked (a question may wait for minutes), from the set as it is now.
+    // The cards themselves are chosen under the lock, from the set as it is then.
+    bool conversionWanted = false;
+    if (presence == storage::Presence::Present && request.convertSetToUtf8) {
+        const std::optional<SetContent> set = readSet(request.set);
         if (!set) {
             result.error = ExchangeError(ExchangeProblem::SetUnreadable, request.set.string());
             return result;
         }
-    }
-    const bool newSet = presence == storage::Presence::Absent;
-    const bool utf8Set = set->encoding == SetEncoding::Utf8;
-    ImportPlan plan = planImport(rows.parsed.rows, loaded.source->format.html, set->questions,
-                                 utf8Set ? SideEncoder(storedUtf8) : request.windows1252, utf8Set);
-    bool writeByteOrderMark = false;
-    bool convertSet = false;
-    // A new set takes the encoding its cards need.
-    if (newSet && plan.counts.unstorable > 0) {
-        plan = planImport(rows.parsed.rows, loaded.source->format.html, {}, storedUtf8, true);
-        writeByteOrderMark = true;
-    } else if (!utf8Set && plan.counts.unstorable > 0 && request.convertSetToUtf8
-               && request.convertSetToUtf8(plan.counts.unstorable)) {
-        std::vector<std::string> questions;
-        questions.reserve(set->questions.size());
-        for (const std::string &question : set->questions)
-            questions.push_back(request.recodeToUtf8(question));
-        plan = planImport(rows.parsed.rows, loaded.source->format.html, questions, storedUtf8, true);
-        convertSet = true;
+        if (!set->noEncodingYet && set->encoding == SetEncoding::Windows1252) {
+            const ImportPlan preview =
+                planImport(rows.parsed.rows, loaded.source->format.html, set->questions, request.windows1252, false);
+            conversionWanted = preview.counts.unstorable > 0 && request.convertSetToUtf8(preview.counts.unstorable);
+        }
     }
     if (!tell(70))
         return result;
-    storage::AppendRecordsOutcome written;
-    if (convertSet) {
-        written = storage::appendRecordsConvertingToUtf8(request.set, plan.records, request.recodeToUtf8);
-        // The converted set keeps its empty questions, and the new cards come after them.
-        written.hiddenBehindBlankLine =
-            !plan.records.empty() && std::ranges::any_of(set->questions, &std::string::empty);
-    } else {
-        written = storage::appendRecords(request.set, plan.records,
-                                         writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());
+    const bool html = loaded.source->format.html;
+    ImportCounts counts;
+    const storage::ChooseRecords choose = [&](const storage::SetUnderLock &set) {
+        storage::ChosenRecords chosen;
+        ImportPlan plan;
+        if (storage::isUtf8(set.encoding)) {
+            plan = planImport(rows.parsed.rows, html, set.questions, storedUtf8, true);
+        } else {
+            plan = planImport(rows.parsed.rows, html, set.questions, request.windows1252, false);
+            // A set without an encoding yet (new, or an empty file) takes the one its cards need.
+            if (set.noEncodingYet && plan.counts.unstorable > 0) {
+                plan = planImport(rows.parsed.rows, html, set.questions, storedUtf8, true);
+                chosen.withByteOrderMark = true;
+            } else if (!set.noEncodingYet && plan.counts.unstorable > 0 && conversionWanted) {
+                std::vector<std::string> questions;
+                questions.reserve(set.questions.size());
+                for (const std::string &question : set.questions)
+                    questions.push_back(request.recodeToUtf8(question));
+                plan = planImport(rows.parsed.rows, html, questions, storedUtf8, true);
+                chosen.convertToUtf8 = true;
+            }
+        }
+        counts = plan.counts;
+        chosen.records = std::move(plan.records);
+        return chosen;
+    };
+    const storage::AppendRecordsOutcome written =
+        storage::appendChosenRecords(request.set, choose, request.recodeToUtf8);
+    if (written.unreadable) {
+        result.error = ExchangeError(ExchangeProblem::SetUnreadable, request.set.string());
+        return result;
     }
     if (!written.written()) {
         result.error = ExchangeError::withFileError(ExchangeProblem::NotImported, request.set.string(), *written.error);
@@ -232,8 +245,8 @@ ImportResult importCards(const ImportRequest &request)
     }
     tell(100);
     result.cancelled = false; // written: too late to give up
-    result.counts = plan.counts;
-    result.createdSet = newSet;
+    result.counts = counts;
+    result.createdSet = written.madeSet;
     result.hiddenBehindBlankLine = written.hiddenBehindBlankLine;
     if (written.error)
         result.notConfirmedOnDisk = written.error;

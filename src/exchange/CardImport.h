@@ -7,6 +7,7 @@
 #include "exchange/SourceHeaders.h"
 #include "exchange/TextEncoding.h"
 #include "storage/FileError.h"
+#include "storage/ReadingCheck.h"
 #include "storage/SetConversion.h"
 
 #include <cstdint>
@@ -18,7 +19,10 @@ namespace exchange {
 
 // The most of a source that an import reads: a set of more is no set anyone studies, and a
 // bigger file (a disk image picked by mistake, a 1 GB line) is refused before it is read.
-inline constexpr std::uintmax_t LargestSource = std::uintmax_t{256} * 1024 * 1024;
+// The same bound as for reading a set (storage::refusalBeforeReading). Only the size is shared:
+// a source may be UTF-16, whose text is full of NUL bytes, so whether it is text is asked of
+// it once decoded.
+inline constexpr std::uintmax_t LargestSource = storage::LargestReadableFile;
 
 // A source of cards read and decoded: its bytes' encoding, its text in UTF-8, its header
 // lines, the format it will be read with.

@@ -2,6 +2,7 @@
 
 #include "exchange/ImportPlan.h"
 #include "exchange/TextEncoding.h"
+#include "storage/ReadingCheck.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 
@@ -38,6 +39,8 @@ struct Card {
 std::optional<std::vector<Card>> readCards(const fs::path &file)
 {
     std::vector<Card> cards;
+    if (storage::refusalBeforeReading(file))
+        return std::nullopt;
     const storage::ReadOutcome outcome = storage::readRecords(file, [&](const storage::Record &record) {
         if (!record.sideA.text.empty())
             cards.push_back({record.sideA.text, record.sideB.text});

@@ -185,11 +185,12 @@ ParsedRows readRows(std::string_view text, const DelimitedFormat &format, bool w
 
 std::size_t lineAt(std::string_view text, std::size_t offset)
 {
-    const std::string_view before = text.substr(0, std::min(offset, text.size()));
-    // CR LF, LF and a lone CR each end one line.
+    const std::size_t end = std::min(offset, text.size());
+    // CR LF, LF and a lone CR each end one line. Whether a CR is lone is asked of the text, not
+    // of the part before the offset: an offset between the CR and the LF is still on its line.
     std::size_t lines = 1;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == '\n' || (before[i] == '\r' && (i + 1 == before.size() || before[i + 1] != '\n')))
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             ++lines;
     }
     return lines;

@@ -15,6 +15,8 @@ enum class Failure {
     PlantedLink,     // a link in a folder others may write to, made by someone else: never written through
     DanglingLink,    // a link to nothing: a new set is never created through a link
     NotFlushed,      // the change was made, but the system reported an error flushing it to the disk
+    TooLarge,        // larger than any set: not read (refusalBeforeReading)
+    NotText,         // binary data, not the text of a set: not read (refusalBeforeReading)
     Io,              // the system refused a step (a full disk, no permission, ...): see the detail
 };
 

@@ -39,6 +39,13 @@ FileOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, cons
         utf8Already = true;
         return {};
     }
+    return convertLockedToUtf8(set, recode, added);
+}
+
+} // namespace
+
+FileOutcome convertLockedToUtf8(const SetFileLock &set, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
+{
     RecordReader reader(set.descriptor());
     if (!reader.isOpen())
         return {reader.openError()};
@@ -71,8 +78,6 @@ FileOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, cons
         error = temp.replace(set.location());
     return {error};
 }
-
-} // namespace
 
 FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
 {

@@ -24,4 +24,9 @@ using RecodeToUtf8 = std::function<std::string(std::string_view)>;
 FileOutcome convertToUtf8(const std::filesystem::path &file, const RecodeToUtf8 &recode,
                           const std::vector<NewRecord> &added = {});
 
+// The same conversion of a Windows-1252 set whose lock the caller holds already, its
+// descriptor at the start of the file.
+FileOutcome convertLockedToUtf8(const SetFileLock &set, const RecodeToUtf8 &recode,
+                                const std::vector<NewRecord> &added);
+
 } // namespace storage

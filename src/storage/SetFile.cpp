@@ -122,6 +122,12 @@ bool exists(const fs::path &file)
     return lookUp(file) == Presence::Present;
 }
 
+bool hasNoEncodingYet(const fs::path &file)
+{
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 AppendOutcome appendRecord(const fs::path &file, std::string_view sideA, std::string_view sideB,
                            const QuestionRefusal &refuse)
 {

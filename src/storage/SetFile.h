@@ -31,6 +31,9 @@ Presence lookUp(const std::filesystem::path &file);
 std::optional<FileError> failureOf(Presence presence);
 // True only for an ordinary file.
 bool exists(const std::filesystem::path &file);
+// An ordinary file of no bytes: a set with no encoding yet, which its first cards choose (a
+// file of the byte order mark alone is UTF-8 already).
+bool hasNoEncodingYet(const std::filesystem::path &file);
 
 // The outcome of a step that either happened or failed for a reason. No conversion to bool:
 // a caller says which it asks for.

@@ -1,5 +1,6 @@
 #include "storage/SetReading.h"
 
+#include "storage/ReadingCheck.h"
 #include "storage/RecordReader.h"
 #include "storage/SetEncoding.h"
 
@@ -65,6 +66,10 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             error = reader.openError();
             return Outcome::Unreadable;
         }
+        // A file picked by mistake (a disk image, a video) is refused at once, not read into
+        // memory as one card of binary bytes.
+        if ((error = refusalBeforeReading(set.SetFileName)))
+            return Outcome::Unreadable;
         while (!reader.atEnd()) {
             // The first thousand records are read straight into their slots, whose storage is
             // reused from the reading before.

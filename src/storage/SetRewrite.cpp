@@ -112,6 +112,12 @@ RewriteOutcome rewriteRecords(const fs::path &file, const RecordSelection &selec
     const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
         return {set.error()};
+    return rewriteLockedRecords(set, selection, added, refuse);
+}
+
+RewriteOutcome rewriteLockedRecords(const SetFileLock &set, const RecordSelection &selection,
+                                    const std::vector<NewRecord> &added, const QuestionRefusal &refuse)
+{
     RecordReader reader(set.descriptor());
     if (!reader.isOpen())
         return {reader.openError(), true};

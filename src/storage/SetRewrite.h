@@ -12,6 +12,8 @@
 
 namespace storage {
 
+class SetFileLock;
+
 // Which records a change takes out of a set.
 struct RecordSelection {
     // A record must match it to go. A key without sides selects nothing.
@@ -60,5 +62,10 @@ struct RewriteOutcome {
 // `refuse` refuses, or on any failure.
 RewriteOutcome rewriteRecords(const std::filesystem::path &file, const RecordSelection &selection,
                               const std::vector<NewRecord> &added, const QuestionRefusal &refuse = {});
+
+// The same change of a set whose lock the caller holds already, its descriptor at the start
+// of the file: for a caller that first reads the set under the lock to choose the change.
+RewriteOutcome rewriteLockedRecords(const SetFileLock &set, const RecordSelection &selection,
+                                    const std::vector<NewRecord> &added, const QuestionRefusal &refuse = {});
 
 } // namespace storage

@@ -6,6 +6,7 @@
 #include "storage/TempNames.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -78,7 +79,7 @@ void removeLeftovers(int folder)
 
 } // namespace
 
-TempFile TempFile::createBeside(const SetLocation &set)
+TempFile TempFile::createBeside(const SetLocation &set, mode_t mode)
 {
     TempFile temp;
     if (faultInjected(FileStep::CreateTemp)) {
@@ -95,7 +96,7 @@ TempFile TempFile::createBeside(const SetLocation &set)
         std::string name = std::string(RewriteTempPrefix) + nextTempSuffix();
         // O_EXCL never opens an existing name, O_NOFOLLOW never a link planted at it.
         const int descriptor =
-            ::openat(temp.folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            ::openat(temp.folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor < 0) {
             if (errno == EEXIST)
                 continue;
@@ -201,6 +202,34 @@ std::optional<FileError> TempFile::replace(const SetLocation &set)
         return injectedFault();
     if (::renameat(folder_, name_.c_str(), set.folder(), set.name().c_str()) != 0)
         return errorFromErrno(errno);
+    name_.clear();
+    return set.flushFolder();
+}
+
+std::optional<FileError> TempFile::placeAsNew(const SetLocation &set, Placed &placed)
+{
+    placed = Placed::Done;
+    const int copy = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0 || ::close(copy) != 0)
+        return errorFromErrno(errno);
+    if (faultInjected(FileStep::ReplaceSetFile))
+        return injectedFault();
+    // One atomic step that never replaces a file. A file system without it (EINVAL) takes a
+    // second name made the same way, by a hard link, and then loses the temporary one.
+    int result = ::renameat2(folder_, name_.c_str(), set.folder(), set.name().c_str(), RENAME_NOREPLACE);
+    bool linked = false;
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        result = ::linkat(folder_, name_.c_str(), set.folder(), set.name().c_str(), 0);
+        linked = result == 0;
+    }
+    if (result != 0) {
+        if (errno != EEXIST)
+            return errorFromErrno(errno);
+        placed = Placed::NameTaken;
+        return std::nullopt;
+    }
+    if (linked)
+        ::unlinkat(folder_, name_.c_str(), 0);
     name_.clear();
     return set.flushFolder();
 }

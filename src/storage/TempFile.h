@@ -21,8 +21,10 @@ namespace storage {
 // behind: making a new one removes those first, so they never pile up.
 class TempFile {
 public:
-    // Beside the file at the location, in the same folder.
-    static TempFile createBeside(const SetLocation &set);
+    // Beside the file at the location, in the same folder. `mode`: the permission bits it is
+    // made with, less the process's umask; a file to replace a set takes the set's own later,
+    // a new set keeps these, as any file the user makes.
+    static TempFile createBeside(const SetLocation &set, mode_t mode = 0600);
 
     TempFile() = default;
     ~TempFile();
@@ -48,6 +50,11 @@ public:
     // rename itself survives a power cut. A failed flush comes after the set was replaced:
     // it is reported as NotFlushed.
     std::optional<FileError> replace(const SetLocation &set);
+    // Gives the file the name at the location, where no file may be: a file of that name
+    // made meanwhile (another import making the same set) stays, and the outcome is
+    // NameTaken. Then flushes the folder, as replace does.
+    enum class Placed { Done, NameTaken };
+    std::optional<FileError> placeAsNew(const SetLocation &set, Placed &placed);
 
 private:
     void discard();

@@ -62,6 +62,11 @@ storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &re
     return converted;
 }
 
+bool StudySession::setHasNoEncodingYet() const
+{
+    return storage::hasNoEncodingYet(set_.SetFileName);
+}
+
 std::optional<CardOutcome> StudySession::refusalForShownCard() const
 {
     if (!cardShown_)

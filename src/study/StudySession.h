@@ -79,6 +79,8 @@ public:
     // on display and the card being edited are recoded with it.
     storage::FileOutcome convertToUtf8(const storage::RecodeToUtf8 &recode);
     storage::SetEncoding encoding() const { return set_.Encoding; }
+    // The set file holds no byte: its first card chooses its encoding, without a question.
+    bool setHasNoEncodingYet() const;
     // Why the card on display cannot be edited or deleted, or nothing when it can.
     std::optional<CardOutcome> refusalForShownCard() const;
     std::optional<CardOutcome> beginEdit();

@@ -30,6 +30,8 @@ QString ExchangeMessages::fileErrorText(const storage::FileError &error, const Q
     case storage::Failure::ReadOnly:
     case storage::Failure::Locked:
     case storage::Failure::NameTooLong:
+    case storage::Failure::TooLarge:
+    case storage::Failure::NotText:
         break;
     }
     return failureReason(error, name);

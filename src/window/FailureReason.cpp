@@ -1,6 +1,7 @@
 #include "window/FailureReason.h"
 
 #include "platform/FileFailure.h"
+#include "storage/ReadingCheck.h"
 
 #include <QCoreApplication>
 
@@ -39,6 +40,17 @@ QString failureReason(const storage::FileError &error, const QString &setName)
                                                           "fails.")
                                   .arg(setName),
                               error);
+    case storage::Failure::TooLarge:
+        return QCoreApplication::translate("FailureReason",
+                                           "%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria "
+                                           "does not read it.")
+            .arg(setName)
+            .arg(storage::LargestReadableFile / (1024 * 1024));
+    case storage::Failure::NotText:
+        return QCoreApplication::translate("FailureReason",
+                                           "%1 holds binary data, not the text of a set of cards, so Mnemoria does "
+                                           "not read it.")
+            .arg(setName);
     case storage::Failure::Io:
         break;
     }

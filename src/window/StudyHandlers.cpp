@@ -7,6 +7,7 @@
 #include "widgets/ControlLook.h"
 #include "window/CardExchange.h"
 #include "window/ConflictCopyMerger.h"
+#include "window/FailureReason.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
 #include "window/ReviewCommands.h"
@@ -121,6 +122,16 @@ void MainWindow::openSetAt(const std::string &path, OpenedFrom from, qint64 atCa
     else
         reviewCommands_->setOpened(session_.setFileName());
     const storage::ReadBack &readBack = session_.lastReadBack();
+    // A file that is no set (binary, or larger than any set) is refused at once, with the reason,
+    // wherever it was opened from.
+    if (outcome == study::OpenOutcome::StoppedEarly && readBack.error
+        && (readBack.error->reason == storage::Failure::TooLarge
+            || readBack.error->reason == storage::Failure::NotText)) {
+        services_.dialogs->messageBox(failureReason(*readBack.error, fileNameFromDisk(path)), MessageButtons::Ok,
+                                      MessageIcon::Warning);
+        showNoSetScreen();
+        return;
+    }
     // A set named when starting is either there to open or not: one that cannot be read is
     // not there for the user either.
     if (from == OpenedFrom::CommandLine && outcome == study::OpenOutcome::StoppedEarly) {

@@ -45,8 +45,11 @@ QString Utf8Conversion::question(const QString &characters, const QString &setNa
 
 bool Utf8Conversion::offer(const QString &characters, const QString &setName)
 {
-    if (dialogs_.messageBox(question(characters, setName), MessageButtons::YesNo, MessageIcon::Question, title())
-        != MessageAnswer::Yes)
+    // A set of no bytes has no encoding to keep yet: nothing of it would look garbled anywhere, so
+    // its first card makes it UTF-8 without a question.
+    if (!session_.setHasNoEncodingYet()
+        && dialogs_.messageBox(question(characters, setName), MessageButtons::YesNo, MessageIcon::Question, title())
+               != MessageAnswer::Yes)
         return false;
     const storage::FileOutcome converted = session_.convertToUtf8(windows1252AsUtf8);
     if (converted.done())

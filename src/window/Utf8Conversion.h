@@ -12,6 +12,7 @@ class StudySession;
 // A card typed into a Windows-1252 set that needs a character the code page lacks: the user is
 // asked once whether the set becomes UTF-8, and on Yes the whole set is converted. Nothing is
 // changed on No, and nothing but the set's encoding on Yes: the card is saved by the caller.
+// A set of no bytes becomes UTF-8 (its byte order mark) without a question.
 class Utf8Conversion {
     Q_DECLARE_TR_FUNCTIONS(Utf8Conversion)
 

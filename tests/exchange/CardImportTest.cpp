@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace exchange;
@@ -317,6 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"OnlyHeaders", "#separator:tab\n#html:true\n", nullptr, "header lines but no cards"},
         BadInputCase{"OnlyBlankLines", "\n\r\n\n", nullptr, "holds no cards"},
         BadInputCase{"UnbalancedQuotes", "a,b\nc,\"d\ne,f\n", nullptr, "quote opened on line 2 is never closed"},
+        // A line is counted once whatever ends it: CR LF, LF or a lone CR, header lines too.
+        BadInputCase{"UnbalancedQuotesAfterCrLf", "a,b\r\nc,d\r\ne,\"f\r\ng,h\r\n", nullptr,
+                     "quote opened on line 3 is never closed"},
+        BadInputCase{"UnbalancedQuotesAfterLoneCr", "a,b\rc,\"d\re,f\r", nullptr,
+                     "quote opened on line 2 is never closed"},
+        BadInputCase{"UnbalancedQuotesAfterHeadersInCrLf", "#separator:comma\r\n#html:false\r\na,b\r\nc,\"d\r\n",
+                     nullptr, "quote opened on line 4 is never closed"},
         BadInputCase{"Missing", "", [] { fs::remove("cards.txt"); }, "does not exist"},
         BadInputCase{"Folder", "", [] { fs::create_directory("source.txt"); }, "not a file of cards"},
         BadInputCase{"SourceIsTheSetItself", "", [] { fs::create_symlink("set.dfc", "source.txt"); },
@@ -342,6 +350,25 @@ TEST(BadInput, AHugeFileIsRefusedBeforeItIsRead)
     const ImportResult result = importInto("huge.txt", "set.dfc");
     EXPECT_NE(describe(result.error).find("too large to import"), std::string::npos) << describe(result.error);
     EXPECT_EQ(readBytes("set.dfc"), SetBytes);
+}
+
+// A set that is no set (2 GB, sparse; binary bytes) is refused before its questions are read,
+// and left as it is.
+TEST(BadInput, ASetThatIsNoSetIsNeitherReadNorWritten)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("cards.txt", "a\tb\n");
+    for (const off_t size : {off_t{2} * 1024 * 1024 * 1024, off_t{0}}) {
+        writeBytes("set.dfc", std::string("\x7F"
+                                          "ELF\x02\x01\x01\0",
+                                          8));
+        if (size > 0) {
+            ASSERT_EQ(::truncate("set.dfc", size), 0);
+        }
+        const ImportResult result = importInto("cards.txt", "set.dfc");
+        EXPECT_NE(describe(result.error).find("could not be read"), std::string::npos) << describe(result.error);
+        EXPECT_EQ(fs::file_size("set.dfc"), size > 0 ? static_cast<std::uintmax_t>(size) : 8u);
+    }
 }
 
 TEST(BadInput, ANewSetThatFailsIsNeverMade)

@@ -99,6 +99,18 @@ TEST(ReadingRows, AQuoteNeverClosedIsFoundWithItsLine)
     EXPECT_EQ(lineAt(text, *parsed.unclosedQuoteAt), 2u);
 }
 
+// Each line end counts once; an offset between the CR and the LF of one is still on its line.
+TEST(ReadingRows, LinesAreCountedByTheirEnds)
+{
+    const std::string text = "a\r\nb\nc\rd\r\ne";
+    EXPECT_EQ(lineAt(text, 0), 1u);
+    EXPECT_EQ(lineAt(text, 2), 1u); // the LF of the first CR LF
+    EXPECT_EQ(lineAt(text, 3), 2u);
+    EXPECT_EQ(lineAt(text, 5), 3u);
+    EXPECT_EQ(lineAt(text, 7), 4u);
+    EXPECT_EQ(lineAt(text, text.size()), 5u);
+}
+
 TEST(ReadingRows, TheStartOfASourceLeavesItsCutOffRowOut)
 {
     const ParsedRows parsed = readRows("a,b\nc,\"d\ne", separatedBy(","), false);

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,41 @@ TEST_F(RecentSets, ASetReplacedByAListOfCardsGetsTheImportPreviewAndLeavesTheLis
     EXPECT_EQ(shownModal, "frmImport");
     EXPECT_EQ(shownPaths(), QStringList{pathOf("nouns.dfc")});
     EXPECT_EQ(readBytes("verbs.dfc"), list) << "left as it was";
+}
+
+// A set replaced by a file that is no set is refused from its size or its first block, before
+// it is read: a 2 GB file (sparse, so nothing is written) or one of binary bytes. The user
+// hears why, and the file leaves the list.
+TEST_F(RecentSets, AFileThatIsNoSetIsRefusedBeforeItIsReadAndLeavesTheList)
+{
+    struct Replacement {
+        off_t size;
+        std::string start;
+        QString reason;
+    };
+    const std::vector<Replacement> replacements = {
+        {off_t{2} * 1024 * 1024 * 1024, numberedRecords(3),
+         QStringLiteral("%1 is larger than 256 MB, far larger than any set of cards, so Mnemoria does not read it.")},
+        {0,
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     12)
+             + numberedRecords(3),
+         QStringLiteral("%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.")},
+    };
+    for (const Replacement &replacement : replacements) {
+        harness.openSet("verbs.dfc", numberedRecords(5));
+        harness.openSet("nouns.dfc", numberedRecords(5));
+        writeBytes("verbs.dfc", replacement.start);
+        if (replacement.size > 0) {
+            ASSERT_EQ(::truncate("verbs.dfc", replacement.size), 0);
+        }
+        harness.dialogs.expectMessage(replacement.reason.arg(pathOf("verbs.dfc")), MessageButtons::Ok,
+                                      MessageIcon::Warning, Dialogs::DefaultTitle);
+        recent(2)->trigger();
+        EXPECT_TRUE(harness.dialogs.allAnswered());
+        EXPECT_EQ(shownPaths(), QStringList{pathOf("nouns.dfc")});
+    }
 }
 
 TEST_F(RecentSets, ADeletedSetLeavesTheList)

@@ -36,20 +36,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// The characters that the conversion question names: the rows hold only ASCII and characters
-// Windows-1252 lacks, so these are the others, each once, in order, with a blank between.
-QString namedCharacters(const QString &typed)
-{
-    QStringList named;
-    const QList<uint> characters = typed.toUcs4();
-    for (const uint character : characters) {
-        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1);
-        if (character >= 0x80 && !named.contains(one))
-            named << one;
-    }
-    return named.join(QLatin1Char(' '));
-}
-
 class Scripts : public EditingTest, public ::testing::WithParamInterface<ScriptCase> {
 protected:
     void expectSaved()
@@ -81,10 +67,8 @@ TEST_P(Scripts, ACardIsAddedReopenedStudiedEditedAndDeleted)
     createSet("words");
     ASSERT_EQ(readBytes("words.dfc"), "");
 
-    // The new set is Windows-1252 until the first card needs more.
+    // The new set has no encoding yet: its first card makes it UTF-8, without a question.
     typeCard(row.question, row.answer);
-    expectConversionQuestion(harness.dialogs, namedCharacters(text(row.question) + text(row.answer)),
-                             QStringLiteral("words.dfc"), MessageAnswer::Yes);
     expectSaved();
     harness.click("cmdSave");
     EXPECT_EQ(readBytes("words.dfc"), Mark + records({{row.question, row.answer}}));
@@ -162,6 +146,24 @@ TEST_F(NewCharacters, NoLeavesTheSetAndTheTypedCardAsTheyWere)
     EXPECT_EQ(readBytes("verbs.dfc"), records({{"caf\xE9", "B1"}}));
     EXPECT_EQ(harness.text("txtAddSideA"), text("\u0436"));
     EXPECT_EQ(harness.text("txtAddSideB"), "B2");
+}
+
+// A file of no bytes has no encoding yet, and one of the byte order mark alone is UTF-8: the
+// first card is saved as typed, without a question.
+TEST_F(NewCharacters, AnEmptySetTakesTheEncodingItsFirstCardNeeds)
+{
+    for (const std::string &before : {std::string(), Mark}) {
+        addToExistingSet("verbs.dfc", before);
+        harness.setText("txtAddSideA", text("\u0436"));
+        harness.setText("txtAddSideB", text("caf\u00e9"));
+        harness.dialogs.expectMessage(
+            QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set verbs.dfc"), MessageButtons::Ok,
+            MessageIcon::None, Dialogs::DefaultTitle);
+        harness.click("cmdSave");
+        EXPECT_EQ(readBytes("verbs.dfc"), Mark + records({{"\u0436", "caf\u00e9"}}));
+        EXPECT_TRUE(harness.dialogs.allAnswered());
+        harness.click("cmdExitSave");
+    }
 }
 
 TEST_F(NewCharacters, YesConvertsEveryCardOfTheSetBeforeTheNewOneIsAdded)
