@@ -94,7 +94,7 @@ struct Writer {
     // gives the change itself, run once; only the change runs under the cases' fault hooks.
     std::function<std::function<Outcome()>(const fs::path &set)> prepare;
     // The set after the change, from the set before it.
-    std::string (*after)(std::string before);
+    std::string (*after)(const std::string &before);
 };
 
 void PrintTo(const Writer &writer, std::ostream *os)
@@ -114,7 +114,7 @@ std::string without(std::string set, std::string_view record)
     return set;
 }
 
-std::string withNewCard(std::string before)
+std::string withNewCard(const std::string &before)
 {
     return before + NewCard;
 }
@@ -122,14 +122,14 @@ std::string withNewCard(std::string before)
 // A card that a Windows-1252 set cannot hold: the set is converted to UTF-8 to take it.
 const std::string Cyrillic = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
 
-std::string convertedToUtf8(std::string before)
+std::string convertedToUtf8(const std::string &before)
 {
     return "\xEF\xBB\xBF" + exchange::windows1252ToUtf8(before);
 }
 
-std::string convertedWithCyrillicCard(std::string before)
+std::string convertedWithCyrillicCard(const std::string &before)
 {
-    return convertedToUtf8(std::move(before)) + records({{Cyrillic, "hello"}});
+    return convertedToUtf8(before) + records({{Cyrillic, "hello"}});
 }
 
 Outcome ofImport(const exchange::ImportResult &result)
@@ -191,8 +191,8 @@ const std::vector<Writer> Writers = {
              return rewritten.changed ? made(rewritten.error) : Outcome{Outcome::Kind::Failed, rewritten.error};
          });
      },
-     [](std::string before) {
-         return without(std::move(before), records({{"A1", "B1"}})) + NewCard;
+     [](const std::string &before) {
+         return without(before, records({{"A1", "B1"}})) + NewCard;
      }},
     {"EditingACard",
      [](const fs::path &set) {
@@ -201,8 +201,8 @@ const std::vector<Writer> Writers = {
          return std::function<Outcome()>(
              [session] { return ofCard(session->saveEdit("A3", "edited"), study::CardOutcome::Edited); });
      },
-     [](std::string before) {
-         return without(std::move(before), records({{"A3", "B3"}})) + records({{"A3", "edited"}});
+     [](const std::string &before) {
+         return without(before, records({{"A3", "B3"}})) + records({{"A3", "edited"}});
      }},
     {"DeletingACard",
      [](const fs::path &set) {
@@ -210,8 +210,8 @@ const std::vector<Writer> Writers = {
          return std::function<Outcome()>(
              [session] { return ofCard(session->deleteShownCard(), study::CardOutcome::Removed); });
      },
-     [](std::string before) {
-         return without(std::move(before), records({{"A1", "B1"}}));
+     [](const std::string &before) {
+         return without(before, records({{"A1", "B1"}}));
      }},
     {"ConvertingToUtf8",
      [](const fs::path &set) {
@@ -474,6 +474,7 @@ void makesTheSameChangeOnceWhenTwoMakeItAtOnce(const Writer &writer)
         Outcome outcomes[2];
         std::latch start(2);
         std::vector<std::thread> writers;
+        writers.reserve(2);
         for (int i = 0; i < 2; ++i)
             writers.emplace_back([&, i] {
                 start.arrive_and_wait();

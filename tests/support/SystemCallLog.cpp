@@ -98,6 +98,8 @@ std::string replacementFlushFault(const std::vector<SystemCall> &calls, const st
     return "the folder was not flushed after the rename";
 }
 
+// The C library declares these with reserved parameter names, which a definition may not use.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int fsync(int descriptor)
@@ -136,3 +138,4 @@ int renameat2(int fromFolder, const char *from, int toFolder, const char *to, un
 }
 
 } // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
