@@ -56,6 +56,13 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
     // Taken before the file is opened: a change made while it is read makes the stamp old, so
     // the view is read again rather than trusted.
     set.ReadStamp = stampOf(set.SetFileName);
+    // A file picked by mistake (a disk image, a video) is refused at once, before a byte of it
+    // is read: neither read into memory as one card of binary bytes nor read through for its
+    // encoding.
+    if (std::optional<FileError> refusal = refusalBeforeReading(set.SetFileName)) {
+        set.Encoding = SetEncoding::Windows1252;
+        return {Outcome::Unreadable, 0, refusal};
+    }
     std::optional<FileError> error;
     // The encoding is found in the same reading of the file as the records.
     EncodingDetection detection;
@@ -66,10 +73,6 @@ ReadBack readSetBack(FlashcardSet &set, StopRule rule)
             error = reader.openError();
             return Outcome::Unreadable;
         }
-        // A file picked by mistake (a disk image, a video) is refused at once, not read into
-        // memory as one card of binary bytes.
-        if ((error = refusalBeforeReading(set.SetFileName)))
-            return Outcome::Unreadable;
         while (!reader.atEnd()) {
             // The first thousand records are read straight into their slots, whose storage is
             // reused from the reading before.

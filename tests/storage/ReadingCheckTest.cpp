@@ -3,6 +3,7 @@
 // (truncate), so no test writes gigabytes.
 #include "storage/ReadingCheck.h"
 
+#include "storage/FileFaults.h"
 #include "storage/FlashcardSet.h"
 #include "storage/SetReading.h"
 #include "support/FileBytes.h"
@@ -44,10 +45,17 @@ TEST_P(LookBeforeReading, RefusesWhatIsNoSet)
     const std::optional<FileError> refusal = refusalBeforeReading(std::filesystem::path("set.dfc"));
     EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, GetParam().refusal);
 
-    // Opening reads nothing of a file refused, and says why.
+    // Opening reads nothing of a file refused (the reader is never opened on it), and says why.
     FlashcardSet set;
     set.SetFileName = "set.dfc";
+    bool readerOpened = false;
+    setFaultHook([&readerOpened](FileStep step) {
+        readerOpened = readerOpened || step == FileStep::OpenForReading;
+        return false;
+    });
     const ReadBack read = loadSet(set);
+    setFaultHook({});
+    EXPECT_EQ(readerOpened, !GetParam().refusal.has_value());
     if (GetParam().refusal) {
         EXPECT_EQ(read.records, 0u);
         ASSERT_TRUE(read.error);
