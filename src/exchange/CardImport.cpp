@@ -57,6 +57,20 @@ std::optional<SetContent> readSet(const fs::path &set)
     return content;
 }
 
+// "Front<tab>Back" cut at each separator.
+std::vector<std::string> fieldsOf(std::string_view joined, std::string_view separator)
+{
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at = joined.find(separator); !separator.empty() && at != std::string_view::npos;
+         at = joined.find(separator, from)) {
+        fields.emplace_back(joined.substr(from, at - from));
+        from = at + separator.size();
+    }
+    fields.emplace_back(joined.substr(from));
+    return fields;
+}
+
 std::optional<std::string> storedUtf8(std::string_view side)
 {
     return std::string(side);
@@ -121,12 +135,23 @@ SourceRows rowsOf(const Source &source)
     SourceRows rows;
     const std::string_view body = std::string_view(source.text).substr(source.headers.length);
     rows.parsed = readRows(body, source.format, !source.cutOff);
+    if (source.format.headerRow && !rows.parsed.rows.empty()) {
+        rows.columnNames = std::move(rows.parsed.rows.front().fields);
+        rows.parsed.rows.erase(rows.parsed.rows.begin());
+    } else if (source.headers.columnNames) {
+        rows.columnNames = fieldsOf(*source.headers.columnNames, source.format.fieldSeparator);
+    }
+    std::size_t widest = 0;
+    for (const SourceRow &row : rows.parsed.rows)
+        widest = std::max(widest, row.fields.size());
     if (rows.parsed.unclosedQuoteAt) {
         rows.error = ExchangeError(ExchangeProblem::UnclosedQuote, {},
                                    source.headers.lines + lineAt(body, *rows.parsed.unclosedQuoteAt));
     } else if (rows.parsed.rows.empty() && !source.cutOff) {
         rows.error =
             ExchangeError(source.headers.lines > 0 ? ExchangeProblem::OnlyHeaderLines : ExchangeProblem::NoCards);
+    } else if (!rows.parsed.rows.empty() && widest <= source.format.questionColumn) {
+        rows.error = ExchangeError(ExchangeProblem::NoSuchColumn, {}, source.format.questionColumn + 1);
     }
     return rows;
 }
@@ -197,13 +222,13 @@ ImportResult importCards(const ImportRequest &request)
     }
     const bool newSet = presence == storage::Presence::Absent;
     const bool utf8Set = set->encoding == SetEncoding::Utf8;
-    ImportPlan plan = planImport(rows.parsed.rows, loaded.source->format.html, set->questions,
+    ImportPlan plan = planImport(rows.parsed.rows, loaded.source->format, set->questions,
                                  utf8Set ? SideEncoder(storedUtf8) : request.windows1252, utf8Set);
     bool writeByteOrderMark = false;
     bool convertSet = false;
     // A new set takes the encoding its cards need.
     if (newSet && plan.counts.unstorable > 0) {
-        plan = planImport(rows.parsed.rows, loaded.source->format.html, {}, storedUtf8, true);
+        plan = planImport(rows.parsed.rows, loaded.source->format, {}, storedUtf8, true);
         writeByteOrderMark = true;
     } else if (!utf8Set && plan.counts.unstorable > 0 && request.convertSetToUtf8
                && request.convertSetToUtf8(plan.counts.unstorable)) {
@@ -211,7 +236,7 @@ ImportResult importCards(const ImportRequest &request)
         questions.reserve(set->questions.size());
         for (const std::string &question : set->questions)
             questions.push_back(request.recodeToUtf8(question));
-        plan = planImport(rows.parsed.rows, loaded.source->format.html, questions, storedUtf8, true);
+        plan = planImport(rows.parsed.rows, loaded.source->format, questions, storedUtf8, true);
         convertSet = true;
     }
     if (!tell(70))

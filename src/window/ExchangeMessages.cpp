@@ -59,6 +59,8 @@ QString ExchangeMessages::of(const exchange::ExchangeError &error)
         return tr("The file holds header lines but no cards.");
     case ExchangeProblem::NoCards:
         return tr("The file holds no cards.");
+    case ExchangeProblem::NoSuchColumn:
+        return tr("No row of the file has a column %1 for the questions.").arg(error.number);
     case ExchangeProblem::SourceIsTheSet:
         return tr("The file to import is the set itself.");
     case ExchangeProblem::SeparatorNeverOccurs:
