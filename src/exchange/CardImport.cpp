@@ -258,6 +258,7 @@ ImportResult importCards(const ImportRequest &request)
     tell(100);
     result.cancelled = false; // written: too late to give up
     result.counts = plan.counts;
+    result.leftOut = plan.leftOut;
     result.createdSet = newSet;
     result.hiddenBehindBlankLine = written.hiddenBehindBlankLine;
     if (written.error)

@@ -81,6 +81,7 @@ struct ImportRequest {
 struct ImportResult {
     std::optional<ExchangeError> error; // none: done
     ImportCounts counts;
+    MediaLeftOut leftOut; // sounds and pictures that sets cannot hold, taken out of the cards
     bool createdSet = false;
     bool hiddenBehindBlankLine = false;
     // Imported, but the set's folder was not flushed after the change: it may not outlive a

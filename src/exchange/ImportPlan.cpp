@@ -114,21 +114,21 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, const DelimitedFormat 
         storage::Record &record = plan.records.emplace_back();
         record.sideA.text = std::move(*sideA);
         record.sideB.text = std::move(*sideB);
-        plan.counts.leftOut += leftOut;
+        plan.leftOut += leftOut;
     }
     plan.counts.imported = plan.records.size();
     return plan;
 }
 
-std::string describeImport(const ImportCounts &counts)
+std::string describeImport(const ImportCounts &counts, const MediaLeftOut &leftOut)
 {
     std::string text = std::to_string(counts.imported) + " cards imported; " + std::to_string(counts.skipped())
                        + " skipped: duplicates " + std::to_string(counts.duplicates) + ", empty questions "
                        + std::to_string(counts.emptyQuestions);
     if (counts.unstorable > 0)
         text += ", characters the set cannot hold " + std::to_string(counts.unstorable);
-    if (counts.leftOut.any())
-        text += "; " + describeMediaLeftOut(counts.leftOut);
+    if (leftOut.any())
+        text += "; " + describeMediaLeftOut(leftOut);
     return text;
 }
 

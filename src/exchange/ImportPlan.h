@@ -19,7 +19,6 @@ struct ImportCounts {
     std::size_t duplicates = 0;     // the question is in the set already, or earlier in the file
     std::size_t emptyQuestions = 0; // nothing on the question side
     std::size_t unstorable = 0;     // characters the set's encoding cannot hold
-    MediaLeftOut leftOut;           // sounds and pictures taken out of the imported cards
     std::size_t skipped() const { return duplicates + emptyQuestions + unstorable; }
 };
 
@@ -39,6 +38,7 @@ std::string questionKey(std::string_view stored, bool utf8Set);
 struct ImportPlan {
     std::vector<storage::Record> records; // the new cards, in the set's encoding
     ImportCounts counts;
+    MediaLeftOut leftOut; // sounds and pictures taken out of the cards
     std::size_t widestRow = 0; // the most fields a row had: beyond the two sides they are ignored
 };
 
@@ -53,6 +53,6 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, const DelimitedFormat 
 
 // "N cards imported; M skipped: duplicates K, empty questions L", and the cards the set's
 // encoding cannot hold and the sounds and pictures left out, where there are some.
-std::string describeImport(const ImportCounts &counts);
+std::string describeImport(const ImportCounts &counts, const MediaLeftOut &leftOut = {});
 
 } // namespace exchange

@@ -78,3 +78,19 @@ QString ExchangeMessages::of(const exchange::ExchangeError &error)
     }
     return {};
 }
+
+QString ExchangeMessages::mediaLeftOut(const exchange::MediaLeftOut &leftOut)
+{
+    const auto sounds = static_cast<int>(leftOut.sounds);
+    const auto pictures = static_cast<int>(leftOut.pictures);
+    // Each count is a phrase of its own, with its plural forms, put into one sentence; English
+    // texts name one and many apart, as English has no translation file to choose the form.
+    const QString soundsLeft = sounds == 1 ? tr("%n sound", nullptr, sounds) : tr("%n sounds", nullptr, sounds);
+    const QString picturesLeft =
+        pictures == 1 ? tr("%n picture", nullptr, pictures) : tr("%n pictures", nullptr, pictures);
+    if (sounds > 0 && pictures > 0)
+        return tr("%1 and %2 left out: sets hold text", "sounds and pictures").arg(soundsLeft, picturesLeft);
+    if (sounds > 0 || pictures > 0)
+        return tr("%1 left out: sets hold text", "sounds or pictures").arg(sounds > 0 ? soundsLeft : picturesLeft);
+    return QString();
+}
