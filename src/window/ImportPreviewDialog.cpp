@@ -304,11 +304,11 @@ void ImportPreviewDialog::refresh()
     const bool shownIsUtf8 = intoShown && shownSetIsUtf8_;
     exchange::ImportPlan plan =
         shownIsUtf8
-            ? exchange::planImport(rows.parsed.rows, source.format.html, setQuestions_, asStored, true)
-            : exchange::planImport(rows.parsed.rows, source.format.html, intoShown ? setQuestions_ : none, windows1252);
+            ? exchange::planImport(rows.parsed.rows, source.format, setQuestions_, asStored, true)
+            : exchange::planImport(rows.parsed.rows, source.format, intoShown ? setQuestions_ : none, windows1252);
     const bool newUtf8Set = !intoShown && plan.counts.unstorable > 0;
     if (newUtf8Set)
-        plan = exchange::planImport(rows.parsed.rows, source.format.html, none, asStored, true);
+        plan = exchange::planImport(rows.parsed.rows, source.format, none, asStored, true);
     const bool utf8 = shownIsUtf8 || newUtf8Set;
     showColumns(rows, plan);
     showCards(plan, utf8);
