@@ -102,8 +102,8 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
         err << "mnemoria: " << exchange::describe(result.error) << "\n";
         return JobFailed;
     }
-    out << exchange::describeImport(result.counts, result.leftOut) << (result.createdSet ? " into the new set " : " into ")
-        << request.set.string() << "\n";
+    out << exchange::describeImport(result.counts, result.leftOut)
+        << (result.createdSet ? " into the new set " : " into ") << request.set.string() << "\n";
     if (result.hiddenBehindBlankLine)
         out << "A card with an empty question before them ends the set: opening it will not show them.\n";
     if (result.notConfirmedOnDisk)

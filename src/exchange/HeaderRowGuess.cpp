@@ -3,6 +3,7 @@
 #include "study/QuestionMatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -12,38 +13,38 @@ namespace {
 
 // Words a spreadsheet's column of cards is named by, caseless, in the languages the program
 // speaks: the sides, and the languages learnt most.
-constexpr std::string_view ColumnWords[] = {
-    // English
-    "question", "answer", "front", "back", "term", "definition", "word", "words", "meaning", "translation",
-    "english", "german", "french", "spanish", "italian", "polish", "portuguese", "russian", "ukrainian",
-    "japanese", "chinese", "korean", "latin", "greek", "dutch", "swedish", "turkish", "arabic",
-    // German
-    "frage", "antwort", "vorderseite", "rückseite", "begriff", "wort", "wörter", "bedeutung", "übersetzung",
-    "englisch", "deutsch", "französisch", "spanisch", "italienisch", "polnisch", "portugiesisch", "russisch",
-    "ukrainisch", "japanisch", "chinesisch", "koreanisch", "latein", "griechisch", "niederländisch",
-    // French
-    "réponse", "recto", "verso", "terme", "mot", "mots", "sens", "traduction", "anglais", "allemand", "français",
-    "espagnol", "italien", "polonais", "portugais", "russe", "ukrainien", "japonais", "chinois",
-    // Spanish
-    "pregunta", "respuesta", "anverso", "reverso", "término", "palabra", "significado", "traducción", "inglés",
-    "alemán", "francés", "español", "italiano", "polaco", "portugués", "ruso", "ucraniano", "japonés", "chino",
-    // Italian
-    "domanda", "risposta", "fronte", "retro", "termine", "parola", "traduzione", "inglese", "tedesco", "francese",
-    "spagnolo", "polacco", "portoghese", "russo", "ucraino", "giapponese", "cinese",
-    // Polish
-    "pytanie", "odpowiedź", "przód", "tył", "słowo", "znaczenie", "tłumaczenie", "angielski", "niemiecki",
-    "francuski", "hiszpański", "włoski", "polski", "portugalski", "rosyjski", "ukraiński", "japoński",
-    // Portuguese
-    "pergunta", "resposta", "frente", "termo", "palavra", "tradução", "inglês", "alemão", "espanhol", "polonês",
-    "português", "japonês",
-    // Russian
-    "вопрос", "ответ", "слово", "перевод", "значение", "термин", "определение", "английский", "немецкий",
-    "французский", "испанский", "итальянский", "польский", "португальский", "русский", "украинский", "японский",
-    // Ukrainian
-    "питання", "відповідь", "переклад", "значення", "визначення", "англійська", "німецька", "французька",
-    "іспанська", "італійська", "польська", "португальська", "російська", "українська", "японська",
-    // Japanese
-    "質問", "答え", "単語", "意味", "日本語", "英語", "表", "裏"};
+constexpr auto ColumnWords = std::to_array<std::string_view>(
+    {// English
+     "question", "answer", "front", "back", "term", "definition", "word", "words", "meaning", "translation", "english",
+     "german", "french", "spanish", "italian", "polish", "portuguese", "russian", "ukrainian", "japanese", "chinese",
+     "korean", "latin", "greek", "dutch", "swedish", "turkish", "arabic",
+     // German
+     "frage", "antwort", "vorderseite", "rückseite", "begriff", "wort", "wörter", "bedeutung", "übersetzung",
+     "englisch", "deutsch", "französisch", "spanisch", "italienisch", "polnisch", "portugiesisch", "russisch",
+     "ukrainisch", "japanisch", "chinesisch", "koreanisch", "latein", "griechisch", "niederländisch",
+     // French
+     "réponse", "recto", "verso", "terme", "mot", "mots", "sens", "traduction", "anglais", "allemand", "français",
+     "espagnol", "italien", "polonais", "portugais", "russe", "ukrainien", "japonais", "chinois",
+     // Spanish
+     "pregunta", "respuesta", "anverso", "reverso", "término", "palabra", "significado", "traducción", "inglés",
+     "alemán", "francés", "español", "italiano", "polaco", "portugués", "ruso", "ucraniano", "japonés", "chino",
+     // Italian
+     "domanda", "risposta", "fronte", "retro", "termine", "parola", "traduzione", "inglese", "tedesco", "francese",
+     "spagnolo", "polacco", "portoghese", "russo", "ucraino", "giapponese", "cinese",
+     // Polish
+     "pytanie", "odpowiedź", "przód", "tył", "słowo", "znaczenie", "tłumaczenie", "angielski", "niemiecki", "francuski",
+     "hiszpański", "włoski", "polski", "portugalski", "rosyjski", "ukraiński", "japoński",
+     // Portuguese
+     "pergunta", "resposta", "frente", "termo", "palavra", "tradução", "inglês", "alemão", "espanhol", "polonês",
+     "português", "japonês",
+     // Russian
+     "вопрос", "ответ", "слово", "перевод", "значение", "термин", "определение", "английский", "немецкий",
+     "французский", "испанский", "итальянский", "польский", "португальский", "русский", "украинский", "японский",
+     // Ukrainian
+     "питання", "відповідь", "переклад", "значення", "визначення", "англійська", "німецька", "французька", "іспанська",
+     "італійська", "польська", "португальська", "російська", "українська", "японська",
+     // Japanese
+     "質問", "答え", "単語", "意味", "日本語", "英語", "表", "裏"});
 
 // A label is short and no sentence: a few words, no digit, no closing punctuation.
 bool looksLikeLabel(std::string_view field)

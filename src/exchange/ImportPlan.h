@@ -38,7 +38,7 @@ std::string questionKey(std::string_view stored, bool utf8Set);
 struct ImportPlan {
     std::vector<storage::Record> records; // the new cards, in the set's encoding
     ImportCounts counts;
-    MediaLeftOut leftOut; // sounds and pictures taken out of the cards
+    MediaLeftOut leftOut;      // sounds and pictures taken out of the cards
     std::size_t widestRow = 0; // the most fields a row had: beyond the two sides they are ignored
 };
 

@@ -33,7 +33,8 @@ void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, c
 
 void ScriptedDialogs::expectOpenFile(const QString &answer)
 {
-    script_.push_back({Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
+    script_.push_back(
+        {Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
 }
 
 void ScriptedDialogs::answerTheRest(MessageAnswer question, const QString &input)

@@ -113,7 +113,8 @@ TEST(FileFilters, ExportWritesTheFormatOfTheFilterChosenInARealDialog)
     QWidget parent;
     QtDialogs dialogs(&parent);
     const QString set = folder + QStringLiteral("/animals.dfc");
-    CardExchange exchange(&parent, dialogs, [&] { return set; }, [](const QString &) {});
+    CardExchange exchange(
+        &parent, dialogs, [&] { return set; }, [](const QString &) {});
     QString told;
     ModalBoxWatch saving(
         "the save dialog to open",

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -384,6 +385,78 @@ TEST(ImportCards, TheSetNameBoxHoldsThirtyCharactersAtEveryTextSize)
         const int chrome = nameBox->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
         EXPECT_GE(nameBox->width() - chrome, metrics.horizontalAdvance(name)) << points << " pt";
     }
+}
+
+// The filter chosen in the save dialog says the format; a name typed without an extension
+// takes the filter's, and a typed ".csv" or ".txt" keeps its own.
+struct ExportChoice {
+    const char *name;
+    const char *typed;
+    int filter;
+    const char *written;
+    std::string bytes;
+};
+
+void PrintTo(const ExportChoice &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExportByFilter : public ::testing::TestWithParam<ExportChoice> {};
+
+TEST_P(ExportByFilter, WritesTheChosenFormatUnderItsExtension)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog, big", "Hund"}}));
+    const QString folder = QString::fromStdString(harness.folder.path().string()) + QLatin1Char('/');
+    harness.dialogs.expectSaveFile(folder + QString::fromUtf8(GetParam().typed), GetParam().filter);
+    harness.dialogs.expectMessage(QStringLiteral("1 cards exported into ") + QString::fromUtf8(GetParam().written),
+                                  MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes(GetParam().written), GetParam().bytes);
+    if (std::string(GetParam().typed) != GetParam().written) {
+        EXPECT_FALSE(QFile::exists(folder + QString::fromUtf8(GetParam().typed)));
+    }
+}
+
+const std::string AsCsv = "\xEF\xBB\xBF\"Dog, big\",Hund\r\n";
+const std::string AsTsv = "#separator:tab\n#html:true\nDog, big\tHund\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ExportByFilter,
+    ::testing::Values(ExportChoice{"CsvFilterNoExtension", "for_spreadsheet", 1, "for_spreadsheet.csv", AsCsv},
+                      ExportChoice{"TsvFilterNoExtension", "for_programs", 0, "for_programs.txt", AsTsv},
+                      ExportChoice{"TypedCsvUnderTheTsvFilter", "words.csv", 0, "words.csv", AsCsv},
+                      ExportChoice{"OtherExtensionUnderTheCsvFilter", "words.list", 1, "words.list", AsCsv}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// The dialog agreed to "for_spreadsheet"; "for_spreadsheet.csv" is another file, replaced only
+// after the user says so.
+TEST(ExportSet, AnExistingFileUnderTheAddedExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
+    writeBytes("for_spreadsheet.csv", "kept");
+    const QString folder = QString::fromStdString(harness.folder.path().string()) + QLatin1Char('/');
+    harness.dialogs.expectSaveFile(folder + QStringLiteral("for_spreadsheet"), 1);
+    harness.dialogs.expectMessage(QStringLiteral("for_spreadsheet.csv already exists. Replace it?"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Export Set"),
+                                  MessageAnswer::No);
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("for_spreadsheet.csv"), "kept");
+
+    harness.dialogs.expectSaveFile(folder + QStringLiteral("for_spreadsheet"), 1);
+    harness.dialogs.expectMessage(QStringLiteral("for_spreadsheet.csv already exists. Replace it?"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Export Set"),
+                                  MessageAnswer::Yes);
+    harness.dialogs.expectMessage(QStringLiteral("1 cards exported into for_spreadsheet.csv"), MessageButtons::Ok,
+                                  MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("for_spreadsheet.csv"), "\xEF\xBB\xBF"
+                                                "Dog,Hund\r\n");
 }
 
 } // namespace
