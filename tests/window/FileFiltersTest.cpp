@@ -12,11 +12,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,8 +62,9 @@ std::map<QString, QStringList> listedUnderEachFilter(const OpenFileRequest &requ
             dialog->selectNameFilter(filter);
             const auto wanted = expected.find(filter);
             // The folder is read in the background: wait for what the filter should list.
-            if (wanted != expected.end())
+            if (wanted != expected.end()) {
                 EXPECT_TRUE(waitFor("the files of " + filter.toStdString(), [&] { return shown() == wanted->second; }));
+            }
             listed[filter] = shown();
         }
         dialog->reject();
@@ -127,7 +130,10 @@ TEST(FileFilters, ExportWritesTheFormatOfTheFilterChosenInARealDialog)
             QTest::keyClick(types, Qt::Key_Down);
             ASSERT_EQ(dialog->selectedNameFilter(), "Comma-separated values for spreadsheets (*.csv)");
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("for_spreadsheet"));
-            dialog->accept();
+            auto *save =
+                dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+            ASSERT_TRUE(save->isEnabled());
+            save->click();
         },
         [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()) != nullptr; });
     ModalBoxWatch done(
