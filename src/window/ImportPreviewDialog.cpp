@@ -152,7 +152,8 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdImport"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(buttons);
-    resize(640, 480);
+    // Room for the choices above and a few cards below them.
+    resize(640, 580);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
