@@ -33,7 +33,7 @@ public:
     QString file;
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return file; }
-    QString saveFile(const OpenFileRequest &) override { return {}; }
+    SaveFileChoice saveFile(const OpenFileRequest &) override { return {}; }
 
 protected:
     MessageAnswer showMessage(const QString &, MessageButtons buttons, MessageIcon, const QString &) override

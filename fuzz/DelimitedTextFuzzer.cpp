@@ -47,7 +47,7 @@ void readWith(std::string_view text, const exchange::DelimitedFormat &format, bo
         previous = row.offset;
     }
     const exchange::ImportPlan plan = exchange::planImport(
-        parsed.rows, format.html, {}, [](std::string_view side) { return exchange::utf8ToWindows1252(side); });
+        parsed.rows, format, {}, [](std::string_view side) { return exchange::utf8ToWindows1252(side); });
     check(plan.counts.imported + plan.counts.skipped() == parsed.rows.size());
     for (const storage::Record &record : plan.records) {
         check(!record.sideA.text.empty());

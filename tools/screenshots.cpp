@@ -36,7 +36,7 @@ class SampleDialogs : public Dialogs {
 public:
     QString inputBox(const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return QStringLiteral("capitals.dfc"); }
-    QString saveFile(const OpenFileRequest &) override { return {}; }
+    SaveFileChoice saveFile(const OpenFileRequest &) override { return {}; }
 
 protected:
     MessageAnswer showMessage(const QString &, MessageButtons, MessageIcon, const QString &) override

@@ -78,6 +78,10 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>The cards were imported.</source>
         <translation>Die Karten wurden importiert.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ist schon vorhanden. Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -208,6 +212,14 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Wie viele Karten --print-pdf auf eine Seite setzt.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>Die erste Zeile benennt die Spalten und ist keine Karte (ohne diese Angabe liest --import jede Zeile als Karte).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>Die Spalte der Frage und die der Antwort, ab 1 gezählt (2,1 fragt die zweite Spalte ab); ohne Angabe die ersten beiden Spalten, die kein Notiztyp, Stapel oder Schlagwort sind.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,48 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>The set was not exported.</source>
         <translation>Der Kartensatz wurde nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Keine Zeile der Datei hat eine Spalte %1 für die Fragen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n Ton</numerusform>
+            <numerusform>%n Töne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n Ton</numerusform>
+            <numerusform>%n Töne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Weggelassen: %1 und %2 (Kartensätze enthalten nur Text)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Weggelassen: %1 (Kartensätze enthalten nur Text)</translation>
     </message>
 </context>
 <context>
@@ -596,10 +650,6 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <translation> (im ersten MB der Datei; der Rest wird beim Importieren gelesen)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Spalten nach der zweiten werden nicht beachtet.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Das Trennzeichen kommt nirgends vor: Jede Karte bekommt eine leere Antwort.</translation>
     </message>
@@ -610,6 +660,34 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Zwischen Ka&amp;rten:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>Erste Zeile &amp;benennt die Spalten</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Spalte der Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>&amp;Spalte der Frage:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Spalte der Antwort</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Spalte der Ant&amp;wort:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Nur die Spalten von Frage und Antwort werden importiert; die übrigen werden übergangen.</translation>
     </message>
 </context>
 <context>

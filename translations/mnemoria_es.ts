@@ -78,6 +78,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The cards were imported.</source>
         <translation>Las tarjetas se importaron.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -208,6 +212,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Cuántas tarjetas pone --print-pdf en cada página.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>La primera fila nombra las columnas y no es una tarjeta (sin esta opción, --import lee cada fila como tarjeta).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>La columna de la pregunta y la de la respuesta, contadas desde 1 (2,1 pregunta la segunda columna); sin esta opción, las dos primeras columnas que no son tipo de nota, mazo ni etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,48 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>The set was not exported.</source>
         <translation>El mazo no se exportó.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Ninguna fila del archivo tiene una columna %1 para las preguntas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n sonido</numerusform>
+            <numerusform>%n sonidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n sonido</numerusform>
+            <numerusform>%n sonidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Se omitieron: %1 y %2 (los mazos solo guardan texto)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Se omitieron: %1 (los mazos solo guardan texto)</translation>
     </message>
 </context>
 <context>
@@ -596,10 +650,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation> (en el primer MB del archivo; el resto se lee al importar)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Las columnas después de la segunda se ignoran.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>El separador no aparece nunca: todas las tarjetas tendrán la respuesta vacía.</translation>
     </message>
@@ -610,6 +660,34 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Entre &amp;tarjetas:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>La primera &amp;fila nombra las columnas</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Columna de la pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Columna de la pre&amp;gunta:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Columna de la respuesta</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Columna de la respuest&amp;a:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Solo se importan las columnas de pregunta y respuesta; las demás se ignoran.</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>The cards were imported.</source>
         <translation>Les cartes ont été importées.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -208,6 +212,14 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Combien de cartes --print-pdf met sur une page.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>La première ligne nomme les colonnes et n’est pas une carte (sans cette option, --import lit chaque ligne comme une carte).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>La colonne des questions et celle des réponses, comptées à partir de 1 (2,1 interroge sur la deuxième colonne) ; sans cette option, les deux premières colonnes qui ne sont ni type de note, ni paquet, ni étiquettes.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,48 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>The set was not exported.</source>
         <translation>Le paquet n’a pas été exporté.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Aucune ligne du fichier n’a de colonne %1 pour les questions.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n son</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n son</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Non repris : %1 et %2 (les paquets ne contiennent que du texte)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Non repris : %1 (les paquets ne contiennent que du texte)</translation>
     </message>
 </context>
 <context>
@@ -596,10 +650,6 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <translation> (dans le premier Mo du fichier ; le reste est lu à l&apos;importation)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Les colonnes au-delà de la deuxième sont ignorées.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Le séparateur n&apos;apparaît nulle part : chaque carte aura une réponse vide.</translation>
     </message>
@@ -610,6 +660,34 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Entre &amp;cartes :</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>La &amp;première ligne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Colonne des questions</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Colonne des q&amp;uestions :</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Colonne des réponses</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Colonne des &amp;réponses :</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Seules les colonnes des questions et des réponses sont importées ; les autres sont ignorées.</translation>
     </message>
 </context>
 <context>

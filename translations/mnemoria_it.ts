@@ -78,6 +78,10 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>The cards were imported.</source>
         <translation>Le schede sono state importate.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 esiste già. Sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -208,6 +212,14 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Quante schede --print-pdf mette su una pagina.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>La prima riga dà i nomi alle colonne e non è una scheda (senza questa opzione --import legge ogni riga come scheda).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>La colonna della domanda e quella della risposta, contate da 1 (2,1 chiede la seconda colonna); senza questa opzione, le prime due colonne che non sono tipo di nota, mazzo o etichette.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,48 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>The set was not exported.</source>
         <translation>Il mazzo non è stato esportato.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Nessuna riga del file ha una colonna %1 per le domande.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n suono</numerusform>
+            <numerusform>%n suoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n suono</numerusform>
+            <numerusform>%n suoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Omessi: %1 e %2 (i mazzi contengono solo testo)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Omessi: %1 (i mazzi contengono solo testo)</translation>
     </message>
 </context>
 <context>
@@ -596,10 +650,6 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <translation> (nel primo MB del file; il resto viene letto durante l&apos;importazione)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Le colonne oltre la seconda vengono ignorate.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Il separatore non compare mai: ogni scheda avrà una risposta vuota.</translation>
     </message>
@@ -610,6 +660,34 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Tra &amp;schede:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>La &amp;prima riga dà i nomi alle colonne</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Colonna della domanda</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Colonna della do&amp;manda:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Colonna della risposta</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Colonna della &amp;risposta:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Si importano solo le colonne di domanda e risposta; le altre sono ignorate.</translation>
     </message>
 </context>
 <context>

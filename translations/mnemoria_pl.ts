@@ -83,6 +83,10 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>The cards were imported.</source>
         <translation>Fiszki zostały zaimportowane.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 już istnieje. Zastąpić go?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -214,6 +218,14 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Ile fiszek --print-pdf umieszcza na stronie.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>Pierwszy wiersz nazywa kolumny i nie jest fiszką (bez tej opcji --import czyta każdy wiersz jako fiszkę).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>Kolumna pytania i kolumna odpowiedzi, liczone od 1 (2,1 pyta o drugą kolumnę); bez tej opcji dwie pierwsze kolumny, które nie są typem notatki, talią ani tagami.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +372,52 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>The set was not exported.</source>
         <translation>Zestaw nie został wyeksportowany.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Żaden wiersz pliku nie ma kolumny %1 na pytania.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n dźwięk</numerusform>
+            <numerusform>%n dźwięki</numerusform>
+            <numerusform>%n dźwięków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n dźwięk</numerusform>
+            <numerusform>%n dźwięki</numerusform>
+            <numerusform>%n dźwięków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n obraz</numerusform>
+            <numerusform>%n obrazy</numerusform>
+            <numerusform>%n obrazów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n obraz</numerusform>
+            <numerusform>%n obrazy</numerusform>
+            <numerusform>%n obrazów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Pominięto: %1 i %2 (zestawy zawierają tylko tekst)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Pominięto: %1 (zestawy zawierają tylko tekst)</translation>
     </message>
 </context>
 <context>
@@ -605,10 +663,6 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <translation> (w pierwszym MB pliku; resztę odczyta import)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Kolumny po drugiej są pomijane.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Separator nigdzie nie występuje: każda fiszka dostanie pustą odpowiedź.</translation>
     </message>
@@ -619,6 +673,34 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Między &amp;fiszkami:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>Pie&amp;rwszy wiersz nazywa kolumny</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Kolumna pytania</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Kolumna p&amp;ytania:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Kolumna odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Kolumna &amp;odpowiedzi:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolumna %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Importowane są tylko kolumny pytania i odpowiedzi; pozostałe są pomijane.</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,10 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>The cards were imported.</source>
         <translation>Os cartões foram importados.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 já existe. Substituir?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -208,6 +212,14 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Quantos cartões --print-pdf coloca em uma página.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>A primeira linha nomeia as colunas e não é um cartão (sem esta opção, --import lê cada linha como cartão).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>A coluna da pergunta e a da resposta, contadas a partir de 1 (2,1 pergunta a segunda coluna); sem esta opção, as duas primeiras colunas que não são tipo de nota, baralho nem etiquetas.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +364,48 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>The set was not exported.</source>
         <translation>O baralho não foi exportado.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Nenhuma linha do arquivo tem uma coluna %1 para as perguntas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n som</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n som</numerusform>
+            <numerusform>%n sons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Deixados de fora: %1 e %2 (os baralhos guardam só texto)</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Deixados de fora: %1 (os baralhos guardam só texto)</translation>
     </message>
 </context>
 <context>
@@ -596,10 +650,6 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <translation> (no primeiro MB do arquivo; o restante é lido ao importar)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>As colunas depois da segunda são ignoradas.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>O separador nunca aparece: todos os cartões ficarão com a resposta vazia.</translation>
     </message>
@@ -610,6 +660,34 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Entre car&amp;tões:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>A primeira &amp;linha nomeia as colunas</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Coluna da pergunta</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Coluna da per&amp;gunta:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Coluna da resposta</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Coluna da &amp;resposta:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Só as colunas de pergunta e resposta são importadas; as demais são ignoradas.</translation>
     </message>
 </context>
 <context>

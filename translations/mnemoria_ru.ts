@@ -83,6 +83,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The cards were imported.</source>
         <translation>Карточки импортированы.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 уже существует. Заменить?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -214,6 +218,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Сколько карточек --print-pdf размещает на странице.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>Первая строка содержит названия столбцов и не является карточкой (без этого параметра --import читает каждую строку как карточку).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>Столбец вопроса и столбец ответа, считая с 1 (2,1 спрашивает второй столбец); без этого параметра — первые два столбца, которые не являются типом записи, колодой или метками.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +372,52 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>The set was not exported.</source>
         <translation>Набор не экспортирован.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>Ни в одной строке файла нет столбца %1 для вопросов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n звук</numerusform>
+            <numerusform>%n звука</numerusform>
+            <numerusform>%n звуков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n звук</numerusform>
+            <numerusform>%n звука</numerusform>
+            <numerusform>%n звуков</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n изображение</numerusform>
+            <numerusform>%n изображения</numerusform>
+            <numerusform>%n изображений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n изображение</numerusform>
+            <numerusform>%n изображения</numerusform>
+            <numerusform>%n изображений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Пропущено: %1 и %2 — наборы хранят только текст</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Пропущено: %1 — наборы хранят только текст</translation>
     </message>
 </context>
 <context>
@@ -605,10 +663,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation> (в первом МБ файла; остальное читается при импорте)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Столбцы после второго не учитываются.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Разделитель ни разу не встречается: у каждой карточки будет пустой ответ.</translation>
     </message>
@@ -619,6 +673,34 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Между ка&amp;рточками:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Первая строка — названия столбцов</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Столбец вопроса</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Сто&amp;лбец вопроса:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Столбец ответа</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Столбец о&amp;твета:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Импортируются только столбцы вопроса и ответа; остальные пропускаются.</translation>
     </message>
 </context>
 <context>

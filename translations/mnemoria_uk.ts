@@ -83,6 +83,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The cards were imported.</source>
         <translation>Картки імпортовано.</translation>
     </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 вже існує. Замінити?</translation>
+    </message>
 </context>
 <context>
     <name>CardTextBox</name>
@@ -214,6 +218,14 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>How many cards --print-pdf puts on a page.</source>
         <translation>Скільки карток --print-pdf розміщує на сторінці.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns and is no card (--import reads every row as a card unless told).</source>
+        <translation>Перший рядок містить назви стовпців і не є карткою (без цього параметра --import читає кожен рядок як картку).</translation>
+    </message>
+    <message>
+        <source>The question and the answer column, counted from 1 (2,1 asks the second column); the first two columns that are no note type, deck or tags when not given.</source>
+        <translation>Стовпець запитання і стовпець відповіді, рахуючи з 1 (2,1 запитує другий стовпець); без цього параметра — перші два стовпці, що не є типом нотатки, колодою чи мітками.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +372,52 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>The set was not exported.</source>
         <translation>Набір не експортовано.</translation>
+    </message>
+    <message>
+        <source>No row of the file has a column %1 for the questions.</source>
+        <translation>У жодному рядку файлу немає стовпця %1 для запитань.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sound</source>
+        <translation>
+            <numerusform>%n звук</numerusform>
+            <numerusform>%n звуки</numerusform>
+            <numerusform>%n звуків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sounds</source>
+        <translation>
+            <numerusform>%n звук</numerusform>
+            <numerusform>%n звуки</numerusform>
+            <numerusform>%n звуків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture</source>
+        <translation>
+            <numerusform>%n зображення</numerusform>
+            <numerusform>%n зображення</numerusform>
+            <numerusform>%n зображень</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n зображення</numerusform>
+            <numerusform>%n зображення</numerusform>
+            <numerusform>%n зображень</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 left out: sets hold text</source>
+        <comment>sounds and pictures</comment>
+        <translation>Пропущено: %1 і %2 — набори зберігають лише текст</translation>
+    </message>
+    <message>
+        <source>%1 left out: sets hold text</source>
+        <comment>sounds or pictures</comment>
+        <translation>Пропущено: %1 — набори зберігають лише текст</translation>
     </message>
 </context>
 <context>
@@ -605,10 +663,6 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <translation> (у першому МБ файлу; решту буде прочитано під час імпорту)</translation>
     </message>
     <message>
-        <source>Columns beyond the second are ignored.</source>
-        <translation>Стовпці після другого не враховуються.</translation>
-    </message>
-    <message>
         <source>The separator never occurs: every card gets an empty answer.</source>
         <translation>Роздільник жодного разу не трапляється: кожна картка матиме порожню відповідь.</translation>
     </message>
@@ -619,6 +673,34 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Between c&amp;ards:</source>
         <translation>Між ка&amp;ртками:</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Перший рядок — назви стовпців</translation>
+    </message>
+    <message>
+        <source>Question column</source>
+        <translation>Стовпець запитання</translation>
+    </message>
+    <message>
+        <source>&amp;Question column:</source>
+        <translation>Сто&amp;впець запитання:</translation>
+    </message>
+    <message>
+        <source>Answer column</source>
+        <translation>Стовпець відповіді</translation>
+    </message>
+    <message>
+        <source>Ans&amp;wer column:</source>
+        <translation>Стовпець відпові&amp;ді:</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Стовпець %1</translation>
+    </message>
+    <message>
+        <source>Only the question and answer columns are imported; the others are ignored.</source>
+        <translation>Імпортуються лише стовпці запитання і відповіді; решта пропускаються.</translation>
     </message>
 </context>
 <context>

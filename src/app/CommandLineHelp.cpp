@@ -19,7 +19,8 @@ void describeCommandLineJobs(QCommandLineParser &parser)
     parser.setApplicationDescription(
         translated(QT_TRANSLATE_NOOP("CommandLineHelp", "Study sets of question and answer flashcards."))
         + QStringLiteral("\n\n") + translated(QT_TRANSLATE_NOOP("CommandLineHelp", "Jobs that run without a window:"))
-        + QStringLiteral("\n  mnemoria --import SOURCE --into SET.dfc [--separator SEP] [--card-separator SEP]\n      ")
+        + QStringLiteral("\n  mnemoria --import SOURCE --into SET.dfc [--separator SEP] [--card-separator SEP]"
+                         " [--header-row] [--columns Q,A]\n      ")
         + translated(QT_TRANSLATE_NOOP(
             "CommandLineHelp",
             "adds the cards of a CSV, tab-separated or other text file to the set (made when missing)"))
@@ -44,6 +45,16 @@ void describeCommandLineJobs(QCommandLineParser &parser)
         {QStringLiteral("card-separator"),
          translated(QT_TRANSLATE_NOOP("CommandLineHelp", "What separates cards, when it is not a line end.")),
          QStringLiteral("SEP")},
+        {QStringLiteral("header-row"),
+         translated(QT_TRANSLATE_NOOP("CommandLineHelp",
+                                      "The first row names the columns and is no card (--import reads every row as "
+                                      "a card unless told)."))},
+        {QStringLiteral("columns"),
+         translated(QT_TRANSLATE_NOOP(
+             "CommandLineHelp",
+             "The question and the answer column, counted from 1 (2,1 asks the second column); the first two "
+             "columns that are no note type, deck or tags when not given.")),
+         QStringLiteral("Q,A")},
         {QStringLiteral("export"),
          translated(QT_TRANSLATE_NOOP("CommandLineHelp", "Writes the set into the file named by --to.")),
          QStringLiteral("SET.dfc")},

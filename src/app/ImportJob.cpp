@@ -4,6 +4,10 @@
 #include "JobArguments.h"
 #include "exchange/CardImport.h"
 
+#include <charconv>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 // A separator by name, as the header lines of other programs name them, or as itself.
@@ -24,11 +28,31 @@ std::string separatorFrom(const std::string &given)
     return given;
 }
 
+// "2,1": the question and the answer column, counted from 1, two different ones.
+std::optional<std::pair<std::size_t, std::size_t>> columnsFrom(const std::string &given)
+{
+    const std::size_t comma = given.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view text) -> std::optional<std::size_t> {
+        std::size_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value == 0)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<std::size_t> question = number(std::string_view(given).substr(0, comma));
+    const std::optional<std::size_t> answer = number(std::string_view(given).substr(comma + 1));
+    if (!question || !answer || *question == *answer)
+        return std::nullopt;
+    return std::pair(*question - 1, *answer - 1);
+}
+
 } // namespace
 
 int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err)
 {
-    JobArguments options("--import", {"--into", "--separator", "--card-separator"});
+    JobArguments options("--import", {"--into", "--separator", "--card-separator", "--columns"}, {"--header-row"});
     if (!options.parse(arguments, err))
         return JobMisused;
     const std::optional<std::string> set = options.value("--into");
@@ -41,7 +65,17 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
     request.set = *set;
     const std::optional<std::string> separator = options.value("--separator");
     const std::optional<std::string> cardSeparator = options.value("--card-separator");
-    if (separator || cardSeparator) {
+    const std::optional<std::string> columnsGiven = options.value("--columns");
+    std::optional<std::pair<std::size_t, std::size_t>> columns;
+    if (columnsGiven) {
+        columns = columnsFrom(*columnsGiven);
+        if (!columns) {
+            err << "mnemoria: --columns takes the question and the answer column, two different numbers from 1 "
+                   "such as 2,1\n";
+            return JobMisused;
+        }
+    }
+    if (separator || cardSeparator || columns || options.flag("--header-row")) {
         exchange::LoadedSource loaded = exchange::loadSource(request.source, std::nullopt);
         exchange::DelimitedFormat format = loaded.source ? loaded.source->format : exchange::DelimitedFormat{};
         if (separator)
@@ -51,6 +85,11 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
             // Sites that let the user pick separators write no quotes around fields.
             format.quoted = false;
         }
+        if (columns) {
+            format.questionColumn = columns->first;
+            format.answerColumn = columns->second;
+        }
+        format.headerRow = options.flag("--header-row");
         if (format.fieldSeparator.empty()) {
             err << "mnemoria: the separator cannot be empty\n";
             return JobMisused;
@@ -63,8 +102,8 @@ int runImportJob(const std::vector<std::string> &arguments, std::ostream &out, s
         err << "mnemoria: " << exchange::describe(result.error) << "\n";
         return JobFailed;
     }
-    out << exchange::describeImport(result.counts) << (result.createdSet ? " into the new set " : " into ")
-        << request.set.string() << "\n";
+    out << exchange::describeImport(result.counts, result.leftOut)
+        << (result.createdSet ? " into the new set " : " into ") << request.set.string() << "\n";
     if (result.hiddenBehindBlankLine)
         out << "A card with an empty question before them ends the set: opening it will not show them.\n";
     if (result.notConfirmedOnDisk)

@@ -59,6 +59,20 @@ std::optional<SetContent> readSet(const fs::path &set)
     return content;
 }
 
+// "Front<tab>Back" cut at each separator.
+std::vector<std::string> fieldsOf(std::string_view joined, std::string_view separator)
+{
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at = joined.find(separator); !separator.empty() && at != std::string_view::npos;
+         at = joined.find(separator, from)) {
+        fields.emplace_back(joined.substr(from, at - from));
+        from = at + separator.size();
+    }
+    fields.emplace_back(joined.substr(from));
+    return fields;
+}
+
 std::optional<std::string> storedUtf8(std::string_view side)
 {
     return std::string(side);
@@ -123,12 +137,23 @@ SourceRows rowsOf(const Source &source)
     SourceRows rows;
     const std::string_view body = std::string_view(source.text).substr(source.headers.length);
     rows.parsed = readRows(body, source.format, !source.cutOff);
+    if (source.format.headerRow && !rows.parsed.rows.empty()) {
+        rows.columnNames = std::move(rows.parsed.rows.front().fields);
+        rows.parsed.rows.erase(rows.parsed.rows.begin());
+    } else if (source.headers.columnNames) {
+        rows.columnNames = fieldsOf(*source.headers.columnNames, source.format.fieldSeparator);
+    }
+    std::size_t widest = 0;
+    for (const SourceRow &row : rows.parsed.rows)
+        widest = std::max(widest, row.fields.size());
     if (rows.parsed.unclosedQuoteAt) {
         rows.error = ExchangeError(ExchangeProblem::UnclosedQuote, {},
                                    source.headers.lines + lineAt(body, *rows.parsed.unclosedQuoteAt));
     } else if (rows.parsed.rows.empty() && !source.cutOff) {
         rows.error =
             ExchangeError(source.headers.lines > 0 ? ExchangeProblem::OnlyHeaderLines : ExchangeProblem::NoCards);
+    } else if (!rows.parsed.rows.empty() && widest <= source.format.questionColumn) {
+        rows.error = ExchangeError(ExchangeProblem::NoSuchColumn, {}, source.format.questionColumn + 1);
     }
     return rows;
 }
@@ -201,35 +226,37 @@ ImportResult importCards(const ImportRequest &request)
         }
         if (!set->noEncodingYet && set->encoding == SetEncoding::Windows1252) {
             const ImportPlan preview =
-                planImport(rows.parsed.rows, loaded.source->format.html, set->questions, request.windows1252, false);
+                planImport(rows.parsed.rows, loaded.source->format, set->questions, request.windows1252, false);
             conversionWanted = preview.counts.unstorable > 0 && request.convertSetToUtf8(preview.counts.unstorable);
         }
     }
     if (!tell(70))
         return result;
-    const bool html = loaded.source->format.html;
+    const DelimitedFormat &format = loaded.source->format;
     ImportCounts counts;
+    MediaLeftOut leftOut;
     const storage::ChooseRecords choose = [&](const storage::SetUnderLock &set) {
         storage::ChosenRecords chosen;
         ImportPlan plan;
         if (storage::isUtf8(set.encoding)) {
-            plan = planImport(rows.parsed.rows, html, set.questions, storedUtf8, true);
+            plan = planImport(rows.parsed.rows, format, set.questions, storedUtf8, true);
         } else {
-            plan = planImport(rows.parsed.rows, html, set.questions, request.windows1252, false);
+            plan = planImport(rows.parsed.rows, format, set.questions, request.windows1252, false);
             // A set without an encoding yet (new, or an empty file) takes the one its cards need.
             if (set.noEncodingYet && plan.counts.unstorable > 0) {
-                plan = planImport(rows.parsed.rows, html, set.questions, storedUtf8, true);
+                plan = planImport(rows.parsed.rows, format, set.questions, storedUtf8, true);
                 chosen.withByteOrderMark = true;
             } else if (!set.noEncodingYet && plan.counts.unstorable > 0 && conversionWanted) {
                 std::vector<std::string> questions;
                 questions.reserve(set.questions.size());
                 for (const std::string &question : set.questions)
                     questions.push_back(request.recodeToUtf8(question));
-                plan = planImport(rows.parsed.rows, html, questions, storedUtf8, true);
+                plan = planImport(rows.parsed.rows, format, questions, storedUtf8, true);
                 chosen.convertToUtf8 = true;
             }
         }
         counts = plan.counts;
+        leftOut = plan.leftOut;
         chosen.records = std::move(plan.records);
         return chosen;
     };
@@ -246,6 +273,7 @@ ImportResult importCards(const ImportRequest &request)
     tell(100);
     result.cancelled = false; // written: too late to give up
     result.counts = counts;
+    result.leftOut = leftOut;
     result.createdSet = written.madeSet;
     result.hiddenBehindBlankLine = written.hiddenBehindBlankLine;
     if (written.error)

@@ -49,9 +49,12 @@ LoadedSource loadSource(const std::filesystem::path &file, std::optional<SourceE
 Source withEncoding(const std::filesystem::path &file, Source source, SourceEncoding encoding);
 
 // The rows of the source in its format, or why they cannot be imported: a quote never
-// closed, only header lines, no cards at all.
+// closed, only header lines, no cards at all, a question column that no row has.
 struct SourceRows {
-    ParsedRows parsed;
+    ParsedRows parsed; // the cards' rows: a first row that names the columns is taken out
+    // The columns' names, from the header line "#columns:" or the first row when the format
+    // says it names them; empty when the file names none.
+    std::vector<std::string> columnNames;
     std::optional<ExchangeError> error;
 };
 SourceRows rowsOf(const Source &source);
@@ -82,6 +85,7 @@ struct ImportRequest {
 struct ImportResult {
     std::optional<ExchangeError> error; // none: done
     ImportCounts counts;
+    MediaLeftOut leftOut; // sounds and pictures that sets cannot hold, taken out of the cards
     bool createdSet = false;
     bool hiddenBehindBlankLine = false;
     // Imported, but the set's folder was not flushed after the change: it may not outlive a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace exchange {
@@ -16,6 +17,12 @@ struct DelimitedFormat {
     bool quoted = true;
     // Sides are HTML: turned into plain text before they are stored.
     bool html = false;
+    // The columns (from 0) that hold the question and the answer: the first two unless the
+    // user picks others, or header lines name columns that are no side.
+    std::size_t questionColumn = 0;
+    std::size_t answerColumn = 1;
+    // The first row names the columns (a spreadsheet's "Russisch;Deutsch") and is no card.
+    bool headerRow = false;
 
     bool operator==(const DelimitedFormat &) const = default;
 };

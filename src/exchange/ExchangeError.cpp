@@ -54,6 +54,8 @@ std::string describe(const ExchangeError &error)
         return "The file holds header lines but no cards.";
     case ExchangeProblem::NoCards:
         return "The file holds no cards.";
+    case ExchangeProblem::NoSuchColumn:
+        return "No row of the file has a column " + std::to_string(error.number) + " for the questions.";
     case ExchangeProblem::SourceIsTheSet:
         return "The file to import is the set itself.";
     case ExchangeProblem::SeparatorNeverOccurs:

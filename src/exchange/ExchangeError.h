@@ -20,6 +20,7 @@ enum class ExchangeProblem {
     UnclosedQuote,        // a quote opened on line `number` is never closed
     OnlyHeaderLines,      // the file holds header lines but no cards
     NoCards,              // nor any card at all
+    NoSuchColumn,         // no row has column `number` (from 1), chosen as the question
     SourceIsTheSet,       // the file to import is the set itself
     SeparatorNeverOccurs, // `separator` occurs in no row of `file`
     SetRefused,           // the set `file` cannot be changed: `fileError`

@@ -19,12 +19,24 @@ std::size_t rowsSplitBy(std::string_view sample, bool whole, const std::string &
 
 } // namespace
 
+void takeSideColumns(const SourceHeaders &headers, DelimitedFormat &format)
+{
+    std::vector<std::size_t> sides;
+    for (std::size_t column = 0; sides.size() < 2; ++column) {
+        if (std::ranges::find(headers.otherColumns, column) == headers.otherColumns.end())
+            sides.push_back(column);
+    }
+    format.questionColumn = sides[0];
+    format.answerColumn = sides[1];
+}
+
 DelimitedFormat guessFormat(std::string_view text)
 {
     const SourceHeaders headers = readHeaders(text);
     const std::string_view sample = text.substr(headers.length, GuessSampleBytes);
     DelimitedFormat format;
     format.html = headers.html.value_or(false);
+    takeSideColumns(headers, format);
     if (headers.fieldSeparator) {
         format.fieldSeparator = *headers.fieldSeparator;
         return format;

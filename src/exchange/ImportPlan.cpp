@@ -1,5 +1,6 @@
 #include "exchange/ImportPlan.h"
 
+#include "exchange/ClozeText.h"
 #include "exchange/HtmlText.h"
 #include "study/QuestionMatch.h"
 #include "study/QuestionMatcher.h"
@@ -57,8 +58,21 @@ std::string storedSide(std::string_view side)
     return stored;
 }
 
-ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
-                      const SideEncoder &encode, bool utf8Set)
+namespace {
+
+// A side's text: pictures and sounds taken out and counted, HTML turned into text.
+std::string sideText(std::string_view field, bool html, MediaLeftOut &leftOut)
+{
+    std::string text = withoutPictures(field, leftOut);
+    if (html)
+        text = htmlToText(text);
+    return withoutSounds(text, leftOut);
+}
+
+} // namespace
+
+ImportPlan planImport(const std::vector<SourceRow> &rows, const DelimitedFormat &format,
+                      const std::vector<std::string> &setQuestions, const SideEncoder &encode, bool utf8Set)
 {
     ImportPlan plan;
     std::unordered_set<std::string> taken;
@@ -68,17 +82,27 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::
     plan.records.reserve(rows.size());
     for (const SourceRow &row : rows) {
         plan.widestRow = std::max(plan.widestRow, row.fields.size());
-        const auto side = [&](std::size_t index) {
-            const std::string_view field = index < row.fields.size() ? row.fields[index] : std::string_view();
-            return html ? storedSide(htmlToText(field)) : storedSide(field);
+        const auto field = [&](std::size_t index) {
+            return index < row.fields.size() ? std::string_view(row.fields[index]) : std::string_view();
         };
-        std::string question = side(0);
+        MediaLeftOut leftOut;
+        std::string questionText = sideText(field(format.questionColumn), format.html, leftOut);
+        std::string answerText = sideText(field(format.answerColumn), format.html, leftOut);
+        // A cloze note is one card: the deletions hidden on the question, the whole text as the
+        // answer, followed by what the note's other side adds ("Back Extra").
+        if (std::optional<ClozeCard> cloze = clozeCard(questionText)) {
+            questionText = std::move(cloze->question);
+            if (!answerText.empty())
+                cloze->answer += "\n" + answerText;
+            answerText = std::move(cloze->answer);
+        }
+        std::string question = storedSide(questionText);
         if (question.empty()) {
             ++plan.counts.emptyQuestions;
             continue;
         }
         std::optional<std::string> sideA = inSetEncoding(std::move(question), encode);
-        std::optional<std::string> sideB = inSetEncoding(side(1), encode);
+        std::optional<std::string> sideB = inSetEncoding(storedSide(answerText), encode);
         if (!sideA || !sideB) {
             ++plan.counts.unstorable;
             continue;
@@ -90,18 +114,21 @@ ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::
         storage::Record &record = plan.records.emplace_back();
         record.sideA.text = std::move(*sideA);
         record.sideB.text = std::move(*sideB);
+        plan.leftOut += leftOut;
     }
     plan.counts.imported = plan.records.size();
     return plan;
 }
 
-std::string describeImport(const ImportCounts &counts)
+std::string describeImport(const ImportCounts &counts, const MediaLeftOut &leftOut)
 {
     std::string text = std::to_string(counts.imported) + " cards imported; " + std::to_string(counts.skipped())
                        + " skipped: duplicates " + std::to_string(counts.duplicates) + ", empty questions "
                        + std::to_string(counts.emptyQuestions);
     if (counts.unstorable > 0)
         text += ", characters the set cannot hold " + std::to_string(counts.unstorable);
+    if (leftOut.any())
+        text += "; " + describeMediaLeftOut(leftOut);
     return text;
 }
 

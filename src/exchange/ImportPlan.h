@@ -1,6 +1,8 @@
 #pragma once
 
+#include "exchange/DelimitedFormat.h"
 #include "exchange/DelimitedReader.h"
+#include "exchange/NoteMedia.h"
 #include "storage/Record.h"
 
 #include <cstddef>
@@ -36,19 +38,21 @@ std::string questionKey(std::string_view stored, bool utf8Set);
 struct ImportPlan {
     std::vector<storage::Record> records; // the new cards, in the set's encoding
     ImportCounts counts;
-    std::size_t widestRow = 0; // the most fields a row had: beyond two they are ignored
+    MediaLeftOut leftOut;      // sounds and pictures taken out of the cards
+    std::size_t widestRow = 0; // the most fields a row had: beyond the two sides they are ignored
 };
 
-// The cards the rows make: the first field the question, the second the answer (empty for a
-// row of one field), HTML turned into text when the format says so. A question that is empty,
+// The cards the rows make: the format's question and answer columns (a missing field is
+// empty), pictures and sounds taken out and counted, HTML turned into text when the format
+// says so, a cloze note as its one card (clozeCard). A question that is empty,
 // or is the same as one of the set's (in stored form, by the rule of upper and lower case of
 // the set's encoding: the code page's letters, or Unicode's caseless form in a UTF-8 set) or
 // of a row before it, is skipped and counted.
-ImportPlan planImport(const std::vector<SourceRow> &rows, bool html, const std::vector<std::string> &setQuestions,
-                      const SideEncoder &encode, bool utf8Set = false);
+ImportPlan planImport(const std::vector<SourceRow> &rows, const DelimitedFormat &format,
+                      const std::vector<std::string> &setQuestions, const SideEncoder &encode, bool utf8Set = false);
 
 // "N cards imported; M skipped: duplicates K, empty questions L", and the cards the set's
-// encoding cannot hold, where there are some.
-std::string describeImport(const ImportCounts &counts);
+// encoding cannot hold and the sounds and pictures left out, where there are some.
+std::string describeImport(const ImportCounts &counts, const MediaLeftOut &leftOut = {});
 
 } // namespace exchange

@@ -63,12 +63,21 @@ std::string exportText(const std::vector<storage::Record> &cards, SetEncoding en
     return text;
 }
 
-ExportFormat exportFormatFor(const fs::path &file)
+std::optional<ExportFormat> exportFormatNamedBy(const fs::path &file)
 {
     std::string extension = file.extension().string();
     std::ranges::transform(extension, extension.begin(),
                            [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return extension == ".csv" ? ExportFormat::Csv : ExportFormat::Tsv;
+    if (extension == ".csv")
+        return ExportFormat::Csv;
+    if (extension == ".txt" || extension == ".tsv")
+        return ExportFormat::Tsv;
+    return std::nullopt;
+}
+
+ExportFormat exportFormatFor(const fs::path &file)
+{
+    return exportFormatNamedBy(file).value_or(ExportFormat::Tsv);
 }
 
 ExportResult exportSet(const fs::path &set, const fs::path &file, ExportFormat format)

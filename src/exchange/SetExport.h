@@ -25,6 +25,9 @@ enum class ExportFormat {
 // The rows of the cards (stored sides, in the set's encoding) in the format.
 std::string exportText(const std::vector<storage::Record> &cards, SetEncoding encoding, ExportFormat format);
 
+// The format a file's extension names: ".csv" CSV, ".txt" and ".tsv" tab-separated; nothing
+// for any other name.
+std::optional<ExportFormat> exportFormatNamedBy(const std::filesystem::path &file);
 // The format a file name asks for: ".csv" is CSV, anything else tab-separated.
 ExportFormat exportFormatFor(const std::filesystem::path &file);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 namespace exchange {
@@ -38,6 +39,31 @@ std::optional<std::string> separatorNamed(std::string_view value)
     return std::nullopt;
 }
 
+// "tags column", "if matches": the names with a blank that the export writes. Any other name
+// is one word, so that a card such as "#1 rule: ..." is never taken for a header.
+bool isHeaderName(std::string_view name)
+{
+    if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0)
+        return false;
+    if (name.find_first_of(" \t") == std::string_view::npos)
+        return true;
+    const std::string lower = lowered(name);
+    if (lower == "if matches")
+        return true;
+    const std::size_t blank = lower.find(' ');
+    return lower.substr(blank) == " column" && lower.substr(0, blank).find_first_of(" \t") == std::string::npos;
+}
+
+// The column a "... column:N" line names, from 0; nothing for a value that is no column.
+std::optional<std::size_t> columnNumber(std::string_view value)
+{
+    std::size_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number == 0)
+        return std::nullopt;
+    return number - 1;
+}
+
 } // namespace
 
 SourceHeaders readHeaders(std::string_view text)
@@ -49,7 +75,7 @@ SourceHeaders readHeaders(std::string_view text)
         std::string_view line = rest.substr(0, lineEnd);
         const std::size_t colon = line.find(':');
         // A line that starts with '#' but is no "#name:value" is a card, not a header.
-        if (colon == std::string_view::npos || line.substr(1, colon - 1).find_first_of(" \t") != std::string_view::npos)
+        if (colon == std::string_view::npos || !isHeaderName(line.substr(1, colon - 1)))
             break;
         const std::string name = lowered(line.substr(1, colon - 1));
         const std::string_view value = line.substr(colon + 1);
@@ -59,6 +85,11 @@ SourceHeaders readHeaders(std::string_view text)
             const std::string flag = lowered(value);
             if (flag == "true" || flag == "false")
                 headers.html = flag == "true";
+        } else if (name == "columns") {
+            headers.columnNames = std::string(value);
+        } else if (name.ends_with(" column")) {
+            if (const std::optional<std::size_t> column = columnNumber(value))
+                headers.otherColumns.push_back(*column);
         }
         std::size_t length = line.size();
         if (lineEnd != std::string_view::npos) {

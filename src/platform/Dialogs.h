@@ -18,6 +18,13 @@ struct OpenFileRequest {
     int maxFileNameLength = 0;
 };
 
+// The name a save dialog gave and the filter it was given under (the filter's place in the
+// request's list of description and pattern pairs, from 0).
+struct SaveFileChoice {
+    QString path;
+    int filter = 0;
+};
+
 // The modal boxes the window talks to the user with. Each call suspends the calling handler
 // until the box is closed.
 class Dialogs {
@@ -33,9 +40,10 @@ public:
     virtual QString inputBox(const QString &prompt, const QString &title) = 0;
     // The chosen file as a full path; Cancel gives the empty text.
     virtual QString openFile(const OpenFileRequest &request) = 0;
-    // The name a file is to be written under, as a full path; Cancel gives the empty text. An
-    // existing file is only chosen after the user agreed to replace it.
-    virtual QString saveFile(const OpenFileRequest &request) = 0;
+    // The name a file is to be written under, as a full path, and the filter chosen; Cancel
+    // gives the empty path. A name without an extension takes the chosen filter's; an existing
+    // file is only chosen after the user agreed to replace it.
+    virtual SaveFileChoice saveFile(const OpenFileRequest &request) = 0;
 
 protected:
     virtual MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QMessageBox::Icon toQtIcon(MessageIcon icon)
@@ -26,17 +28,32 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// "Description|pattern|Description|pattern|" becomes Qt's "Description (pattern);;..." list.
-QString toQtNameFilters(const QString &filter)
+// "Description (*.a;*.b)|*.a;*.b|..." becomes Qt's list "Description (*.a *.b)", one filter
+// each. Qt reads the patterns in the brackets, separated by blanks: the brackets are written
+// anew from the pattern, whatever the description shows.
+QStringList toQtNameFilters(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString &description = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << (description.contains(QLatin1Char('(')) ? description : description + " (" + patterns + ")");
+        QString description = parts[i].trimmed();
+        const qsizetype bracket = description.lastIndexOf(QLatin1Char('('));
+        if (bracket > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(bracket).trimmed();
+        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
-    return filters.join(QStringLiteral(";;"));
+    return filters;
+}
+
+// The extension a filter's first pattern gives a name ("*.csv" gives "csv"); none for "*".
+QString extensionOf(const QString &qtFilter)
+{
+    const qsizetype open = qtFilter.lastIndexOf(QStringLiteral("(*."));
+    if (open < 0)
+        return QString();
+    const QString pattern = qtFilter.mid(open + 3).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')'));
+    return pattern.contains(QLatin1Char('*')) ? QString() : pattern;
 }
 
 } // namespace
@@ -89,7 +106,7 @@ QString QtDialogs::openFile(const OpenFileRequest &request)
     // in the working directory by the caller.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(request.initialFolder);
-    dialog.setNameFilter(toQtNameFilters(request.filter));
+    dialog.setNameFilters(toQtNameFilters(request.filter));
     ModalScope modal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
@@ -100,14 +117,22 @@ QString QtDialogs::openFile(const OpenFileRequest &request)
     return chosen;
 }
 
-QString QtDialogs::saveFile(const OpenFileRequest &request)
+SaveFileChoice QtDialogs::saveFile(const OpenFileRequest &request)
 {
     QFileDialog dialog(parent_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(request.initialFolder);
-    dialog.setNameFilter(toQtNameFilters(request.filter));
+    const QStringList filters = toQtNameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    // A name typed without an extension takes the chosen filter's, before the dialog asks
+    // whether to replace a file of that name.
+    if (!filters.isEmpty())
+        dialog.setDefaultSuffix(extensionOf(filters.constFirst()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
     ModalScope modal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+        return {};
+    return {dialog.selectedFiles().constFirst(),
+            static_cast<int>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))};
 }

@@ -12,7 +12,7 @@ public:
 
     QString inputBox(const QString &prompt, const QString &title) override;
     QString openFile(const OpenFileRequest &request) override;
-    QString saveFile(const OpenFileRequest &request) override;
+    SaveFileChoice saveFile(const OpenFileRequest &request) override;
 
 protected:
     MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,

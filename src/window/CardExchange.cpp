@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // Titles translated when asked for, once the language is known.
@@ -133,6 +136,8 @@ void CardExchange::importFrom(const QString &sourcePath)
                        .arg(result.counts.emptyQuestions);
     if (result.counts.unstorable > 0)
         said += tr(", characters the set cannot hold %1").arg(result.counts.unstorable);
+    if (result.leftOut.any())
+        said += QLatin1Char('\n') + ExchangeMessages::mediaLeftOut(result.leftOut) + QLatin1Char('.');
     if (result.hiddenBehindBlankLine)
         said +=
             QLatin1Char('\n') + tr("A card with an empty question comes before them, so the set does not show them.");
@@ -168,12 +173,29 @@ void CardExchange::exportSet()
     request.filter =
         QStringLiteral("%1 (*.txt)|*.txt|%2 (*.csv)|*.csv|")
             .arg(tr("Tab-separated text for flashcard programs"), tr("Comma-separated values for spreadsheets"));
-    const QString file = dialogs_.saveFile(request);
-    if (file.isEmpty())
+    const SaveFileChoice choice = dialogs_.saveFile(request);
+    if (choice.path.isEmpty())
         return;
+    // The filters in their order: what the chosen one writes, and its extension.
+    static constexpr std::array<std::pair<exchange::ExportFormat, const char *>, 2> Filters = {
+        {{exchange::ExportFormat::Tsv, "txt"}, {exchange::ExportFormat::Csv, "csv"}}};
+    const auto &[filterFormat, extension] = Filters.at(choice.filter == 1 ? 1 : 0);
+    QString file = choice.path;
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QLatin1Char('.') + QLatin1String(extension);
+        // The dialog agreed to the name as typed; a file under the name with its extension is
+        // another one, and is replaced only when the user says so.
+        if (QFileInfo::exists(file)
+            && dialogs_.messageBox(tr("%1 already exists. Replace it?").arg(QFileInfo(file).fileName()),
+                                   MessageButtons::YesNoDefaultNo, MessageIcon::Warning, exportTitle())
+                   != MessageAnswer::Yes)
+            return;
+    }
     const std::string target = fileNameForDisk(file);
-    const exchange::ExportResult result =
-        exchange::exportSet(fileNameForDisk(set), target, exchange::exportFormatFor(target));
+    // An extension the user typed that names a format ("words.csv" under the first filter)
+    // is their choice; any other name is written in the chosen filter's format.
+    const exchange::ExportFormat format = exchange::exportFormatNamedBy(target).value_or(filterFormat);
+    const exchange::ExportResult result = exchange::exportSet(fileNameForDisk(set), target, format);
     if (result.error) {
         dialogs_.messageBox(ExchangeMessages::of(*result.error), MessageButtons::Ok, MessageIcon::Error, exportTitle());
         return;

@@ -61,6 +61,8 @@ QString ExchangeMessages::of(const exchange::ExchangeError &error)
         return tr("The file holds header lines but no cards.");
     case ExchangeProblem::NoCards:
         return tr("The file holds no cards.");
+    case ExchangeProblem::NoSuchColumn:
+        return tr("No row of the file has a column %1 for the questions.").arg(error.number);
     case ExchangeProblem::SourceIsTheSet:
         return tr("The file to import is the set itself.");
     case ExchangeProblem::SeparatorNeverOccurs:
@@ -77,4 +79,20 @@ QString ExchangeMessages::of(const exchange::ExchangeError &error)
         return tr("The set was not exported.") + QLatin1Char(' ') + fileErrorText(error.fileError, file);
     }
     return {};
+}
+
+QString ExchangeMessages::mediaLeftOut(const exchange::MediaLeftOut &leftOut)
+{
+    const auto sounds = static_cast<int>(leftOut.sounds);
+    const auto pictures = static_cast<int>(leftOut.pictures);
+    // Each count is a phrase of its own, with its plural forms, put into one sentence; English
+    // texts name one and many apart, as English has no translation file to choose the form.
+    const QString soundsLeft = sounds == 1 ? tr("%n sound", nullptr, sounds) : tr("%n sounds", nullptr, sounds);
+    const QString picturesLeft =
+        pictures == 1 ? tr("%n picture", nullptr, pictures) : tr("%n pictures", nullptr, pictures);
+    if (sounds > 0 && pictures > 0)
+        return tr("%1 and %2 left out: sets hold text", "sounds and pictures").arg(soundsLeft, picturesLeft);
+    if (sounds > 0 || pictures > 0)
+        return tr("%1 left out: sets hold text", "sounds or pictures").arg(sounds > 0 ? soundsLeft : picturesLeft);
+    return QString();
 }

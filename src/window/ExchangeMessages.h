@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeError.h"
+#include "exchange/NoteMedia.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -12,6 +13,8 @@ class ExchangeMessages {
 
 public:
     static QString of(const exchange::ExchangeError &error);
+    // "2 sounds and 1 picture left out: sets hold text"; nothing when none were.
+    static QString mediaLeftOut(const exchange::MediaLeftOut &leftOut);
 
 private:
     static QString fileErrorText(const storage::FileError &error, const QString &name);

@@ -1,11 +1,13 @@
 #include "window/ImportPreviewDialog.h"
 
+#include "exchange/HeaderRowGuess.h"
 #include "platform/SetFileText.h"
 #include "window/ExchangeMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,6 +18,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,7 +97,25 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     htmlBox->setObjectName(QStringLiteral("chkHtml"));
     form->addRow(QString(), htmlBox);
 
-    auto *targetRow = new QHBoxLayout;
+    headerRowBox = new QCheckBox(tr("&First row names the columns"), this);
+    headerRowBox->setObjectName(QStringLiteral("chkHeaderRow"));
+    form->addRow(QString(), headerRowBox);
+
+    questionColumnBox = new QComboBox(this);
+    questionColumnBox->setObjectName(QStringLiteral("cboQuestionColumn"));
+    questionColumnBox->setAccessibleName(tr("Question column"));
+    auto *questionColumnLabel = new QLabel(tr("&Question column:"), this);
+    questionColumnLabel->setBuddy(questionColumnBox);
+    form->addRow(questionColumnLabel, questionColumnBox);
+    answerColumnBox = new QComboBox(this);
+    answerColumnBox->setObjectName(QStringLiteral("cboAnswerColumn"));
+    answerColumnBox->setAccessibleName(tr("Answer column"));
+    auto *answerColumnLabel = new QLabel(tr("Ans&wer column:"), this);
+    answerColumnLabel->setBuddy(answerColumnBox);
+    form->addRow(answerColumnLabel, answerColumnBox);
+
+    auto *targetRows = new QVBoxLayout;
+    auto *newSetRow = new QHBoxLayout;
     newSetOption = new QRadioButton(tr("Into a &new set:"), this);
     newSetOption->setObjectName(QStringLiteral("optNewSet"));
     newSetEntry = new QLineEdit(QFileInfo(sourcePath_).completeBaseName(), this);
@@ -103,10 +125,12 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     shownSetOption->setObjectName(QStringLiteral("optShownSet"));
     shownSetOption->setEnabled(!setOnDisplay.isEmpty());
     (setOnDisplay.isEmpty() ? newSetOption : shownSetOption)->setChecked(true);
-    targetRow->addWidget(newSetOption);
-    targetRow->addWidget(newSetEntry);
-    targetRow->addWidget(shownSetOption);
-    form->addRow(tr("Cards go:"), targetRow);
+    newSetRow->addWidget(newSetOption);
+    newSetRow->addWidget(newSetEntry, 1);
+    targetRows->addLayout(newSetRow);
+    targetRows->addWidget(shownSetOption);
+    form->addRow(tr("Cards go:"), targetRows);
+    fitNameBoxToText();
     layout->addLayout(form);
 
     previewGrid = new QTableWidget(0, 2, this);
@@ -128,15 +152,21 @@ void ImportPreviewDialog::createControls(const QString &setOnDisplay)
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdImport"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(buttons);
-    resize(640, 480);
+    // Room for the choices above and a few cards below them.
+    resize(640, 580);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(encodingBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::onEncodingChosen);
-    connect(separatorBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
-    connect(separatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
-    connect(cardSeparatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
+    connect(separatorBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::onSeparatorChosen);
+    connect(separatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::onSeparatorChosen);
+    connect(cardSeparatorEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::onSeparatorChosen);
     connect(htmlBox, &QCheckBox::toggled, this, &ImportPreviewDialog::refresh);
+    connect(headerRowBox, &QCheckBox::toggled, this, &ImportPreviewDialog::refresh);
+    // Only a click is the user's own word on the first row; a guess ticks the box in code.
+    connect(headerRowBox, &QCheckBox::clicked, this, [this] { headerRowChosen_ = true; });
+    connect(questionColumnBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
+    connect(answerColumnBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
     connect(newSetOption, &QRadioButton::toggled, this, &ImportPreviewDialog::refresh);
     connect(newSetEntry, &QLineEdit::textChanged, this, &ImportPreviewDialog::refresh);
 }
@@ -159,6 +189,38 @@ void ImportPreviewDialog::showGuesses()
     separatorBox->setCurrentIndex(chosen);
     separatorEntry->setText(chosen == OtherSeparator ? fromUtf8(separator) : QString());
     htmlBox->setChecked(loaded_.source->format.html);
+    // The columns that header lines leave as sides, until the rows are read to list them all.
+    const QSignalBlocker blockQuestion(questionColumnBox);
+    const QSignalBlocker blockAnswer(answerColumnBox);
+    for (QComboBox *box : {questionColumnBox, answerColumnBox}) {
+        const std::size_t column =
+            box == questionColumnBox ? loaded_.source->format.questionColumn : loaded_.source->format.answerColumn;
+        for (std::size_t i = 0; i <= column; ++i)
+            box->addItem(tr("Column %1").arg(i + 1));
+        box->setCurrentIndex(static_cast<int>(column));
+    }
+    guessHeaderRow();
+}
+
+void ImportPreviewDialog::guessHeaderRow()
+{
+    if (headerRowChosen_ || !loaded_.source)
+        return;
+    exchange::Source source = *loaded_.source;
+    source.format = format();
+    source.format.headerRow = false;
+    source.format.questionColumn = 0;
+    const bool names = !source.headers.columnNames && !source.format.fieldSeparator.empty()
+                       && exchange::firstRowNamesColumns(exchange::rowsOf(source).parsed.rows);
+    const QSignalBlocker blockHeaderRow(headerRowBox);
+    headerRowBox->setChecked(names);
+}
+
+void ImportPreviewDialog::onSeparatorChosen()
+{
+    // Cut at another separator, the first row may name the columns where it did not before.
+    guessHeaderRow();
+    refresh();
 }
 
 void ImportPreviewDialog::onEncodingChosen()
@@ -183,6 +245,9 @@ exchange::DelimitedFormat ImportPreviewDialog::format() const
     // Separators of the user's own choosing come from sites that write no quotes.
     format.quoted = chosen != OtherSeparator && format.cardSeparator.empty();
     format.html = htmlBox->isChecked();
+    format.headerRow = headerRowBox->isChecked();
+    format.questionColumn = static_cast<std::size_t>(std::max(questionColumnBox->currentIndex(), 0));
+    format.answerColumn = static_cast<std::size_t>(std::max(answerColumnBox->currentIndex(), 0));
     return format;
 }
 
@@ -219,7 +284,11 @@ void ImportPreviewDialog::refresh()
         importButton->setEnabled(false);
         return;
     }
+    // The columns on offer are those of the rows, so any column chosen here is one of them.
+    const std::size_t questionColumn = source.format.questionColumn;
+    source.format.questionColumn = 0;
     const exchange::SourceRows rows = exchange::rowsOf(source);
+    source.format.questionColumn = questionColumn;
     if (rows.error) {
         summaryLabel->setText(ExchangeMessages::of(*rows.error));
         importButton->setEnabled(false);
@@ -236,12 +305,13 @@ void ImportPreviewDialog::refresh()
     const bool shownIsUtf8 = intoShown && shownSetIsUtf8_;
     exchange::ImportPlan plan =
         shownIsUtf8
-            ? exchange::planImport(rows.parsed.rows, source.format.html, setQuestions_, asStored, true)
-            : exchange::planImport(rows.parsed.rows, source.format.html, intoShown ? setQuestions_ : none, windows1252);
+            ? exchange::planImport(rows.parsed.rows, source.format, setQuestions_, asStored, true)
+            : exchange::planImport(rows.parsed.rows, source.format, intoShown ? setQuestions_ : none, windows1252);
     const bool newUtf8Set = !intoShown && plan.counts.unstorable > 0;
     if (newUtf8Set)
-        plan = exchange::planImport(rows.parsed.rows, source.format.html, none, asStored, true);
+        plan = exchange::planImport(rows.parsed.rows, source.format, none, asStored, true);
     const bool utf8 = shownIsUtf8 || newUtf8Set;
+    showColumns(rows, plan);
     showCards(plan, utf8);
 
     QStringList lines;
@@ -257,8 +327,10 @@ void ImportPreviewDialog::refresh()
     if (source.cutOff)
         counts += tr(" (in the first MB of the file; the rest is read when importing)");
     lines << counts + QLatin1Char('.');
+    if (plan.leftOut.any())
+        lines << ExchangeMessages::mediaLeftOut(plan.leftOut) + QLatin1Char('.');
     if (plan.widestRow > 2)
-        lines << tr("Columns beyond the second are ignored.");
+        lines << tr("Only the question and answer columns are imported; the others are ignored.");
     if (exchange::separatorNeverOccurs(rows))
         lines << tr("The separator never occurs: every card gets an empty answer.");
     summaryLabel->setText(lines.join(QLatin1Char('\n')));
@@ -280,4 +352,37 @@ void ImportPreviewDialog::showCards(const exchange::ImportPlan &plan, bool utf8)
         previewGrid->setItem(row, 1, new QTableWidgetItem(text(record.sideB.text)));
     }
     previewGrid->resizeRowsToContents();
+}
+
+void ImportPreviewDialog::showColumns(const exchange::SourceRows &rows, const exchange::ImportPlan &plan)
+{
+    const std::size_t columns = std::max({plan.widestRow, rows.columnNames.size(), std::size_t{2}});
+    for (QComboBox *box : {questionColumnBox, answerColumnBox}) {
+        const QSignalBlocker block(box);
+        const int chosen = box->currentIndex();
+        box->clear();
+        for (std::size_t column = 0; column < columns; ++column) {
+            const QString name =
+                column < rows.columnNames.size() ? fromUtf8(rows.columnNames[column]).trimmed() : QString();
+            box->addItem(name.isEmpty() ? tr("Column %1").arg(column + 1) : name);
+        }
+        box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : (box == questionColumnBox ? 0 : 1));
+    }
+}
+
+void ImportPreviewDialog::fitNameBoxToText()
+{
+    // Thirty characters of a name at the box's own font, whatever the text size. A line edit's
+    // own size hint holds seventeen 'x's; the rest of it is the frame and margins.
+    const QFontMetrics metrics = newSetEntry->fontMetrics();
+    const int xWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+    const int characterWidth = std::max(xWidth, metrics.averageCharWidth());
+    newSetEntry->setMinimumWidth(newSetEntry->sizeHint().width() - 17 * xWidth + 30 * characterWidth);
+}
+
+void ImportPreviewDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitNameBoxToText();
 }

@@ -72,6 +72,42 @@ TEST_F(CommandLineJobs, ExportFormatCanBeNamed)
                                     "a,b\r\n");
 }
 
+// A spreadsheet's header row and its columns in another order than question, answer.
+TEST_F(CommandLineJobs, ImportTakesTheHeaderRowAndTheColumnsAsTold)
+{
+    writeBytes("words.csv", "Nr;Russisch;Deutsch\n1;da;ja\n2;net;nein\n");
+    const JobRun job = run({"--import", "words.csv", "--into", "a.dfc", "--header-row", "--columns", "3,2"});
+    EXPECT_EQ(job.exitCode, std::optional<int>(0)) << job.err;
+    EXPECT_EQ(job.out, "2 cards imported; 0 skipped: duplicates 0, empty questions 0 into the new set a.dfc\n");
+    EXPECT_EQ(readBytes("a.dfc"), records({{"ja", "da"}, {"nein", "net"}}));
+
+    // Without --header-row the first row is a card: a script gets the same cards every time.
+    EXPECT_EQ(run({"--import", "words.csv", "--into", "b.dfc", "--columns", "2,3"}).exitCode, std::optional<int>(0));
+    EXPECT_EQ(readBytes("b.dfc"), records({{"Russisch", "Deutsch"}, {"da", "ja"}, {"net", "nein"}}));
+}
+
+TEST_F(CommandLineJobs, ImportOfAnAnkiExportSaysWhatWasLeftOut)
+{
+    writeBytes("notes.txt", "#separator:tab\n#html:true\n#notetype column:1\n#deck column:2\n"
+                            "Basic\tGerman\tHaus [sound:haus.mp3]\t<img src=\"h.jpg\">house [sound:house.mp3]\n");
+    const JobRun job = run({"--import", "notes.txt", "--into", "a.dfc"});
+    EXPECT_EQ(job.exitCode, std::optional<int>(0)) << job.err;
+    EXPECT_EQ(job.out, "1 cards imported; 0 skipped: duplicates 0, empty questions 0; 2 sounds and 1 picture left "
+                       "out: sets hold text into the new set a.dfc\n");
+    EXPECT_EQ(readBytes("a.dfc"), records({{"Haus", "house"}}));
+}
+
+// Without --format the name's extension says the format, whatever the case of its letters.
+TEST_F(CommandLineJobs, ExportFormatFollowsTheExtension)
+{
+    writeBytes("set.dfc", records({{"a", "b"}}));
+    EXPECT_EQ(run({"--export", "set.dfc", "--to", "for_spreadsheet.CSV"}).exitCode, std::optional<int>(0));
+    EXPECT_EQ(readBytes("for_spreadsheet.CSV"), "\xEF\xBB\xBF"
+                                                "a,b\r\n");
+    EXPECT_EQ(run({"--export", "set.dfc", "--to", "for_programs"}).exitCode, std::optional<int>(0));
+    EXPECT_EQ(readBytes("for_programs"), "#separator:tab\n#html:true\na\tb\n");
+}
+
 struct FailingJob {
     const char *name;
     std::vector<std::string> arguments;
@@ -121,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "never occurs"},
         FailingJob{"SourceIsTheSet", {"--import", "set.dfc", "--into", "set.dfc"}, 1, "is the set itself"},
+        FailingJob{"ColumnsNotNumbers",
+                   {"--import", "words.txt", "--into", "set.dfc", "--columns", "a,b"},
+                   2,
+                   "--columns takes"},
+        FailingJob{"ColumnsFromZero",
+                   {"--import", "words.txt", "--into", "set.dfc", "--columns", "0,1"},
+                   2,
+                   "--columns takes"},
+        FailingJob{"OneColumn", {"--import", "words.txt", "--into", "set.dfc", "--columns", "2"}, 2, "--columns takes"},
+        FailingJob{"TheSameColumnTwice",
+                   {"--import", "words.txt", "--into", "set.dfc", "--columns", "1,1"},
+                   2,
+                   "--columns takes"},
+        FailingJob{
+            "ThreeColumns", {"--import", "words.txt", "--into", "set.dfc", "--columns", "1,2,3"}, 2, "--columns takes"},
+        FailingJob{"HeaderRowTwice",
+                   {"--import", "words.txt", "--into", "set.dfc", "--header-row", "--header-row"},
+                   2,
+                   "--header-row is given twice"},
+        FailingJob{"AColumnNoRowHas",
+                   {"--import", "words.txt", "--into", "set.dfc", "--columns", "3,1"},
+                   1,
+                   "No row of the file has a column 3"},
         FailingJob{"ExportOfMissingSet", {"--export", "none.dfc", "--to", "out.txt"}, 1, "does not exist"},
         FailingJob{"ExportWithoutTo", {"--export", "set.dfc"}, 2, "needs --to"},
         FailingJob{

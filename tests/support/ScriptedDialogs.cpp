@@ -22,18 +22,19 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                                     const QString &title, MessageAnswer answer, std::function<void()> whileOpen)
 {
-    script_.push_back({Kind::Message, prompt, title, buttons, icon, answer, {}, std::move(whileOpen)});
+    script_.push_back({Kind::Message, prompt, title, buttons, icon, answer, {}, std::move(whileOpen), 0});
 }
 
 void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer)
 {
     script_.push_back(
-        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString &answer)
 {
-    script_.push_back({Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+    script_.push_back(
+        {Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
 }
 
 void ScriptedDialogs::answerTheRest(MessageAnswer question, const QString &input)
@@ -46,7 +47,7 @@ bool ScriptedDialogs::takeNext(Kind kind, const QString &description, Expected &
 {
     shown_ << description;
     if (script_.empty() && restAnswer_) {
-        next = Expected{kind, {}, {}, MessageButtons::Ok, MessageIcon::None, *restAnswer_, restInput_, {}};
+        next = Expected{kind, {}, {}, MessageButtons::Ok, MessageIcon::None, *restAnswer_, restInput_, {}, 0};
         return false;
     }
     if (script_.empty()) {
@@ -95,18 +96,19 @@ QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
     return next.text;
 }
 
-void ScriptedDialogs::expectSaveFile(const QString &answer)
+void ScriptedDialogs::expectSaveFile(const QString &answer, int filter)
 {
-    script_.push_back({Kind::SaveFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}});
+    script_.push_back(
+        {Kind::SaveFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, filter});
 }
 
-QString ScriptedDialogs::saveFile(const OpenFileRequest &request)
+SaveFileChoice ScriptedDialogs::saveFile(const OpenFileRequest &request)
 {
     lastOpenRequest_ = request;
     Expected next;
     if (!takeNext(Kind::SaveFile, QStringLiteral("save-file dialog"), next))
-        return QString();
-    return next.text;
+        return {};
+    return {next.text, next.filter};
 }
 
 QString ScriptedDialogs::openFile(const OpenFileRequest &request)

@@ -20,7 +20,8 @@ public:
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
     void expectInput(const QString &prompt, const QString &title, const QString &answer);
     void expectOpenFile(const QString &answer);
-    void expectSaveFile(const QString &answer);
+    // The save dialog answers the name, chosen under the filter of that place in the list.
+    void expectSaveFile(const QString &answer, int filter = 0);
 
     // Once the script is used up, answers every further box instead of failing the test:
     // questions with the given answer, input boxes with the given text. For tests that drive
@@ -44,7 +45,7 @@ public:
 
     QString inputBox(const QString &prompt, const QString &title) override;
     QString openFile(const OpenFileRequest &request) override;
-    QString saveFile(const OpenFileRequest &request) override;
+    SaveFileChoice saveFile(const OpenFileRequest &request) override;
 
 protected:
     MessageAnswer showMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
@@ -61,6 +62,7 @@ private:
         MessageAnswer answer = MessageAnswer::Ok;
         QString text;
         std::function<void()> whileOpen;
+        int filter = 0;
     };
     bool takeNext(Kind kind, const QString &description, Expected &next);
 

@@ -22,6 +22,7 @@ std::vector<ExchangeError> everyError()
           ExchangeProblem::ExportOverTheSet})
         errors.emplace_back(problem, "Wörter.csv");
     errors.emplace_back(ExchangeProblem::SourceTooLarge, "big.csv", 256);
+    errors.emplace_back(ExchangeProblem::NoSuchColumn, "", 3);
     errors.emplace_back(ExchangeProblem::UnclosedQuote, std::string(), 12);
     ExchangeError unused(ExchangeProblem::SeparatorNeverOccurs, "words.txt");
     unused.separator = ";";

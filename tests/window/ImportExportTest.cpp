@@ -1,13 +1,17 @@
 // File > Import Cards..., File > Export Set..., and a list of cards handed over as a set: the
 // preview the user sees, what the set holds afterwards, and the message that says so.
 #include "support/FileBytes.h"
+#include "support/ScopedWorkingDirectory.h"
 #include "support/WindowHarness.h"
+#include "window/ImportPreviewDialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,7 +80,7 @@ TEST(ImportCards, PreviewShowsTheCardsAsStoredAndTheImportAddsThemToANewSet)
     });
     harness.choose("mnuImport");
     EXPECT_EQ(summary, "2 cards will be added; 2 skipped: duplicates 1, empty questions 1.\n"
-                       "Columns beyond the second are ignored.");
+                       "Only the question and answer columns are imported; the others are ignored.");
     EXPECT_EQ(answer, "Hund\nder");
     EXPECT_TRUE(harness.dialogs.allAnswered());
     EXPECT_EQ(readBytes("words.dfc"), records({{"dog", "Hund\r\nder"}, {"cat", "Katze"}}));
@@ -282,6 +286,177 @@ TEST(ExportSet, LeavesTheRecentSetsAndTheCardOnDisplay)
     harness.restart();
     recentSet(harness, 1)->trigger();
     EXPECT_EQ(harness.set().CardNumber, 4);
+}
+
+// A spreadsheet's header row is guessed and shown ticked; the question and answer columns are
+// offered by the names it gives, and what the user picks is what the set gets.
+TEST(ImportCards, AHeaderRowIsGuessedAndTheColumnsArePickedByTheirNames)
+{
+    WindowHarness harness;
+    writeBytes("words.csv", "Nr;Russisch;Deutsch\n1;da;ja\n2;net;nein\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/words.csv"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 0 skipped: duplicates 0, empty questions 0"),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    bool guessed = false;
+    QStringList offered;
+    QString firstWithoutHeaderRow;
+    whenPreviewOpens([&](QDialog *preview) {
+        auto *headerRow = preview->findChild<QCheckBox *>(QStringLiteral("chkHeaderRow"));
+        auto *questionColumn = preview->findChild<QComboBox *>(QStringLiteral("cboQuestionColumn"));
+        auto *answerColumn = preview->findChild<QComboBox *>(QStringLiteral("cboAnswerColumn"));
+        guessed = headerRow->isChecked();
+        for (int i = 0; i < questionColumn->count(); ++i)
+            offered << questionColumn->itemText(i);
+        questionColumn->setCurrentIndex(questionColumn->findText(QStringLiteral("Russisch")));
+        answerColumn->setCurrentIndex(answerColumn->findText(QStringLiteral("Deutsch")));
+        headerRow->click();
+        firstWithoutHeaderRow = cell(preview, 0, 0);
+        headerRow->click();
+        EXPECT_EQ(cell(preview, 0, 0), "da");
+        EXPECT_EQ(cell(preview, 0, 1), "ja");
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_TRUE(guessed);
+    EXPECT_EQ(offered, QStringList({"Nr", "Russisch", "Deutsch"}));
+    EXPECT_EQ(firstWithoutHeaderRow, "Russisch") << "cleared, the first row is a card again";
+    EXPECT_EQ(readBytes("words.dfc"), records({{"da", "ja"}, {"net", "nein"}}));
+}
+
+// A word list whose first card looks like any row is not taken for names; its columns are
+// offered by number.
+TEST(ImportCards, AFirstCardIsNoHeaderRow)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("words.csv", "Haus;house\nBaum;tree\n");
+    ImportPreviewDialog preview(QStringLiteral("words.csv"), QString(), {}, nullptr);
+    EXPECT_FALSE(preview.findChild<QCheckBox *>(QStringLiteral("chkHeaderRow"))->isChecked());
+    auto *answerColumn = preview.findChild<QComboBox *>(QStringLiteral("cboAnswerColumn"));
+    EXPECT_EQ(answerColumn->currentText(), "Column 2");
+    EXPECT_EQ(cell(&preview, 0, 0), "Haus");
+    EXPECT_EQ(preview.format().headerRow, false);
+}
+
+// Another program's export: its header lines are no cards, the deck and note type are no
+// sides, and the preview and the message say what sets cannot hold.
+TEST(ImportCards, AnAnkiExportSaysWhatIsLeftOut)
+{
+    WindowHarness harness;
+    writeBytes("notes.txt", "#separator:tab\n#html:true\n#notetype column:1\n#deck column:2\n#tags column:5\n"
+                            "Basic\tGerman\tHaus [sound:haus.mp3]\t<img src=\"h.jpg\">house [sound:house.mp3]\tnouns\n"
+                            "Cloze\tGerman\t{{c1::Berlin::city}} is big\t\t\n");
+    harness.dialogs.expectOpenFile(harness.folder.path().c_str() + QStringLiteral("/notes.txt"));
+    harness.dialogs.expectMessage(QStringLiteral("2 cards imported; 0 skipped: duplicates 0, empty questions 0\n"
+                                                 "2 sounds and 1 picture left out: sets hold text."),
+                                  MessageButtons::Ok, MessageIcon::Information, ImportTitle);
+    QString summary;
+    whenPreviewOpens([&](QDialog *preview) {
+        summary = summaryOf(preview);
+        EXPECT_EQ(cell(preview, 0, 0), "Haus");
+        EXPECT_EQ(cell(preview, 1, 0), "[city] is big");
+        EXPECT_EQ(cell(preview, 1, 1), "Berlin is big");
+        pressImport(preview);
+    });
+    harness.choose("mnuImport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_TRUE(summary.contains(QStringLiteral("\n2 sounds and 1 picture left out: sets hold text.\n")))
+        << summary.toStdString();
+    EXPECT_EQ(readBytes("notes.dfc"), records({{"Haus", "house"}, {"[city] is big", "Berlin is big"}}));
+}
+
+// The name of the new set is read whole: thirty characters fit its box at every text size.
+TEST(ImportCards, TheSetNameBoxHoldsThirtyCharactersAtEveryTextSize)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("words.csv", "Haus;house\n");
+    const QString name = QStringLiteral("Russisch Vokabeln Lektion 1-12");
+    ASSERT_EQ(name.size(), 30);
+    for (const qreal points : {7.0, 9.0, 12.0, 16.0, 24.0}) {
+        ImportPreviewDialog preview(QStringLiteral("words.csv"), QString(), {}, nullptr);
+        QFont font = preview.font();
+        font.setPointSizeF(points);
+        preview.setFont(font);
+        preview.show();
+        auto *nameBox = preview.findChild<QLineEdit *>(QStringLiteral("txtSetName"));
+        nameBox->setText(name);
+        // The box's own frame and margins, as Qt's line edit counts them beside its text.
+        const QFontMetrics metrics = nameBox->fontMetrics();
+        const int chrome = nameBox->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+        EXPECT_GE(nameBox->width() - chrome, metrics.horizontalAdvance(name)) << points << " pt";
+    }
+}
+
+// The filter chosen in the save dialog says the format; a name typed without an extension
+// takes the filter's, and a typed ".csv" or ".txt" keeps its own.
+struct ExportChoice {
+    const char *name;
+    const char *typed;
+    int filter;
+    const char *written;
+    std::string bytes;
+};
+
+void PrintTo(const ExportChoice &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ExportByFilter : public ::testing::TestWithParam<ExportChoice> {};
+
+TEST_P(ExportByFilter, WritesTheChosenFormatUnderItsExtension)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog, big", "Hund"}}));
+    const QString folder = QString::fromStdString(harness.folder.path().string()) + QLatin1Char('/');
+    harness.dialogs.expectSaveFile(folder + QString::fromUtf8(GetParam().typed), GetParam().filter);
+    harness.dialogs.expectMessage(QStringLiteral("1 cards exported into ") + QString::fromUtf8(GetParam().written),
+                                  MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes(GetParam().written), GetParam().bytes);
+    if (std::string(GetParam().typed) != GetParam().written) {
+        EXPECT_FALSE(QFile::exists(folder + QString::fromUtf8(GetParam().typed)));
+    }
+}
+
+const std::string AsCsv = "\xEF\xBB\xBF\"Dog, big\",Hund\r\n";
+const std::string AsTsv = "#separator:tab\n#html:true\nDog, big\tHund\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ExportByFilter,
+    ::testing::Values(ExportChoice{"CsvFilterNoExtension", "for_spreadsheet", 1, "for_spreadsheet.csv", AsCsv},
+                      ExportChoice{"TsvFilterNoExtension", "for_programs", 0, "for_programs.txt", AsTsv},
+                      ExportChoice{"TypedCsvUnderTheTsvFilter", "words.csv", 0, "words.csv", AsCsv},
+                      ExportChoice{"OtherExtensionUnderTheCsvFilter", "words.list", 1, "words.list", AsCsv}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// The dialog agreed to "for_spreadsheet"; "for_spreadsheet.csv" is another file, replaced only
+// after the user says so.
+TEST(ExportSet, AnExistingFileUnderTheAddedExtensionIsReplacedOnlyWhenTheUserSaysSo)
+{
+    WindowHarness harness;
+    harness.openSet("animals.dfc", records({{"Dog", "Hund"}}));
+    writeBytes("for_spreadsheet.csv", "kept");
+    const QString folder = QString::fromStdString(harness.folder.path().string()) + QLatin1Char('/');
+    harness.dialogs.expectSaveFile(folder + QStringLiteral("for_spreadsheet"), 1);
+    harness.dialogs.expectMessage(QStringLiteral("for_spreadsheet.csv already exists. Replace it?"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Export Set"),
+                                  MessageAnswer::No);
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("for_spreadsheet.csv"), "kept");
+
+    harness.dialogs.expectSaveFile(folder + QStringLiteral("for_spreadsheet"), 1);
+    harness.dialogs.expectMessage(QStringLiteral("for_spreadsheet.csv already exists. Replace it?"),
+                                  MessageButtons::YesNoDefaultNo, MessageIcon::Warning, QStringLiteral("Export Set"),
+                                  MessageAnswer::Yes);
+    harness.dialogs.expectMessage(QStringLiteral("1 cards exported into for_spreadsheet.csv"), MessageButtons::Ok,
+                                  MessageIcon::Information, QStringLiteral("Export Set"));
+    harness.choose("mnuExport");
+    ASSERT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("for_spreadsheet.csv"), "\xEF\xBB\xBF"
+                                                "Dog,Hund\r\n");
 }
 
 } // namespace

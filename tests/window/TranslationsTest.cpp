@@ -274,6 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PreviewCase{"PluralCount", "pl", "house,dom\ntree,drzewo\nhouse,dom\n",
                     QStringLiteral("Zostaną dodane 2 fiszki; pominięte 1: duplikaty 1, puste pytania 0.")},
+        PreviewCase{"LeftOutInPluralForms", "pl",
+                    "#separator:tab\n#html:true\ndom [sound:a.mp3]\thouse\n"
+                    "drzewo [sound:b.mp3] [sound:c.mp3]\t<img src=\"t.png\">tree\n",
+                    QStringLiteral("Zostaną dodane 2 fiszki; pominięte 0: duplikaty 0, puste pytania 0.\n"
+                                   "Pominięto: 3 dźwięki i 1 obraz (zestawy zawierają tylko tekst).")},
         PreviewCase{"EmptyFile", "de", "", QStringLiteral("Die Datei „%1“ ist leer.")},
         PreviewCase{"QuoteNeverClosed", "fr", "a,b\nc,\"d\ne,f\n",
                     QStringLiteral("Un guillemet ouvert à la ligne 2 n’est jamais fermé : les cartes "
