@@ -358,9 +358,9 @@ TEST_P(WriterContract, AReplacedFileKeepsItsModeAttributesAndAccessList)
 TEST_P(WriterContract, AStepFailingBeforeTheRenameLeavesTheOldFileAsItWas)
 {
     writeBytes("out", GetParam().oldBytes);
-    for (const storage::FileStep step : {storage::FileStep::CreateTemp, storage::FileStep::WriteTemp,
-                                         storage::FileStep::CopyPermissions, storage::FileStep::FlushTemp,
-                                         storage::FileStep::ReplaceSetFile}) {
+    for (const storage::FileStep step :
+         {storage::FileStep::CreateTemp, storage::FileStep::WriteTemp, storage::FileStep::CopyPermissions,
+          storage::FileStep::FlushTemp, storage::FileStep::ReplaceSetFile}) {
         SCOPED_TRACE(static_cast<int>(step));
         storage::setFaultHook([step](storage::FileStep at) { return at == step; });
 
