@@ -1,9 +1,9 @@
 // The contract every writer of a file other than a set keeps: PDF files from the command line
 // and from the window, the settings file, exports from the command line and from the window.
-// Each writer runs through the same cases: a
-// link planted in a folder open to everyone, a file whose mode, attributes and access control
-// list must stay, a step failing before the rename, the folder's flush failing after it, and
-// the order in which the data reaches the disk.
+// Each writer runs through the same cases: a link planted in a folder open to everyone, a file
+// whose mode, attributes and access control list must stay, a step failing before the rename,
+// a refusal of the system, the folder's flush failing after the rename, and the order in which
+// the data reaches the disk.
 //
 // The writers are a table of their own (how to write, what was there before, what a written
 // file looks like), so a new writer joins by adding a row.
