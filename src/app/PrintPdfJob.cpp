@@ -121,7 +121,8 @@ PrintPdfResult printSetAsPdf(const QString &setPath, const QString &pdfPath, int
         return failed(QStringLiteral("%1: the PDF file was not written: %2").arg(pdfPath, saved.error));
     // Written but not confirmed on the disk is done: the file is there, and a script that ran
     // the job again would only write it again.
-    return {Done,
-            QStringLiteral("Printed %1 cards on %2 pages into %3").arg(cards->size()).arg(sheet.pageCount()).arg(pdfPath),
-            saved.notConfirmed};
+    return {
+        Done,
+        QStringLiteral("Printed %1 cards on %2 pages into %3").arg(cards->size()).arg(sheet.pageCount()).arg(pdfPath),
+        saved.notConfirmed};
 }

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string_view>
@@ -40,10 +41,7 @@ bool isDamagedText(const QByteArray &bytes)
     [[maybe_unused]] const QString text = utf8(bytes);
     if (utf8.hasError())
         return true;
-    for (const QByteArray &line : bytes.split('\n'))
-        if (!isIniLine(line))
-            return true;
-    return false;
+    return !std::ranges::all_of(bytes.split('\n'), isIniLine);
 }
 
 // The INI text Qt writes for the values, made in a folder of the process's own: Qt writes

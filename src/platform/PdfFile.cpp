@@ -51,10 +51,12 @@ PdfOutcome save(const PrintDocument &document, const QString &path)
 {
     const std::optional<QByteArray> bytes = drawnPdf(document);
     if (!bytes)
-        return {PdfOutcome::Result::Failed, path,
-                QCoreApplication::translate("PdfFile", "the pages could not be drawn"), {}};
-    const std::optional<storage::FileError> error =
-        storage::writeWholeFile(fileNameForDisk(path), std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+        return {PdfOutcome::Result::Failed,
+                path,
+                QCoreApplication::translate("PdfFile", "the pages could not be drawn"),
+                {}};
+    const std::optional<storage::FileError> error = storage::writeWholeFile(
+        fileNameForDisk(path), std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     const QString name = QFileInfo(path).fileName();
     if (storage::madeButNotFlushed(error))
         return {PdfOutcome::Result::Saved, path, {}, fileFailureReason(*error, name)};

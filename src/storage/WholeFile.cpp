@@ -51,8 +51,9 @@ std::optional<FileError> writeWholeFile(const std::filesystem::path &file, std::
         return temp.error();
     if (std::optional<FileError> error = temp.write(bytes))
         return error;
-    if (std::optional<FileError> error = existing.isOpen() ? temp.takeMetadataOf(existing.descriptor(), existing.status())
-                                                           : giveNewFileMode(location, temp))
+    if (std::optional<FileError> error = existing.isOpen()
+                                             ? temp.takeMetadataOf(existing.descriptor(), existing.status())
+                                             : giveNewFileMode(location, temp))
         return error;
     if (std::optional<FileError> error = temp.flushToDisk())
         return error;

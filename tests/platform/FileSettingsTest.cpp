@@ -151,13 +151,14 @@ TEST_P(DamagedSettings, AreKeptAsideAndTheRunStartsWithTheDefaults)
     EXPECT_EQ(FileSettings(path).value(QStringLiteral("text/size")).toString(), "small");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedSettings,
-    ::testing::Values(DamagedFile{"NulBytes", QByteArray("[text]\nsize=larger\n\0\0\0\n", 22)},
-                      DamagedFile{"NotUtf8", "[text]\nsize=gr\xf6\xdf" "er\n"},
-                      DamagedFile{"ALineThatIsNoSetting", "[text]\nsize=larger\nthis line lost its equals sign\n"},
-                      DamagedFile{"ASectionNeverClosed", "[text\nsize=larger\n"}),
-    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSettings,
+                         ::testing::Values(DamagedFile{"NulBytes", QByteArray("[text]\nsize=larger\n\0\0\0\n", 22)},
+                                           DamagedFile{"NotUtf8", "[text]\nsize=gr\xf6\xdf"
+                                                                  "er\n"},
+                                           DamagedFile{"ALineThatIsNoSetting",
+                                                       "[text]\nsize=larger\nthis line lost its equals sign\n"},
+                                           DamagedFile{"ASectionNeverClosed", "[text\nsize=larger\n"}),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // A file kept aside earlier stays: the next damaged one takes the next free name.
 TEST(FileSettings, ADamagedFileKeptAsideEarlierIsNotReplaced)

@@ -1,8 +1,9 @@
 // The contract every writer of a file other than a set keeps: PDF files from the command line
-// and from the window, the settings file, exports. Each writer runs through the same cases: a
-// link planted in a folder open to everyone, a file whose mode, attributes and access control
-// list must stay, a step failing before the rename, the folder's flush failing after it, and
-// the order in which the data reaches the disk.
+// and from the window, the settings file, exports from the command line and from the window.
+// Each writer runs through the same cases: a link planted in a folder open to everyone, a file
+// whose mode, attributes and access control list must stay, a step failing before the rename,
+// a refusal of the system, the folder's flush failing after the rename, and the order in which
+// the data reaches the disk.
 //
 // The writers are a table of their own (how to write, what was there before, what a written
 // file looks like), so a new writer joins by adding a row.
@@ -18,6 +19,7 @@
 #include "support/ScopedWorkingDirectory.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/ControlLook.h"
+#include "window/CardExchange.h"
 #include "window/FailureReason.h"
 #include "window/PrintCommands.h"
 
@@ -222,9 +224,32 @@ Written exportFromCommandLine(const std::string &path)
     return {said.isEmpty() ? Written::Kind::Done : Written::Kind::DoneNotConfirmed, said};
 }
 
+// File > Export Set..., with the file chosen in the save dialog.
+Written exportFromWindow(const std::string &path)
+{
+    ScriptedDialogs dialogs;
+    dialogs.expectSaveFile(fileNameFromDisk(path));
+    dialogs.answerTheRest(MessageAnswer::Ok);
+    CardExchange exchange(
+        nullptr, dialogs, [] { return QString::fromLatin1(SetFile); }, [](const QString &) {});
+    exchange.exportSet();
+    for (const ScriptedDialogs::Shown &box : dialogs.messages()) {
+        if (box.icon == MessageIcon::Error)
+            return {Written::Kind::Failed, box.prompt};
+        if (box.title == notFlushedTitle())
+            return {Written::Kind::DoneNotConfirmed, box.prompt};
+    }
+    return {Written::Kind::Done, {}};
+}
+
 bool isPdf(const std::string &bytes)
 {
     return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos;
+}
+
+bool isExport(const std::string &bytes)
+{
+    return bytes == "#separator:tab\n#html:true\nA1\tB1\nA2\tB2\n";
 }
 
 const Writer Writers[] = {
@@ -232,8 +257,8 @@ const Writer Writers[] = {
     {"PdfFromTheWindow", pdfFromWindow, "%PDF-1.4 old\n%%EOF\n", isPdf},
     {"Settings", settingsFile, "[format]\nversion=1\n\n[text]\nsize=small\n",
      [](const std::string &bytes) { return bytes.find("size=largest") != std::string::npos; }},
-    {"ExportFromTheCommandLine", exportFromCommandLine, "#separator:tab\n#html:true\nold\told\n",
-     [](const std::string &bytes) { return bytes == "#separator:tab\n#html:true\nA1\tB1\nA2\tB2\n"; }},
+    {"ExportFromTheCommandLine", exportFromCommandLine, "#separator:tab\n#html:true\nold\told\n", isExport},
+    {"ExportFromTheWindow", exportFromWindow, "#separator:tab\n#html:true\nold\told\n", isExport},
 };
 
 // ---- The cases ----
@@ -358,9 +383,9 @@ TEST_P(WriterContract, AReplacedFileKeepsItsModeAttributesAndAccessList)
 TEST_P(WriterContract, AStepFailingBeforeTheRenameLeavesTheOldFileAsItWas)
 {
     writeBytes("out", GetParam().oldBytes);
-    for (const storage::FileStep step : {storage::FileStep::CreateTemp, storage::FileStep::WriteTemp,
-                                         storage::FileStep::CopyPermissions, storage::FileStep::FlushTemp,
-                                         storage::FileStep::ReplaceSetFile}) {
+    for (const storage::FileStep step :
+         {storage::FileStep::CreateTemp, storage::FileStep::WriteTemp, storage::FileStep::CopyPermissions,
+          storage::FileStep::FlushTemp, storage::FileStep::ReplaceSetFile}) {
         SCOPED_TRACE(static_cast<int>(step));
         storage::setFaultHook([step](storage::FileStep at) { return at == step; });
 

@@ -32,8 +32,8 @@ CardLook blackLook(qreal points = 12)
 
 QString writtenPdf(const FoldSheet &sheet, const QString &name = QStringLiteral("sheet.pdf"))
 {
-    const std::optional<QString> error = pdfFile::write(sheet, name);
-    EXPECT_FALSE(error.has_value()) << error.value_or(QString()).toStdString();
+    const PdfOutcome saved = pdfFile::save(sheet, name);
+    EXPECT_EQ(saved.result, PdfOutcome::Result::Saved) << saved.error.toStdString();
     return name;
 }
 
@@ -245,7 +245,7 @@ TEST(PdfFile, AFailedWriteLeavesNothingBehind)
 {
     ScopedWorkingDirectory folder;
     const FoldSheet sheet = FoldSheet::oneCard({QStringLiteral("Q"), QStringLiteral("A")}, blackLook());
-    EXPECT_TRUE(pdfFile::write(sheet, QStringLiteral("no-such-folder/sheet.pdf")).has_value());
+    EXPECT_EQ(pdfFile::save(sheet, QStringLiteral("no-such-folder/sheet.pdf")).result, PdfOutcome::Result::Failed);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("no-such-folder")));
 }
 
