@@ -40,6 +40,8 @@ QString fileFailureReason(const storage::FileError &error, const QString &fileNa
                               error);
     case storage::Failure::Locked:
     case storage::Failure::Io:
+    case storage::Failure::TooLarge: // refusals of reading: a writer never meets them
+    case storage::Failure::NotText:
         break;
     }
     if (error.detail.empty())
