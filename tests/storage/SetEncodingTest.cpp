@@ -75,7 +75,14 @@ TEST_P(Detection, OpeningTheSetFindsTheSameEncoding)
     writeBytes("set.dfc", GetParam().bytes);
     FlashcardSet set;
     set.SetFileName = "set.dfc";
-    loadSet(set);
+    const ReadBack read = loadSet(set);
+    // A NUL byte near the start is no set's (UTF-16 text, binary data): it is refused before any
+    // reading, and its encoding is never looked for.
+    if (GetParam().bytes.substr(0, 64 * 1024).find('\0') != std::string::npos) {
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(read.error->reason, Failure::NotText);
+        return;
+    }
     EXPECT_EQ(set.Encoding, GetParam().expected);
 }
 
