@@ -219,9 +219,6 @@ ImportResult importCards(const ImportRequest &request)
     storage::AppendRecordsOutcome written;
     if (convertSet) {
         written = storage::appendRecordsConvertingToUtf8(request.set, plan.records, request.recodeToUtf8);
-        // The converted set keeps its empty questions, and the new cards come after them.
-        written.hiddenBehindBlankLine =
-            !plan.records.empty() && std::ranges::any_of(set->questions, &std::string::empty);
     } else {
         written = storage::appendRecords(request.set, plan.records,
                                          writeByteOrderMark ? Utf8ByteOrderMark : std::string_view());

@@ -40,7 +40,7 @@ AppendRecordsOutcome makeNewSet(const fs::path &file, const std::vector<Record> 
         return {created.error};
     std::optional<FileError> error;
     if (!start.empty()) {
-        const FileOutcome started = convertToUtf8(file, [](std::string_view side) { return std::string(side); });
+        const ConversionOutcome started = convertToUtf8(file, [](std::string_view side) { return std::string(side); });
         if (failed(started.error))
             error = started.error;
     }
@@ -77,7 +77,8 @@ AppendRecordsOutcome appendRecords(const fs::path &file, const std::vector<Recor
 AppendRecordsOutcome appendRecordsConvertingToUtf8(const fs::path &file, const std::vector<Record> &records,
                                                    const RecodeToUtf8 &recode)
 {
-    return {convertToUtf8(file, recode, asNewRecords(records)).error};
+    const ConversionOutcome converted = convertToUtf8(file, recode, asNewRecords(records));
+    return {converted.error, converted.hiddenBehindBlankLine};
 }
 
 } // namespace storage

@@ -206,6 +206,61 @@ TEST_F(ImportNeedingUtf8, AFailedConversionLeavesTheSetByteForByte)
     }
 }
 
+// The set converted for the imported cards changes its encoding and nothing else: what follows a
+// blank line, a doubled quote and a third field stay where they are, recoded, and the cards go
+// where an append puts them.
+struct ConvertingImport {
+    const char *name;
+    std::string setBefore;
+    std::string setAfter;
+    bool hidden;
+};
+
+void PrintTo(const ConvertingImport &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ImportConvertingTheSet : public ::testing::TestWithParam<ConvertingImport> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(ImportConvertingTheSet, KeepsEveryRecordOfTheSetWhereItWas)
+{
+    writeBytes("cards.txt", "\xE6\x97\xA5\tsun\n");
+    writeBytes("set.dfc", GetParam().setBefore);
+    ImportRequest request;
+    request.source = "cards.txt";
+    request.set = "set.dfc";
+    request.convertSetToUtf8 = [](std::size_t) { return true; };
+    const ImportResult result = importCards(request);
+
+    ASSERT_TRUE(result.done()) << describe(result.error);
+    EXPECT_EQ(result.counts.imported, 1u);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().setAfter);
+    EXPECT_EQ(result.hiddenBehindBlankLine, GetParam().hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ImportConvertingTheSet,
+    ::testing::Values(
+        // The blank line reads as one empty field, so the fields after it pair anew: the card
+        // goes after them, finished as an append finishes them, and the blank line hides it.
+        ConvertingImport{"CardsAfterABlankLine", "\"caf\xE9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n",
+                         "\xEF\xBB\xBF\"caf\xC3\xA9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n\"\"\r\n"
+                             + records({{"\xE6\x97\xA5", "sun"}}),
+                         true},
+        ConvertingImport{"ADoubledQuote", "\"He said \"\"hi\"\"\",\"caf\xE9\"\r\n",
+                         "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"caf\xC3\xA9\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}), false},
+        ConvertingImport{"AThirdField", "\"a\",\"b\",\"c\xE9\"\r\n\"q2\",\"a2\"\r\n",
+                         "\xEF\xBB\xBF\"a\",\"b\",\"c\xC3\xA9\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}),
+                         false},
+        // Blank lines at the very end hide nothing: the card takes their place.
+        ConvertingImport{"BlankLinesAtTheEnd", "\"caf\xE9\",\"coffee\"\r\n\r\n\r\n",
+                         "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "coffee"}, {"\xE6\x97\xA5", "sun"}}), false}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
 // The set's folder not flushed after the cards went in: they are imported, and the result says
 // the change is not confirmed on disk, never that the import failed (the user would import the
 // cards again into a set that holds them).
