@@ -9,7 +9,7 @@ namespace exchange {
 namespace {
 
 struct Split {
-    std::size_t rows = 0;     // rows of two or more fields
+    std::size_t rows = 0;      // rows of two or more fields
     bool firstRowWhole = true; // false: the sample ends inside the first row
 };
 
@@ -18,9 +18,15 @@ Split splitBy(std::string_view sample, bool whole, const std::string &separator)
     DelimitedFormat format;
     format.fieldSeparator = separator;
     const ParsedRows parsed = readRows(sample, format, whole);
-    return {static_cast<std::size_t>(
-                std::ranges::count_if(parsed.rows, [](const SourceRow &row) { return row.fields.size() >= 2; })),
-            !parsed.rows.empty() || !parsed.cutOff};
+    Split split;
+    split.rows = static_cast<std::size_t>(
+        std::ranges::count_if(parsed.rows, [](const SourceRow &row) { return row.fields.size() >= 2; }));
+    // A row whose last side runs past the sample, or holds a quote never closed, still shows
+    // the separator before that side.
+    if (parsed.fieldsOfRowLeftOut >= 2)
+        ++split.rows;
+    split.firstRowWhole = !parsed.rows.empty() || (!parsed.cutOff && !parsed.unclosedQuoteAt);
+    return split;
 }
 
 } // namespace
@@ -35,9 +41,9 @@ DelimitedFormat guessFormat(std::string_view text)
         format.fieldSeparator = *headers.fieldSeparator;
         return format;
     }
-    // A quoted side of many lines may run past the sample in the very first row: the sample
-    // grows until every separator's reading holds that row whole, else the row that shows the
-    // separator would not be looked at, and the side's lines would be taken for cards.
+    // A quoted first side of many lines may run past the sample before any separator shows:
+    // the sample grows until the first row is whole, else the side's lines would be taken for
+    // cards of one side each.
     for (std::size_t sampleBytes = GuessSampleBytes;; sampleBytes *= 4) {
         const std::string_view sample = body.substr(0, sampleBytes);
         const bool whole = sample.size() == body.size();
@@ -51,9 +57,8 @@ DelimitedFormat guessFormat(std::string_view text)
                 format.fieldSeparator = separator;
             }
         }
-        if (firstRowsWhole || whole)
+        if (best > 0 || firstRowsWhole || whole)
             return format;
-        format.fieldSeparator = DelimitedFormat{}.fieldSeparator;
     }
 }
 

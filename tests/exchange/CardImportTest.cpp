@@ -27,6 +27,30 @@ ImportResult importInto(const std::string &source, const std::string &set)
     return importCards(request);
 }
 
+// The lines of a long side, joined by the line break given, each made by `line` from its number.
+std::string manyLines(int count, const std::string &lineBreak, std::string (*line)(int))
+{
+    std::string lines;
+    for (int number = 0; number < count; ++number)
+        lines += (number > 0 ? lineBreak : std::string()) + line(number);
+    return lines;
+}
+
+std::string quotedLine(int number)
+{
+    return "\"\"line " + std::to_string(number) + "\"\"";
+}
+
+std::string storedQuotedLine(int number)
+{
+    return "''line " + std::to_string(number) + "''";
+}
+
+std::string plainLine(int number)
+{
+    return "line, " + std::to_string(number);
+}
+
 struct ImportCase {
     const char *name;
     std::string source;
@@ -73,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    records({{"say ''hi''", "line one\r\nline two"}}),
                    {1, 0, 0, 0}},
+        // A quoted side longer than the sample the separator is guessed from, in the very first
+        // row: the row is looked at whole, and the side is one side, whatever its lines.
+        ImportCase{"AFirstAnswerOfFiftyThousandQuotedLines",
+                   "\"q1\",\"" + manyLines(50000, "\r\n", quotedLine) + "\"\r\n\"q2\",\"a2\"\r\n",
+                   "",
+                   records({{"q1", manyLines(50000, "\r\n", storedQuotedLine)}, {"q2", "a2"}}),
+                   {2, 0, 0, 0}},
+        ImportCase{"AFirstQuestionOfFiftyThousandLines",
+                   "\"" + manyLines(50000, "\n", plainLine) + "\";a1\nq2;a2\n",
+                   "",
+                   records({{manyLines(50000, "\r\n", plainLine), "a1"}, {"q2", "a2"}}),
+                   {2, 0, 0, 0}},
         ImportCase{"LoneLineFeedsBecomeCrLf", "\"a\nb\",c\n", "", records({{"a\r\nb", "c"}}), {1, 0, 0, 0}},
         ImportCase{"SemicolonsInWindows1252",
                    "caf\xE9;coffee\nna\xEFve;naive\n",
@@ -372,6 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"OnlyHeaders", "#separator:tab\n#html:true\n", nullptr, "header lines but no cards"},
         BadInputCase{"OnlyBlankLines", "\n\r\n\n", nullptr, "holds no cards"},
         BadInputCase{"UnbalancedQuotes", "a,b\nc,\"d\ne,f\n", nullptr, "quote opened on line 2 is never closed"},
+        // Past the sample the separator is guessed from, a quote never closed is still one.
+        BadInputCase{"AQuoteNeverClosedInALongFirstRow", "\"q1\",\"" + manyLines(50000, "\r\n", plainLine) + "\r\n",
+                     nullptr, "quote opened on line 1 is never closed"},
         BadInputCase{"Missing", "", [] { fs::remove("cards.txt"); }, "does not exist"},
         BadInputCase{"Folder", "", [] { fs::create_directory("source.txt"); }, "not a file of cards"},
         BadInputCase{"SourceIsTheSetItself", "", [] { fs::create_symlink("set.dfc", "source.txt"); },
