@@ -54,9 +54,9 @@ bool Utf8Conversion::offer(const QString &characters, const QString &setName)
     // Renamed into place, only the folder's flush failed: the set is UTF-8 now, and the card
     // goes on to be saved in it. Saying "as it was" would be false.
     if (storage::madeButNotFlushed(converted.error)) {
-        dialogs_.messageBox(withReason(tr("The set file %1 was converted to UTF-8.").arg(setName), converted.error,
-                                       setName),
-                            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        dialogs_.messageBox(
+            withReason(tr("The set file %1 was converted to UTF-8.").arg(setName), converted.error, setName),
+            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
         return true;
     }
     dialogs_.messageBox(withReason(tr("Your flashcard was not saved: the set file %1 could not be "

@@ -288,9 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
                              + records({{"\xE6\x97\xA5", "sun"}}),
                          true},
         ConvertingImport{"ADoubledQuote", "\"He said \"\"hi\"\"\",\"caf\xE9\"\r\n",
-                         "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"caf\xC3\xA9\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}), false},
+                         "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"caf\xC3\xA9\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}),
+                         false},
         ConvertingImport{"AThirdField", "\"a\",\"b\",\"c\xE9\"\r\n\"q2\",\"a2\"\r\n",
-                         "\xEF\xBB\xBF\"a\",\"b\",\"c\xC3\xA9\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}),
+                         "\xEF\xBB\xBF\"a\",\"b\",\"c\xC3\xA9\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n"
+                             + records({{"\xE6\x97\xA5", "sun"}}),
                          false},
         // Blank lines at the very end hide nothing: the card takes their place.
         ConvertingImport{"BlankLinesAtTheEnd", "\"caf\xE9\",\"coffee\"\r\n\r\n\r\n",

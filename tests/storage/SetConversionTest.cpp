@@ -2,9 +2,10 @@
 // reads back as it read before, in the same pairs and order, and every byte no reading takes
 // for a side (after a blank line, a third field, a doubled quote) is carried over recoded,
 // never paired anew or written anew.
+#include "storage/SetConversion.h"
+
 #include "storage/FileFaults.h"
 #include "storage/RecordReader.h"
-#include "storage/SetConversion.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 #include "support/FileBytes.h"
