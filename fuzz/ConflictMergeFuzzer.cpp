@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes, cut in two, to merging a sync tool's conflict copy (the second part)
 // into its set (the first part): planning and merging never crash, hang or leak, and the set
 // afterwards reads every record it read before, in the same pairs (recoded when the merge
-// converted it to UTF-8), followed by exactly the cards the plan added.
+// converted it to UTF-8), followed by exactly the cards the plan added, as the writer stores them.
 #include "exchange/ConflictMerge.h"
 #include "exchange/TextEncoding.h"
+#include "storage/RecordWriter.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,18 +42,24 @@ void writeFile(const fs::path &file, std::string_view bytes)
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-// The texts of every record, without the records at the end whose sides are both empty: what
-// blank lines at the end of a file read as, which an append drops.
-Texts textsOf(const fs::path &file)
+// Without the records at the end whose sides are both empty: what blank lines at the end of a
+// file read as, which an append drops.
+Texts trimmed(Texts texts)
+{
+    while (!texts.empty() && texts.back().first.empty() && texts.back().second.empty())
+        texts.pop_back();
+    return texts;
+}
+
+// The texts of every record, trimmed or not.
+Texts textsOf(const fs::path &file, bool trim = true)
 {
     Texts texts;
     storage::readRecords(file, [&](const storage::Record &record) {
         texts.emplace_back(record.sideA.text, record.sideB.text);
         return true;
     });
-    while (!texts.empty() && texts.back().first.empty() && texts.back().second.empty())
-        texts.pop_back();
-    return texts;
+    return trim ? trimmed(std::move(texts)) : texts;
 }
 
 } // namespace
@@ -87,11 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             sideB = exchange::windows1252ToUtf8(sideB);
         }
     }
-    Texts expected = before;
+    Texts added;
     for (const std::vector<storage::Record> *cards : {&plan.added, &plan.conflicting})
         for (const storage::Record &card : *cards)
-            expected.emplace_back(card.sideA.text, card.sideB.text);
-    if (textsOf(set) != expected)
+            // The writer stores a double quote as two apostrophes, as it stores a typed one.
+            added.emplace_back(storage::substituteQuotes(card.sideA.text), storage::substituteQuotes(card.sideB.text));
+    Texts after = textsOf(set, false);
+    if (after.size() < added.size() || !std::equal(added.begin(), added.end(), after.end() - std::ssize(added)))
+        std::abort();
+    after.resize(after.size() - added.size());
+    if (trimmed(std::move(after)) != before)
         std::abort();
     fs::remove(set);
     fs::remove(copy);
