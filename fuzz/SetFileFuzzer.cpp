@@ -3,7 +3,8 @@
 // read, that an appended card is read back as a card of its own after the records as they
 // were, and that a rewrite keeps every record it does not drop. The same bytes behind the UTF-8
 // byte order mark read alike and keep the mark through an append and a rewrite; finding the
-// encoding never changes a byte; converting to UTF-8 keeps every record, recoded.
+// encoding never changes a byte; converting to UTF-8 recodes every byte where it lies and keeps
+// every record, recoded, in its pairs.
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetConversion.h"
@@ -146,8 +147,18 @@ std::string latin1AsUtf8(std::string_view bytes)
     return utf8;
 }
 
-// Converting a Windows-1252 set keeps every record, each side recoded (with its double quotes
-// stored as typed sides are); a UTF-8 set is left as it is.
+bool sameRecords(const std::vector<storage::Record> &a, const std::vector<storage::Record> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const storage::Record &x, const storage::Record &y) {
+        return x.sideA.text == y.sideA.text && x.sideB.text == y.sideB.text && x.sideA.hasValue == y.sideA.hasValue
+               && x.sideB.hasValue == y.sideB.hasValue;
+    });
+}
+
+// Converting a Windows-1252 set changes the encoding and nothing else: the file is the mark and
+// every byte recoded where it lay, and every record reads back as it read before, recoded, with
+// its fields' values as they were; a UTF-8 set is left as it is. A card added with the
+// conversion goes exactly where an append puts it.
 void checkConversion(const uint8_t *data, size_t size, const std::vector<storage::Record> &before)
 {
     const fs::path file = scratchFolder() / "convert.dfc";
@@ -160,17 +171,30 @@ void checkConversion(const uint8_t *data, size_t size, const std::vector<storage
     if (wasUtf8) {
         if (after != bytes)
             std::abort();
-    } else {
-        if (!after.starts_with(storage::ByteOrderMark)
-            || storage::detectEncoding(file) != storage::SetEncoding::Utf8WithMark)
-            std::abort();
-        std::vector<std::pair<std::string, std::string>> expected;
-        for (const storage::Record &record : before)
-            expected.emplace_back(latin1AsUtf8(storage::substituteQuotes(record.sideA.text)),
-                                  latin1AsUtf8(storage::substituteQuotes(record.sideB.text)));
-        if (allTexts(readAll(file)) != expected)
-            std::abort();
+        fs::remove(file);
+        return;
     }
+    if (after != std::string(storage::ByteOrderMark) + latin1AsUtf8(bytes)
+        || storage::detectEncoding(file) != storage::SetEncoding::Utf8WithMark)
+        std::abort();
+    std::vector<storage::Record> expected = before;
+    for (storage::Record &record : expected) {
+        record.sideA.text = latin1AsUtf8(record.sideA.text);
+        record.sideB.text = latin1AsUtf8(record.sideB.text);
+    }
+    if (!sameRecords(readAll(file), expected))
+        std::abort();
+
+    writeFile(file, data, size);
+    const storage::ConversionOutcome converted = storage::convertToUtf8(file, latin1AsUtf8, {{"fz", "q"}});
+    const fs::path appended = scratchFolder() / "appended.dfc";
+    writeFile(appended, data, size);
+    const storage::AppendOutcome append = storage::appendRecord(appended, "fz", "q");
+    if (!converted.done() || !append.written()
+        || readFile(file) != std::string(storage::ByteOrderMark) + latin1AsUtf8(readFile(appended))
+        || converted.hiddenBehindBlankLine != append.hiddenBehindBlankLine)
+        std::abort();
+    fs::remove(appended);
     fs::remove(file);
 }
 

@@ -286,6 +286,10 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Die Karteikarten wurden zusammengeführt, aber diese Kopien konnten nicht in den Papierkorb verschoben werden und liegen weiterhin neben dem Kartensatz:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Die Karteikarten aus %1 wurden zusammengeführt, und die Kopie bleibt neben dem Kartensatz liegen.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1488,6 +1492,10 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
     <message>
         <source>Not Saved</source>
         <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Die Kartensatzdatei %1 wurde in UTF-8 umgewandelt.</translation>
     </message>
 </context>
 <context>

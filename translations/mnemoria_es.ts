@@ -286,6 +286,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Las tarjetas se combinaron, pero estas copias no se pudieron mover a la papelera y siguen junto al mazo:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Las tarjetas de %1 se combinaron, y la copia sigue junto al mazo.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1488,6 +1492,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Not Saved</source>
         <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>El archivo de mazo %1 se convirtió a UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Les cartes ont été fusionnées, mais ces copies n&apos;ont pas pu être mises à la corbeille et restent à côté du paquet :</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Les cartes de %1 ont été fusionnées, et la copie reste à côté du paquet.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1488,6 +1492,10 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
     <message>
         <source>Not Saved</source>
         <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Le fichier de paquet %1 a été converti en UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Le schede sono state unite, ma queste copie non è stato possibile spostarle nel cestino e restano accanto al mazzo:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Le schede di %1 sono state unite, e la copia resta accanto al mazzo.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1488,6 +1492,10 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
     <message>
         <source>Not Saved</source>
         <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Il file di mazzo %1 è stato convertito in UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,10 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Fiszki zostały scalone, ale tych kopii nie udało się przenieść do kosza i nadal leżą obok zestawu:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Fiszki z %1 zostały scalone, a kopia nadal leży obok zestawu.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1504,6 +1508,10 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
     <message>
         <source>Not Saved</source>
         <translation>Nie zapisano</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Plik zestawu %1 został przekształcony do UTF-8.</translation>
     </message>
 </context>
 <context>

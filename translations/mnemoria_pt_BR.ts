@@ -286,6 +286,10 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Os cartões foram mesclados, mas estas cópias não puderam ser movidas para a lixeira e continuam ao lado do baralho:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Os cartões de %1 foram mesclados, e a cópia continua ao lado do baralho.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1488,6 +1492,10 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
     <message>
         <source>Not Saved</source>
         <translation>Não salvo</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>O arquivo de baralho %1 foi convertido para UTF-8.</translation>
     </message>
 </context>
 <context>

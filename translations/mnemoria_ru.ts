@@ -294,6 +294,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Карточки объединены, но эти копии не удалось переместить в корзину, и они остались рядом с набором:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Карточки из %1 объединены, а копия осталась рядом с набором.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1504,6 +1508,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Not Saved</source>
         <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Файл набора %1 переведён в UTF-8.</translation>
     </message>
 </context>
 <context>

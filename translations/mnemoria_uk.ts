@@ -294,6 +294,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>The flashcards were merged, but these copies could not be moved to the trash and are still beside the set:</source>
         <translation>Картки об’єднано, але ці копії не вдалося перемістити до смітника, і вони лишилися поруч із набором:</translation>
     </message>
+    <message>
+        <source>The flashcards of %1 were merged, and the copy stays beside the set.</source>
+        <translation>Картки з %1 об’єднано, а копія лишилася поруч із набором.</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeMessages</name>
@@ -1504,6 +1508,10 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
     <message>
         <source>Not Saved</source>
         <translation>Не збережено</translation>
+    </message>
+    <message>
+        <source>The set file %1 was converted to UTF-8.</source>
+        <translation>Файл набору %1 переведено в UTF-8.</translation>
     </message>
 </context>
 <context>

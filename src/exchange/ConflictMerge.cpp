@@ -5,6 +5,7 @@
 #include "storage/ReadingCheck.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
+#include "storage/SetReading.h"
 
 #include <algorithm>
 #include <fstream>
@@ -35,15 +36,18 @@ struct Card {
     std::string answer;
 };
 
-// Every card of a set file with a question, as stored; nothing when it cannot be read.
+// The cards of a set file as opening it shows them, as stored; nothing when it cannot be read.
+// A blank line (an empty question) ends them, as it ends the set: the reader pairs the fields
+// after it anew, an answer with the next question, which are no cards of anyone's.
 std::optional<std::vector<Card>> readCards(const fs::path &file)
 {
     std::vector<Card> cards;
     if (storage::refusalBeforeReading(file))
         return std::nullopt;
     const storage::ReadOutcome outcome = storage::readRecords(file, [&](const storage::Record &record) {
-        if (!record.sideA.text.empty())
-            cards.push_back({record.sideA.text, record.sideB.text});
+        if (storage::stopsAt(storage::StopRule::EmptySideA, record))
+            return false;
+        cards.push_back({record.sideA.text, record.sideB.text});
         return true;
     });
     if (outcome == storage::ReadOutcome::Unreadable)

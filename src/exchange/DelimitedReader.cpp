@@ -38,10 +38,12 @@ public:
                     parsed.unclosedQuoteAt = unclosedQuoteAt_;
                 else
                     parsed.cutOff = true;
+                parsed.fieldsOfRowLeftOut = row.fields.size();
                 break;
             }
             if (!complete && !whole) {
                 parsed.cutOff = true;
+                parsed.fieldsOfRowLeftOut = row.fields.size();
                 break;
             }
             if (!isBlank(row))

@@ -23,6 +23,9 @@ struct ParsedRows {
     std::optional<std::size_t> unclosedQuoteAt;
     // The text was only the start of the source, and its last row was cut off and left out.
     bool cutOff = false;
+    // The fields begun in the row left out, cut off or holding the quote never closed: two or
+    // more show the separator, however long the side that runs on.
+    std::size_t fieldsOfRowLeftOut = 0;
 };
 
 // Cuts UTF-8 text (without header lines) into rows. Rows that hold nothing (blank lines) are

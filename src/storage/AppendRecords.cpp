@@ -153,10 +153,8 @@ AppendRecordsOutcome addToExistingSet(const fs::path &file, const ChooseRecords 
     if (content->noEncodingYet)
         return {fillEmptySet(set, chosen)};
     if (chosen.convertToUtf8 && !isUtf8(content->encoding)) {
-        AppendRecordsOutcome converted{convertLockedToUtf8(set, recode, asNewRecords(chosen.records)).error};
-        // The converted set keeps its empty questions, and the new cards come after them.
-        converted.hiddenBehindBlankLine = std::ranges::any_of(content->questions, &std::string::empty);
-        return converted;
+        const ConversionOutcome converted = convertLockedToUtf8(set, recode, asNewRecords(chosen.records));
+        return {converted.error, converted.hiddenBehindBlankLine};
     }
     const RewriteOutcome written = rewriteLockedRecords(set, RecordSelection{}, asNewRecords(chosen.records));
     return {written.error, written.hiddenBehindBlankLine};
@@ -197,7 +195,8 @@ AppendRecordsOutcome appendRecords(const fs::path &file, const std::vector<Recor
 AppendRecordsOutcome appendRecordsConvertingToUtf8(const fs::path &file, const std::vector<Record> &records,
                                                    const RecodeToUtf8 &recode)
 {
-    return {convertToUtf8(file, recode, asNewRecords(records)).error};
+    const ConversionOutcome converted = convertToUtf8(file, recode, asNewRecords(records));
+    return {converted.error, converted.hiddenBehindBlankLine};
 }
 
 } // namespace storage

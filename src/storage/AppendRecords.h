@@ -69,8 +69,9 @@ AppendRecordsOutcome appendChosenRecords(const std::filesystem::path &file, cons
                                          const RecodeToUtf8 &recode = {});
 
 // Adds records, UTF-8 already, to a Windows-1252 set that cannot hold them: the set is
-// converted to UTF-8 (every side through `recode`) and the records follow in the same safe
-// rewrite, so the set is the old one or the converted one with every record added.
+// converted to UTF-8 (its bytes through `recode`, nothing else changed) and the records
+// follow in the same safe rewrite, so the set is the old one or the converted one with every
+// record added.
 AppendRecordsOutcome appendRecordsConvertingToUtf8(const std::filesystem::path &file,
                                                    const std::vector<Record> &records, const RecodeToUtf8 &recode);
 

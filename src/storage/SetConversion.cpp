@@ -1,16 +1,13 @@
 #include "storage/SetConversion.h"
 
-#include "storage/RecordReader.h"
+#include "storage/AppendPoint.h"
 #include "storage/RecordWriter.h"
+#include "storage/SetCopy.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 #include "storage/SetFileLock.h"
-#include "storage/TempFile.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace storage {
 
@@ -18,18 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t WriteBlockSize = std::size_t{64} * 1024;
-
-// A side read from another writer's file may hold a double quote, which would end its field
-// early once written: it is stored as a typed side is.
-std::string recodedSide(const std::string &side, const RecodeToUtf8 &recode)
-{
-    return recode(side.find('"') == std::string::npos ? side : substituteQuotes(side));
-}
-
 // The conversion under the set's lock; `utf8Already` tells that there was nothing to convert.
-FileOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added,
-                          bool &utf8Already)
+ConversionOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added,
+                                bool &utf8Already)
 {
     const SetFileLock set = SetFileLock::lock(file, O_RDONLY);
     if (!set.isLocked())
@@ -44,50 +32,38 @@ FileOutcome convertLocked(const fs::path &file, const RecodeToUtf8 &recode, cons
 
 } // namespace
 
-FileOutcome convertLockedToUtf8(const SetFileLock &set, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
+ConversionOutcome convertLockedToUtf8(const SetFileLock &set, const RecodeToUtf8 &recode,
+                                      const std::vector<NewRecord> &added)
 {
-    RecordReader reader(set.descriptor());
-    if (!reader.isOpen())
-        return {reader.openError()};
-    TempFile temp = TempFile::createBeside(set.location());
-    if (!temp.isOpen())
-        return {temp.error()};
-
-    std::string block(ByteOrderMark);
-    std::optional<FileError> error;
-    Record record;
-    while (!error && !reader.atEnd()) {
-        reader.readRecord(record);
-        appendFormattedRecord(block, recodedSide(record.sideA.text, recode), recodedSide(record.sideB.text, recode));
-        if (block.size() >= WriteBlockSize) {
-            error = temp.write(block);
-            block.clear();
-        }
+    SetCopy copy{{}, static_cast<std::uint64_t>(set.status().st_size), {}, &recode};
+    // New records go after the last card, where an append would put them: the end of the file
+    // finished as an append finishes it (its repair is ASCII, the same in either encoding).
+    std::string tail;
+    AppendPoint end;
+    if (!added.empty()) {
+        end = findAppendPoint(set.descriptor());
+        if (end.error)
+            return {end.error};
+        copy.keptUpTo = end.offset;
+        tail = end.repair;
+        for (const NewRecord &record : added)
+            appendStoredRecord(tail, record.sideA, record.sideB);
+        copy.added = tail;
     }
-    if (!error && reader.failed())
-        error = FileError{Failure::Io, {}};
-    for (const NewRecord &newRecord : added)
-        appendStoredRecord(block, newRecord.sideA, newRecord.sideB);
-    if (!error)
-        error = temp.write(block);
-    if (!error)
-        error = temp.takeMetadataOf(set.descriptor(), set.status());
-    if (!error)
-        error = temp.flushToDisk();
-    if (!error)
-        error = temp.replace(set.location());
-    return {error};
+    return {replaceWithCopy(set, copy), end.hiddenBehindBlankLine};
 }
 
-FileOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
+ConversionOutcome convertToUtf8(const fs::path &file, const RecodeToUtf8 &recode, const std::vector<NewRecord> &added)
 {
     if (std::optional<FileError> refusal = writeRefusal(file))
         return {refusal};
     bool utf8Already = false;
-    FileOutcome outcome = convertLocked(file, recode, added, utf8Already);
+    ConversionOutcome outcome = convertLocked(file, recode, added, utf8Already);
     // Appended after the lock is let go: the rewrite takes it again.
-    if (utf8Already && !added.empty())
-        outcome.error = rewriteRecords(file, RecordSelection{}, added).error;
+    if (utf8Already && !added.empty()) {
+        const RewriteOutcome appended = rewriteRecords(file, RecordSelection{}, added);
+        outcome = {appended.error, appended.hiddenBehindBlankLine};
+    }
     return outcome;
 }
 

@@ -18,10 +18,11 @@ constexpr std::size_t CopyBlockSize = std::size_t{64} * 1024;
 
 class Copier {
 public:
-    Copier(int source, TempFile &temp, bool sourceHasMark)
+    Copier(int source, TempFile &temp, bool sourceHasMark, const RecodeToUtf8 *recode)
         : source_(source)
         , temp_(temp)
-        , guardStart_(!sourceHasMark)
+        , recode_(recode)
+        , guardStart_(!sourceHasMark && recode == nullptr)
     {
     }
 
@@ -38,7 +39,7 @@ public:
             if (got == 0) // shorter than it was read to be: another program cut it meanwhile
                 return FileError{Failure::Io, {}};
             const std::string_view bytes(block_.data(), static_cast<std::size_t>(got));
-            if (std::optional<FileError> error = write(bytes))
+            if (std::optional<FileError> error = recode_ ? write((*recode_)(bytes)) : write(bytes))
                 return error;
             at_ += static_cast<std::uint64_t>(got);
         }
@@ -75,6 +76,7 @@ public:
 private:
     int source_;
     TempFile &temp_;
+    const RecodeToUtf8 *recode_;
     std::array<char, CopyBlockSize> block_{};
     std::uint64_t at_ = 0;
     char last_ = '\0';
@@ -89,7 +91,12 @@ std::optional<FileError> replaceWithCopy(const SetFileLock &set, const SetCopy &
     TempFile temp = TempFile::createBeside(set.location());
     if (!temp.isOpen())
         return temp.error();
-    Copier copier(set.descriptor(), temp, startsWithByteOrderMark(set.descriptor()));
+    // The mark of a set made UTF-8 comes first: the kept bytes follow it, none of them a mark.
+    if (copy.recodeToUtf8) {
+        if (std::optional<FileError> error = temp.write(ByteOrderMark))
+            return error;
+    }
+    Copier copier(set.descriptor(), temp, startsWithByteOrderMark(set.descriptor()), copy.recodeToUtf8);
     for (const ByteRange &range : copy.leftOut) {
         if (std::optional<FileError> error = copier.copyUpTo(std::min(range.begin, copy.keptUpTo)))
             return error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/FileError.h"
+#include "storage/SetEncoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,10 @@ struct SetCopy {
     std::span<const ByteRange> leftOut;
     std::uint64_t keptUpTo = 0;
     std::string_view added;
+    // Given, the new file is the set in UTF-8: it starts with the byte order mark, and every
+    // byte kept goes through the recoding on its way (`added` is UTF-8 already). Nothing else
+    // changes: no record is read anew or paired anew.
+    const RecodeToUtf8 *recodeToUtf8 = nullptr;
 };
 
 // Under the lock the caller holds on the set, writes the copy into a new temporary file in

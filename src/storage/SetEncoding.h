@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,12 @@ enum class SetEncoding {
 };
 
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Bytes of a Windows-1252 set as the same text in UTF-8. Windows-1252 is one byte a
+// character, so any run of a set's bytes is whole characters: a conversion hands over its
+// file a piece at a time. ASCII stays as it is, and every other byte becomes bytes above 0x7F,
+// so the quotes, commas, line ends and spaces that shape the records keep their places.
+using RecodeToUtf8 = std::function<std::string(std::string_view)>;
 
 bool isUtf8(SetEncoding encoding);
 

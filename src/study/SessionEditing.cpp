@@ -45,9 +45,11 @@ CardResult StudySession::addCard(const std::string &sideA, const std::string &si
 
 storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &recode)
 {
-    storage::FileOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
-    if (!converted.done())
-        return converted;
+    const storage::ConversionOutcome converted = storage::convertToUtf8(set_.SetFileName, recode);
+    // Renamed into place but the folder not flushed: the set is converted all the same, and
+    // what is held of it must say so.
+    if (!converted.done() && !storage::madeButNotFlushed(converted.error))
+        return {converted.error};
     set_.Encoding = storage::detectEncoding(set_.SetFileName);
     writtenStamp_ = storage::stampOf(set_.SetFileName);
     // The sides held for the card on display and the card being edited are the keys of its
@@ -59,7 +61,7 @@ storage::FileOutcome StudySession::convertToUtf8(const storage::RecodeToUtf8 &re
     display_.setSideB(recoded(display_.sideB()));
     editedCard_.setSideA(recoded(editedCard_.sideA()));
     editedCard_.setSideB(recoded(editedCard_.sideB()));
-    return converted;
+    return {converted.error};
 }
 
 bool StudySession::setHasNoEncodingYet() const

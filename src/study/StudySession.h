@@ -76,7 +76,8 @@ public:
     // Adding, editing and deleting cards. Sides are given in their stored form.
     CardResult addCard(const std::string &sideA, const std::string &sideB);
     // Rewrites the set in use, a Windows-1252 set, as UTF-8 (storage::convertToUtf8); the card
-    // on display and the card being edited are recoded with it.
+    // on display and the card being edited are recoded with it. NotFlushed: converted, but
+    // not known to be on the disk.
     storage::FileOutcome convertToUtf8(const storage::RecodeToUtf8 &recode);
     storage::SetEncoding encoding() const { return set_.Encoding; }
     // The set file holds no byte: its first card chooses its encoding, without a question.

@@ -126,6 +126,15 @@ bool ConflictCopyMerger::offerMerge(const std::string &set)
             break;
         }
         changed = true;
+        // Merged, but not known to be on the disk: the copy stays beside the set, where its cards
+        // outlive a power cut that takes the merge back.
+        if (written.error) {
+            dialogs_.messageBox(
+                withReason(tr("The flashcards of %1 were merged, and the copy stays beside the set.").arg(copy.name),
+                           written.error, setName),
+                MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+            continue;
+        }
         if (!moveToTrash_ || !moveToTrash_(fileNameFromDisk(copy.copy.path.string())))
             notTrashed << copy.name;
     }

@@ -54,6 +54,14 @@ bool Utf8Conversion::offer(const QString &characters, const QString &setName)
     const storage::FileOutcome converted = session_.convertToUtf8(windows1252AsUtf8);
     if (converted.done())
         return true;
+    // Renamed into place, only the folder's flush failed: the set is UTF-8 now, and the card
+    // goes on to be saved in it. Saying "as it was" would be false.
+    if (storage::madeButNotFlushed(converted.error)) {
+        dialogs_.messageBox(
+            withReason(tr("The set file %1 was converted to UTF-8.").arg(setName), converted.error, setName),
+            MessageButtons::Ok, MessageIcon::Warning, notFlushedTitle());
+        return true;
+    }
     dialogs_.messageBox(withReason(tr("Your flashcard was not saved: the set file %1 could not be "
                                       "converted to UTF-8, and it is as it was.")
                                        .arg(setName),

@@ -19,7 +19,8 @@ class Utf8Conversion {
 public:
     Utf8Conversion(Dialogs &dialogs, study::StudySession &session);
 
-    // True when the set in use is UTF-8 afterwards. `characters` are the ones the set cannot
+    // True when the set in use is UTF-8 afterwards (also when it is converted but not known to
+    // be on the disk, which the user is told). `characters` are the ones the set cannot
     // store, `setName` the set's file as the user knows it.
     bool offer(const QString &characters, const QString &setName);
 

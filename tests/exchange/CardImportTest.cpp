@@ -28,6 +28,30 @@ ImportResult importInto(const std::string &source, const std::string &set)
     return importCards(request);
 }
 
+// The lines of a long side, joined by the line break given, each made by `line` from its number.
+std::string manyLines(int count, const std::string &lineBreak, std::string (*line)(int))
+{
+    std::string lines;
+    for (int number = 0; number < count; ++number)
+        lines += (number > 0 ? lineBreak : std::string()) + line(number);
+    return lines;
+}
+
+std::string quotedLine(int number)
+{
+    return "\"\"line " + std::to_string(number) + "\"\"";
+}
+
+std::string storedQuotedLine(int number)
+{
+    return "''line " + std::to_string(number) + "''";
+}
+
+std::string plainLine(int number)
+{
+    return "line, " + std::to_string(number);
+}
+
 struct ImportCase {
     const char *name;
     std::string source;
@@ -74,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    records({{"say ''hi''", "line one\r\nline two"}}),
                    {1, 0, 0, 0}},
+        // A quoted side longer than the sample the separator is guessed from, in the very first
+        // row: the row is looked at whole, and the side is one side, whatever its lines.
+        ImportCase{"AFirstAnswerOfFiftyThousandQuotedLines",
+                   "\"q1\",\"" + manyLines(50000, "\r\n", quotedLine) + "\"\r\n\"q2\",\"a2\"\r\n",
+                   "",
+                   records({{"q1", manyLines(50000, "\r\n", storedQuotedLine)}, {"q2", "a2"}}),
+                   {2, 0, 0, 0}},
+        ImportCase{"AFirstQuestionOfFiftyThousandLines",
+                   "\"" + manyLines(50000, "\n", plainLine) + "\";a1\nq2;a2\n",
+                   "",
+                   records({{manyLines(50000, "\r\n", plainLine), "a1"}, {"q2", "a2"}}),
+                   {2, 0, 0, 0}},
         ImportCase{"LoneLineFeedsBecomeCrLf", "\"a\nb\",c\n", "", records({{"a\r\nb", "c"}}), {1, 0, 0, 0}},
         ImportCase{"SemicolonsInWindows1252",
                    "caf\xE9;coffee\nna\xEFve;naive\n",
@@ -207,6 +243,63 @@ TEST_F(ImportNeedingUtf8, AFailedConversionLeavesTheSetByteForByte)
     }
 }
 
+// The set converted for the imported cards changes its encoding and nothing else: what follows a
+// blank line, a doubled quote and a third field stay where they are, recoded, and the cards go
+// where an append puts them.
+struct ConvertingImport {
+    const char *name;
+    std::string setBefore;
+    std::string setAfter;
+    bool hidden;
+};
+
+void PrintTo(const ConvertingImport &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ImportConvertingTheSet : public ::testing::TestWithParam<ConvertingImport> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(ImportConvertingTheSet, KeepsEveryRecordOfTheSetWhereItWas)
+{
+    writeBytes("cards.txt", "\xE6\x97\xA5\tsun\n");
+    writeBytes("set.dfc", GetParam().setBefore);
+    ImportRequest request;
+    request.source = "cards.txt";
+    request.set = "set.dfc";
+    request.convertSetToUtf8 = [](std::size_t) { return true; };
+    const ImportResult result = importCards(request);
+
+    ASSERT_TRUE(result.done()) << describe(result.error);
+    EXPECT_EQ(result.counts.imported, 1u);
+    EXPECT_EQ(readBytes("set.dfc"), GetParam().setAfter);
+    EXPECT_EQ(result.hiddenBehindBlankLine, GetParam().hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ImportConvertingTheSet,
+    ::testing::Values(
+        // The blank line reads as one empty field, so the fields after it pair anew: the card
+        // goes after them, finished as an append finishes them, and the blank line hides it.
+        ConvertingImport{"CardsAfterABlankLine", "\"caf\xE9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n",
+                         "\xEF\xBB\xBF\"caf\xC3\xA9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n\"\"\r\n"
+                             + records({{"\xE6\x97\xA5", "sun"}}),
+                         true},
+        ConvertingImport{"ADoubledQuote", "\"He said \"\"hi\"\"\",\"caf\xE9\"\r\n",
+                         "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"caf\xC3\xA9\"\r\n" + records({{"\xE6\x97\xA5", "sun"}}),
+                         false},
+        ConvertingImport{"AThirdField", "\"a\",\"b\",\"c\xE9\"\r\n\"q2\",\"a2\"\r\n",
+                         "\xEF\xBB\xBF\"a\",\"b\",\"c\xC3\xA9\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n"
+                             + records({{"\xE6\x97\xA5", "sun"}}),
+                         false},
+        // Blank lines at the very end hide nothing: the card takes their place.
+        ConvertingImport{"BlankLinesAtTheEnd", "\"caf\xE9\",\"coffee\"\r\n\r\n\r\n",
+                         "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "coffee"}, {"\xE6\x97\xA5", "sun"}}), false}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
 // The set's folder not flushed after the cards went in: they are imported, and the result says
 // the change is not confirmed on disk, never that the import failed (the user would import the
 // cards again into a set that holds them).
@@ -325,6 +418,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "quote opened on line 2 is never closed"},
         BadInputCase{"UnbalancedQuotesAfterHeadersInCrLf", "#separator:comma\r\n#html:false\r\na,b\r\nc,\"d\r\n",
                      nullptr, "quote opened on line 4 is never closed"},
+        // Past the sample the separator is guessed from, a quote never closed is still one.
+        BadInputCase{"AQuoteNeverClosedInALongFirstRow", "\"q1\",\"" + manyLines(50000, "\r\n", plainLine) + "\r\n",
+                     nullptr, "quote opened on line 1 is never closed"},
         BadInputCase{"Missing", "", [] { fs::remove("cards.txt"); }, "does not exist"},
         BadInputCase{"Folder", "", [] { fs::create_directory("source.txt"); }, "not a file of cards"},
         BadInputCase{"SourceIsTheSetItself", "", [] { fs::create_symlink("set.dfc", "source.txt"); },

@@ -294,7 +294,7 @@ TEST_F(MarkedSet, AReadOnlySetIsNotConverted)
     const std::string before = records({{"caf\xE9", "x"}});
     writeBytes("set.dfc", before);
     ::chmod("set.dfc", 0444);
-    const FileOutcome converted = convertToUtf8("set.dfc", latin1AsUtf8);
+    const ConversionOutcome converted = convertToUtf8("set.dfc", latin1AsUtf8);
 
     ASSERT_FALSE(converted.done());
     EXPECT_EQ(converted.error->reason, Failure::ReadOnly);

@@ -2,6 +2,7 @@
 // opened: new cards are added, cards the set holds are not doubled, a card with another answer
 // is kept as the user says, the merged copy goes to the trash, and declining changes no file.
 #include "platform/SetFileText.h"
+#include "storage/FileFaults.h"
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
@@ -295,8 +296,74 @@ INSTANTIATE_TEST_SUITE_P(
                      records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}}),
                      "Some of their flashcards hold characters the set cannot store, so the set will be converted to "
                      "UTF-8. ",
-                     "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}})}),
+                     "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "x"}, {"\xE6\x97\xA5", "sun"}})},
+        // The conversion changes the set's encoding and nothing else: a doubled quote and a third
+        // field stay where they were, never paired anew.
+        EncodingCase{"ConvertedSetWithADoubledQuoteAndAThirdField",
+                     "\"He said \"\"hi\"\"\",\"caf\xE9\",\"third\"\r\n\"q2\",\"a2\"\r\n",
+                     records({{"\xE6\x97\xA5", "sun"}}),
+                     "Some of their flashcards hold characters the set cannot store, so the set will be converted to "
+                     "UTF-8. ",
+                     "\xEF\xBB\xBF\"He said \"\"hi\"\"\",\"caf\xC3\xA9\",\"third\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n"
+                         + records({{"\xE6\x97\xA5", "sun"}})},
+        // A copy is read as opening it shows it: after its blank line the reader pairs an
+        // answer with the next question, which is no card to merge.
+        EncodingCase{"ACopyEndsAtItsBlankLine", records({{"A1", "B1"}}),
+                     "\"A4\",\"B4\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n", "",
+                     records({{"A1", "B1"}, {"A4", "B4"}})}),
     [](const ::testing::TestParamInfo<EncodingCase> &param) { return std::string(param.param.name); });
+
+// The fields after a blank line stay where they were through the merge's conversion, paired as
+// before; the set opens as it did, stopping at the blank line.
+TEST_F(ConflictCopiesTest, TheConversionOfAMergeKeepsTheCardsAfterABlankLine)
+{
+    writeBytes("set.dfc", "\"caf\xE9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n");
+    writeBytes(Copy, records({{"\xE6\x97\xA5", "sun"}}));
+    harness.dialogs.expectOpenFile(QString::fromStdString((harness.folder.path() / "set.dfc").string()));
+    harness.dialogs.expectMessage(
+        "A sync tool left conflict copies of the set file set.dfc beside it:\n" + QString::fromStdString(Copy)
+            + ": 1 new flashcards, 0 with another answer than the set's\n\nSome of their flashcards hold characters "
+              "the set cannot store, so the set will be converted to UTF-8. Do you want to merge them into the set? "
+              "Each merged copy then goes to the trash.",
+        MessageButtons::YesNo, MessageIcon::Question, Title, MessageAnswer::Yes);
+    harness.dialogs.expectMessage(
+        "Reading the set file set.dfc stopped after flashcard 1: the next line is blank or holds a flashcard without "
+        "a question, and a set ends there. The flashcards after it stay in the file but are not shown; remove the "
+        "blank line (in a text editor, for example) to see them.",
+        MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Reading Stopped"));
+    open();
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"),
+              "\xEF\xBB\xBF\"caf\xC3\xA9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n\"\"\r\n"
+                  + records({{"\xE6\x97\xA5", "sun"}}));
+}
+
+// The merge's rename is its commit: a folder not flushed after it leaves the cards merged, which
+// the user hears, and the copy stays beside the set rather than going to the trash with the
+// cards a power cut could take back.
+TEST_F(ConflictCopiesTest, AMergeNotConfirmedOnDiskKeepsTheCopyAndSaysSo)
+{
+    chooseSet();
+    writeBytes(Copy, CopyCards);
+    harness.dialogs.expectMessage(mergeQuestion(QString::fromStdString(Copy)), MessageButtons::YesNo,
+                                  MessageIcon::Question, Title, MessageAnswer::Yes);
+    harness.dialogs.expectMessage(KeepBothQuestion, MessageButtons::YesNo, MessageIcon::Question, Title,
+                                  MessageAnswer::No);
+    harness.dialogs.expectMessage("The flashcards of " + QString::fromStdString(Copy)
+                                      + " were merged, and the copy stays beside the set. The system could not "
+                                        "confirm that the change to the set file set.dfc reached the disk, so it may "
+                                        "be lost if the power fails.",
+                                  MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    storage::setFaultHook([](storage::FileStep step) { return step == storage::FileStep::FlushFolder; });
+    open();
+    storage::setFaultHook({});
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), SetCards + records({{"A4", "B4"}}));
+    EXPECT_EQ(readBytes(Copy), CopyCards);
+    EXPECT_TRUE(trash.taken.isEmpty());
+}
 
 TEST_F(ConflictCopiesTest, AFolderOrFifoWithACopysNameIsPassedOver)
 {

@@ -182,6 +182,58 @@ TEST_F(NewCharacters, YesConvertsEveryCardOfTheSetBeforeTheNewOneIsAdded)
     EXPECT_EQ(namesIn("."), (std::vector<std::string>{"app", "verbs.dfc"}));
 }
 
+// Yes converts the set's encoding and nothing else: the records other programs wrote read as
+// they did, in the same pairs, whatever a blank line, a doubled quote or a third field does to
+// the pairing.
+struct ConvertedSet {
+    const char *name;
+    std::string before;
+    std::string after;
+    bool hidden; // a blank line before the new card ends the set there
+};
+
+void PrintTo(const ConvertedSet &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ConvertingForACard : public EditingTest, public ::testing::WithParamInterface<ConvertedSet> {};
+
+TEST_P(ConvertingForACard, KeepsEveryRecordWhereItWasAndAddsTheCard)
+{
+    addToExistingSet("verbs.dfc", GetParam().before);
+    harness.setText("txtAddSideA", text("\u0436"));
+    harness.setText("txtAddSideB", text("zh"));
+    expectConversionQuestion(harness.dialogs, text("\u0436"), QStringLiteral("verbs.dfc"), MessageAnswer::Yes);
+    if (GetParam().hidden)
+        harness.dialogs.expectMessage(
+            QStringLiteral("Your flashcard was written to the set file verbs.dfc, but it will not be shown: a blank "
+                           "line or a card without a question earlier in the file ends the set there."),
+            MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Flashcard Hidden"));
+    else
+        harness.dialogs.expectMessage(
+            QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set verbs.dfc"), MessageButtons::Ok,
+            MessageIcon::None, Dialogs::DefaultTitle);
+    harness.click("cmdSave");
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("verbs.dfc"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ConvertingForACard,
+    ::testing::Values(
+        ConvertedSet{"CardsAfterABlankLine", "\"caf\xE9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n",
+                     Mark + "\"caf\xC3\xA9\",\"coffee\"\r\n\r\n\"q2\",\"a2\"\r\n\"q3\",\"a3\"\r\n\"\"\r\n"
+                         + records({{"\u0436", "zh"}}),
+                     true},
+        ConvertedSet{"ADoubledQuote", "\"He said \"\"hi\"\"\",\"caf\xE9\"\r\n",
+                     Mark + "\"He said \"\"hi\"\"\",\"caf\xC3\xA9\"\r\n" + records({{"\u0436", "zh"}}), false},
+        ConvertedSet{"AThirdField", "\"a\",\"b\",\"c\xE9\"\r\n\"q2\",\"a2\"\r\n",
+                     Mark + "\"a\",\"b\",\"c\xC3\xA9\"\r\n\"q2\",\"a2\"\r\n\"\"\r\n" + records({{"\u0436", "zh"}}),
+                     false}),
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(NewCharacters, AConversionThatFailsSavesNothingAndSaysWhy)
 {
     const std::string before = records({{"caf\xE9", "B1"}});

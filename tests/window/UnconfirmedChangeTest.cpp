@@ -65,6 +65,28 @@ TEST_F(UnconfirmedChange, AnAddedCardIsSavedAndTheUserHearsItMayBeLost)
     EXPECT_EQ(harness.text("txtAddSideB"), "");
 }
 
+// The conversion's rename is its commit: a folder not flushed after it leaves the set UTF-8,
+// which the user hears as not confirmed, never as "as it was"; the card is then saved in it.
+TEST_F(UnconfirmedChange, AConvertedSetIsConvertedAndTheUserHearsItMayBeLost)
+{
+    openSet(records({{"caf\xE9", "B1"}}));
+    harness.choose("mnuAddFlashcard");
+    harness.setText("txtAddSideA", QString::fromUtf8("\u0436"));
+    harness.setText("txtAddSideB", "B2");
+    expectConversionQuestion(harness.dialogs, QString::fromUtf8("\u0436"), QStringLiteral("set.dfc"),
+                             MessageAnswer::Yes);
+    failStep(storage::FileStep::FlushFolder);
+    harness.dialogs.expectMessage(QStringLiteral("The set file set.dfc was converted to UTF-8. ") + NotFlushedReason,
+                                  MessageButtons::Ok, MessageIcon::Warning, QStringLiteral("Not Confirmed on Disk"));
+    harness.dialogs.expectMessage(QStringLiteral("Your Flashcard Was Entered Successfully Into Flash Set set.dfc"),
+                                  MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
+    harness.click("cmdSave");
+
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_EQ(readBytes("set.dfc"), "\xEF\xBB\xBF" + records({{"caf\xC3\xA9", "B1"}, {"\u0436", "B2"}}));
+    EXPECT_EQ(harness.text("txtAddSideA"), "");
+}
+
 TEST_F(UnconfirmedChange, ANewSetIsMadeAndTheUserHearsItMayBeLost)
 {
     failStep(storage::FileStep::FlushFolder);
