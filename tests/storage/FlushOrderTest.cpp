@@ -5,6 +5,8 @@
 // be flushed after the rename, or a power cut can undo the change after it was reported.
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
+#include "study/ReviewLog.h"
+#include "study/ReviewSnapshot.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 
@@ -120,14 +122,17 @@ protected:
     }
     void TearDown() override { noting = false; }
 
-    // The new file was flushed, then renamed over the set, then the folder was flushed.
-    void expectNewFileFlushedRenamedThenFolderFlushed()
+    // The new file was flushed, then renamed over the set (or the target given), then the
+    // folder was flushed.
+    void expectNewFileFlushedRenamedThenFolderFlushed(std::string target = {})
     {
         noting = false;
+        if (target.empty())
+            target = set;
         const std::vector<Call> &noted = calls();
         std::size_t renamed = noted.size();
         for (std::size_t i = 0; i < noted.size(); ++i)
-            if (noted[i].what == "rename" && noted[i].to == set)
+            if (noted[i].what == "rename" && noted[i].to == target)
                 renamed = i;
         ASSERT_LT(renamed, noted.size()) << "the set was not replaced";
         const std::string newFile = noted[renamed].path;
@@ -138,7 +143,8 @@ protected:
         EXPECT_TRUE(flushedBefore) << "the new file was not flushed before the rename";
         bool folderAfter = false;
         for (std::size_t i = renamed + 1; i < noted.size(); ++i)
-            folderAfter = folderAfter || (noted[i].what == "fsync" && noted[i].path == fs::path(set).parent_path());
+            folderAfter =
+                folderAfter || (noted[i].what == "fsync" && noted[i].path == fs::path(target).parent_path());
         EXPECT_TRUE(folderAfter) << "the folder was not flushed after the rename";
     }
 
@@ -204,6 +210,43 @@ TEST_F(FlushOrder, OfAnAppendThatMakesTheSet)
     EXPECT_EQ(calls()[calls().size() - 2].path, made);
     EXPECT_EQ(calls().back().what, "fsync");
     EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+}
+
+// A grade is on the disk before the grading goes on: the last step of an append to the
+// review log is the flush of the log.
+TEST_F(FlushOrder, OfAGrade)
+{
+    noting = false;
+    writeBytes(".set.dfc.reviews", "2026-12-15T09:00:00Z\tgood\tA1\n");
+    noting = true;
+    ASSERT_TRUE(study::ReviewLog::of("set.dfc").append({1797422400, study::ReviewRecord::Kind::Good, "A2", {}}));
+    noting = false;
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back().what, "fsync");
+    EXPECT_EQ(calls().back().path, fs::path(set).parent_path() / ".set.dfc.reviews");
+}
+
+// The first grade makes the log: the grade is flushed, then the folder that holds the log's
+// new name.
+TEST_F(FlushOrder, OfAGradeThatMakesTheLog)
+{
+    ASSERT_TRUE(study::ReviewLog::of("set.dfc").append({1797422400, study::ReviewRecord::Kind::Good, "A2", {}}));
+    noting = false;
+    ASSERT_GE(calls().size(), 2U);
+    EXPECT_EQ(calls()[calls().size() - 2].what, "fsync");
+    EXPECT_EQ(calls()[calls().size() - 2].path, fs::path(set).parent_path() / ".set.dfc.reviews");
+    EXPECT_EQ(calls().back().what, "fsync");
+    EXPECT_EQ(calls().back().path, fs::path(set).parent_path());
+}
+
+// The cached history is written as a set is rewritten: never half a snapshot under its name.
+TEST_F(FlushOrder, OfAReviewSnapshot)
+{
+    noting = false;
+    fs::create_directory("cache");
+    noting = true;
+    ASSERT_TRUE(study::ReviewSnapshot::save("cache/snapshot", "bytes"));
+    expectNewFileFlushedRenamedThenFolderFlushed(fs::canonical("cache").string() + "/snapshot");
 }
 
 } // namespace
