@@ -38,6 +38,8 @@ public:
     // snapshotAfterBytes of the log writes a new one; either way the history is the log's.
     void open(const std::string &setFileName);
     void close();
+    // The log of the set in use; empty when none is.
+    std::string logPath() const { return log_ ? log_->path() : std::string(); }
     // Whether the last opening began from a snapshot.
     bool openedFromSnapshot() const { return openedFromSnapshot_; }
 
