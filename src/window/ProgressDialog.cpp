@@ -24,14 +24,12 @@ ProgressDialog::ProgressDialog(const study::ProgressFigures &figures, const QStr
     layout->addWidget(text);
 
     auto *forecast = new ForecastChart(tr("Cards due in the next 30 days"),
-                                       std::vector<int>(figures.forecast.begin(), figures.forecast.end()), today,
-                                       this);
+                                       std::vector<int>(figures.forecast.begin(), figures.forecast.end()), today, this);
     forecast->setObjectName(QStringLiteral("picForecast"));
     layout->addWidget(forecast);
-    auto *reviews =
-        new ForecastChart(tr("Reviews in the last 30 days"),
-                          std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()),
-                          today.addDays(1 - static_cast<qint64>(figures.reviewsPerDay.size())), this);
+    auto *reviews = new ForecastChart(tr("Reviews in the last 30 days"),
+                                      std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()),
+                                      today.addDays(1 - static_cast<qint64>(figures.reviewsPerDay.size())), this);
     reviews->setObjectName(QStringLiteral("picReviews"));
     layout->addWidget(reviews);
 

@@ -89,21 +89,19 @@ void ReviewCommands::tellWhyGradingIsOff(const study::LogProblem &problem)
         why = tr("The review log of this set, %1, is a folder or a special file, not an ordinary file.").arg(log);
         break;
     case study::LogProblem::Kind::Link:
-        why = tr("The review log of this set, %1, is a link, and a review log is never written through a link.")
-                  .arg(log);
+        why =
+            tr("The review log of this set, %1, is a link, and a review log is never written through a link.").arg(log);
         break;
     case study::LogProblem::Kind::OtherOwner:
-        why = tr("The review log of this set, %1, belongs to another user, in a folder others can write to.")
-                  .arg(log);
+        why = tr("The review log of this set, %1, belongs to another user, in a folder others can write to.").arg(log);
         break;
     case study::LogProblem::Kind::NameTooLong:
         why = tr("The name of this set's review log would be too long for the file system.");
         break;
     case study::LogProblem::Kind::Unreadable:
-        why = problem.detail.empty()
-                  ? tr("The review log of this set, %1, cannot be read.").arg(log)
-                  : tr("The review log of this set, %1, cannot be read: %2.")
-                        .arg(log, QString::fromLocal8Bit(problem.detail.c_str()));
+        why = problem.detail.empty() ? tr("The review log of this set, %1, cannot be read.").arg(log)
+                                     : tr("The review log of this set, %1, cannot be read: %2.")
+                                           .arg(log, QString::fromLocal8Bit(problem.detail.c_str()));
         break;
     }
     dialogs_.messageBox(why + QLatin1Char(' ') + tr("Grading is off: grades would not be kept. Studying goes on."),

@@ -143,8 +143,7 @@ protected:
         EXPECT_TRUE(flushedBefore) << "the new file was not flushed before the rename";
         bool folderAfter = false;
         for (std::size_t i = renamed + 1; i < noted.size(); ++i)
-            folderAfter =
-                folderAfter || (noted[i].what == "fsync" && noted[i].path == fs::path(target).parent_path());
+            folderAfter = folderAfter || (noted[i].what == "fsync" && noted[i].path == fs::path(target).parent_path());
         EXPECT_TRUE(folderAfter) << "the folder was not flushed after the rename";
     }
 

@@ -86,35 +86,33 @@ TEST_P(LogThatCannotBeUsed, TurnsGradingOffWithItsReasonAndIsNeverWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, LogThatCannotBeUsed,
-    ::testing::Values(UnusableLog{"Folder", SetFile, [] { fs::create_directory(LogFile); },
-                                  LogProblem::Kind::NotOrdinaryFile},
-                      UnusableLog{"Fifo", SetFile, [] { ASSERT_EQ(::mkfifo(LogFile, 0600), 0); },
-                                  LogProblem::Kind::NotOrdinaryFile},
-                      UnusableLog{"LinkToAFile", SetFile,
-                                  [] {
-                                      writeBytes("elsewhere", Grades);
-                                      fs::create_symlink("elsewhere", LogFile);
-                                  },
-                                  LogProblem::Kind::Link, "elsewhere"},
-                      UnusableLog{"LinkToNothing", SetFile, [] { fs::create_symlink("nowhere", LogFile); },
-                                  LogProblem::Kind::Link},
-                      UnusableLog{"LinkPlantedInASharedFolder", SetFile,
-                                  [] {
-                                      shareFolder();
-                                      writeBytes("victim", Grades);
-                                      fs::create_symlink("victim", LogFile);
-                                      ASSERT_EQ(::lchown(LogFile, otherUser, otherGroup), 0);
-                                  },
-                                  LogProblem::Kind::Link, "victim"},
-                      UnusableLog{"AnotherUsersLogInASharedFolder", SetFile,
-                                  [] {
-                                      shareFolder();
-                                      writeBytes(LogFile, Grades);
-                                      ASSERT_EQ(::chown(LogFile, otherUser, otherGroup), 0);
-                                  },
-                                  LogProblem::Kind::OtherOwner, LogFile},
-                      UnusableLog{"NameTooLongForTheFileSystem", std::string(246, 'n') + ".dfc", [] {},
-                                  LogProblem::Kind::NameTooLong}),
+    ::testing::Values(
+        UnusableLog{"Folder", SetFile, [] { fs::create_directory(LogFile); }, LogProblem::Kind::NotOrdinaryFile},
+        UnusableLog{"Fifo", SetFile, [] { ASSERT_EQ(::mkfifo(LogFile, 0600), 0); }, LogProblem::Kind::NotOrdinaryFile},
+        UnusableLog{"LinkToAFile", SetFile,
+                    [] {
+                        writeBytes("elsewhere", Grades);
+                        fs::create_symlink("elsewhere", LogFile);
+                    },
+                    LogProblem::Kind::Link, "elsewhere"},
+        UnusableLog{"LinkToNothing", SetFile, [] { fs::create_symlink("nowhere", LogFile); }, LogProblem::Kind::Link},
+        UnusableLog{"LinkPlantedInASharedFolder", SetFile,
+                    [] {
+                        shareFolder();
+                        writeBytes("victim", Grades);
+                        fs::create_symlink("victim", LogFile);
+                        ASSERT_EQ(::lchown(LogFile, otherUser, otherGroup), 0);
+                    },
+                    LogProblem::Kind::Link, "victim"},
+        UnusableLog{"AnotherUsersLogInASharedFolder", SetFile,
+                    [] {
+                        shareFolder();
+                        writeBytes(LogFile, Grades);
+                        ASSERT_EQ(::chown(LogFile, otherUser, otherGroup), 0);
+                    },
+                    LogProblem::Kind::OtherOwner, LogFile},
+        UnusableLog{"NameTooLongForTheFileSystem", std::string(246, 'n') + ".dfc", [] {},
+                    LogProblem::Kind::NameTooLong}),
     [](const ::testing::TestParamInfo<UnusableLog> &testInfo) { return std::string(testInfo.param.name); });
 
 // In a folder of the user's own, whoever made the log, it is the user's to use; in a shared

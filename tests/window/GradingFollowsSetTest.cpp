@@ -173,10 +173,9 @@ TEST_P(CreatedSet, IsGradedIntoItsOwnLogAndJoinsRecentSets)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, CreatedSet, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &testInfo) {
-                             return std::string(testInfo.param ? "WithASetOpen" : "WithNoSetOpen");
-                         });
+INSTANTIATE_TEST_SUITE_P(Starts, CreatedSet, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &testInfo) {
+    return std::string(testInfo.param ? "WithASetOpen" : "WithNoSetOpen");
+});
 
 // Review Due Cards says how many of its cards are left, the card on display included, and
 // stops saying so when the review ends.
@@ -193,8 +192,8 @@ TEST(ReviewDue, SaysHowManyCardsAreLeft)
         EXPECT_EQ(harness.text("lblReviewLeft"), left) << "the answer is still the same card";
         if (std::string(left) == "1 left")
             harness.dialogs.expectMessage(
-                "That was the last card of this review. You can go on studying the cards freely.",
-                MessageButtons::Ok, MessageIcon::Information, "Review Finished");
+                "That was the last card of this review. You can go on studying the cards freely.", MessageButtons::Ok,
+                MessageIcon::Information, "Review Finished");
         harness.click("cmdGood");
     }
     EXPECT_FALSE(harness.shown("lblReviewLeft"));

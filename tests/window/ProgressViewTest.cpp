@@ -1,7 +1,6 @@
 #include "support/FileBytes.h"
 #include "support/ModalBoxWatch.h"
 #include "support/WindowHarness.h"
-
 #include "window/ForecastChart.h"
 
 #include <QDate>
@@ -141,7 +140,8 @@ TEST_P(ChartDays, AreLabelledReadablyUnderTheBars)
     const std::vector<ForecastChart::DayLabel> labels = chart.dayLabels();
     ASSERT_GE(labels.size(), 2U);
     // The first day's date, without the year the whole chart shares.
-    EXPECT_TRUE(labels.front().text.contains(QStringLiteral("16")) && labels.front().text.contains(QStringLiteral("12")))
+    EXPECT_TRUE(labels.front().text.contains(QStringLiteral("16"))
+                && labels.front().text.contains(QStringLiteral("12")))
         << labels.front().text.toStdString();
     EXPECT_FALSE(labels.front().text.contains(QStringLiteral("26"))) << labels.front().text.toStdString();
     int freeFrom = 0;
