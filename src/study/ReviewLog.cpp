@@ -247,12 +247,13 @@ mode_t creationMask()
     while (std::getline(status, line)) {
         if (line.rfind("Umask:", 0) != 0)
             continue;
-        mode_t mask = 0;
-        const std::string_view digits = std::string_view(line).substr(line.find_first_not_of(" \t", 6));
+        const std::size_t start = line.find_first_not_of(" \t", 6);
+        const std::string_view digits =
+            start == std::string::npos ? std::string_view() : std::string_view(line).substr(start);
         unsigned value = 0;
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), value, 8).ec == std::errc())
-            mask = static_cast<mode_t>(value);
-        return mask;
+        if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), value, 8).ec != std::errc())
+            break;
+        return static_cast<mode_t>(value);
     }
     return 077;
 }

@@ -1,5 +1,6 @@
 #include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
 #include "widgets/PictureArea.h"
 #include "window/GradeBar.h"
 #include "window/LearningSettings.h"
@@ -45,6 +46,9 @@ void MainWindow::createLearning()
     reviewLeftLabel->setGeometry(reviewLeftPlace());
     reviewLeftLabel->setTextFormat(Qt::PlainText);
     reviewLeftLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As the set labels below the card: white on the window's blue.
+    reviewLeftLabel->setFont(sansSerifFace(8.25, true));
+    setForeColor(reviewLeftLabel, Qt::white);
     reviewLeftLabel->setVisible(false);
 
     studyMenu = new StudyMenu(this);
