@@ -223,8 +223,9 @@ int main(int argc, char *argv[])
             history.apply({time + card, kind, questions[static_cast<std::size_t>(card)], {}});
         }
     }
-    ProgressDialog progress(study::progressFigures(questions, history, history.dayOf(start + 35 * 86400)),
-                            QStringLiteral("capitals.dfc"), &window);
+    const std::int64_t today = history.dayOf(start + 35 * 86400);
+    ProgressDialog progress(study::progressFigures(questions, history, today), QStringLiteral("capitals.dfc"),
+                            QDate(1970, 1, 1).addDays(today), &window);
     progress.show();
     activate(progress);
     return save(progress, QFileInfo(arguments.at(3)).absoluteFilePath()) ? 0 : 1;

@@ -1390,6 +1390,46 @@ Den Kartensatz in UTF-8 umwandeln, das jede Sprache aufnehmen kann? Alle Karten 
         <source>Missed Cards</source>
         <translation>Vergessene Karten</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets, %1, ist ein Ordner oder eine Sonderdatei, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets, %1, ist eine Verknüpfung, und durch eine Verknüpfung wird nie ein Wiederholungsprotokoll geschrieben.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets, %1, gehört einem anderen Benutzer, in einem Ordner, in den auch andere schreiben können.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Der Name des Wiederholungsprotokolls dieses Sets wäre für das Dateisystem zu lang.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets, %1, kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Das Wiederholungsprotokoll dieses Sets, %1, kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>Die Bewertung ist aus: Bewertungen würden nicht gespeichert. Sie lernen weiter.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Bewertung aus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>%n übrig</numerusform>
+            <numerusform>%n übrig</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

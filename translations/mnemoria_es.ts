@@ -1390,6 +1390,46 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Missed Cards</source>
         <translation>Tarjetas falladas</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>El registro de repasos de este juego, %1, es una carpeta o un archivo especial, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>El registro de repasos de este juego, %1, es un enlace, y un registro de repasos nunca se escribe a través de un enlace.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>El registro de repasos de este juego, %1, pertenece a otro usuario, en una carpeta en la que otros pueden escribir.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>El nombre del registro de repasos de este juego sería demasiado largo para el sistema de archivos.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>No se puede leer el registro de repasos de este juego, %1.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>No se puede leer el registro de repasos de este juego, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>La calificación está desactivada: las calificaciones no se guardarían. Puede seguir estudiando.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Calificación desactivada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>queda %n</numerusform>
+            <numerusform>quedan %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

@@ -1390,6 +1390,46 @@ Convertir le paquet en UTF-8, qui accepte toutes les langues ? Toutes ses cartes
         <source>Missed Cards</source>
         <translation>Cartes oubliées</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Le journal de révision de ce jeu, %1, est un dossier ou un fichier spécial, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Le journal de révision de ce jeu, %1, est un lien, et un journal de révision n’est jamais écrit à travers un lien.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Le journal de révision de ce jeu, %1, appartient à un autre utilisateur, dans un dossier où d’autres peuvent écrire.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Le nom du journal de révision de ce jeu serait trop long pour le système de fichiers.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Le journal de révision de ce jeu, %1, ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Le journal de révision de ce jeu, %1, ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>L’évaluation est désactivée : les évaluations ne seraient pas conservées. L’étude continue.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Évaluation désactivée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>%n restante</numerusform>
+            <numerusform>%n restantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

@@ -1390,6 +1390,46 @@ Convertire il mazzo in UTF-8, che supporta tutte le lingue? Tutte le sue schede 
         <source>Missed Cards</source>
         <translation>Schede sbagliate</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Il registro dei ripassi di questo set, %1, è una cartella o un file speciale, non un file normale.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Il registro dei ripassi di questo set, %1, è un collegamento, e un registro dei ripassi non viene mai scritto attraverso un collegamento.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Il registro dei ripassi di questo set, %1, appartiene a un altro utente, in una cartella in cui altri possono scrivere.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Il nome del registro dei ripassi di questo set sarebbe troppo lungo per il file system.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Il registro dei ripassi di questo set, %1, non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Il registro dei ripassi di questo set, %1, non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>La valutazione è disattivata: le valutazioni non verrebbero conservate. Lo studio continua.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Valutazione disattivata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>%n rimanente</numerusform>
+            <numerusform>%n rimanenti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

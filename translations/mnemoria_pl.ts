@@ -1406,6 +1406,47 @@ Przekształcić zestaw do UTF-8, które obsługuje każdy język? Wszystkie fisz
         <source>Missed Cards</source>
         <translation>Zapomniane fiszki</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Dziennik powtórek tego zestawu, %1, jest folderem lub plikiem specjalnym, a nie zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Dziennik powtórek tego zestawu, %1, jest dowiązaniem, a dziennik powtórek nigdy nie jest zapisywany przez dowiązanie.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Dziennik powtórek tego zestawu, %1, należy do innego użytkownika, w folderze, w którym inni mogą zapisywać.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Nazwa dziennika powtórek tego zestawu byłaby za długa dla systemu plików.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Nie można odczytać dziennika powtórek tego zestawu, %1.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Nie można odczytać dziennika powtórek tego zestawu, %1: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>Ocenianie jest wyłączone: oceny nie byłyby zachowane. Nauka trwa dalej.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Ocenianie wyłączone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>została %n</numerusform>
+            <numerusform>zostały %n</numerusform>
+            <numerusform>zostało %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

@@ -1390,6 +1390,46 @@ Converter o baralho para UTF-8, que comporta todos os idiomas? Todos os cartões
         <source>Missed Cards</source>
         <translation>Cartões errados</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>O registro de revisões deste conjunto, %1, é uma pasta ou um arquivo especial, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>O registro de revisões deste conjunto, %1, é um link, e um registro de revisões nunca é gravado através de um link.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>O registro de revisões deste conjunto, %1, pertence a outro usuário, em uma pasta na qual outros podem gravar.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>O nome do registro de revisões deste conjunto seria longo demais para o sistema de arquivos.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>O registro de revisões deste conjunto, %1, não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>O registro de revisões deste conjunto, %1, não pode ser lido: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>A avaliação está desligada: as avaliações não seriam guardadas. O estudo continua.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Avaliação desligada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>falta %n</numerusform>
+            <numerusform>faltam %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

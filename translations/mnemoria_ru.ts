@@ -1406,6 +1406,47 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Missed Cards</source>
         <translation>Забытые карточки</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Журнал повторений этого набора, %1, — это папка или особый файл, а не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Журнал повторений этого набора, %1, — это ссылка, а журнал повторений никогда не записывается через ссылку.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Журнал повторений этого набора, %1, принадлежит другому пользователю, в папке, куда могут писать другие.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Имя журнала повторений этого набора было бы слишком длинным для файловой системы.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Журнал повторений этого набора, %1, нельзя прочитать.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Журнал повторений этого набора, %1, нельзя прочитать: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>Оценивание выключено: оценки не сохранялись бы. Занятие продолжается.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Оценивание выключено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>осталась %n</numerusform>
+            <numerusform>осталось %n</numerusform>
+            <numerusform>осталось %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

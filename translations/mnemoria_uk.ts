@@ -1406,6 +1406,47 @@ Convert the set to UTF-8, which holds every language? All its cards stay as they
         <source>Missed Cards</source>
         <translation>Забуті картки</translation>
     </message>
+    <message>
+        <source>The review log of this set, %1, is a folder or a special file, not an ordinary file.</source>
+        <translation>Журнал повторень цього набору, %1, — це тека або особливий файл, а не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, is a link, and a review log is never written through a link.</source>
+        <translation>Журнал повторень цього набору, %1, — це посилання, а журнал повторень ніколи не записується через посилання.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, belongs to another user, in a folder others can write to.</source>
+        <translation>Журнал повторень цього набору, %1, належить іншому користувачеві, у теці, куди можуть писати інші.</translation>
+    </message>
+    <message>
+        <source>The name of this set&apos;s review log would be too long for the file system.</source>
+        <translation>Ім’я журналу повторень цього набору було б задовгим для файлової системи.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read.</source>
+        <translation>Журнал повторень цього набору, %1, неможливо прочитати.</translation>
+    </message>
+    <message>
+        <source>The review log of this set, %1, cannot be read: %2.</source>
+        <translation>Журнал повторень цього набору, %1, неможливо прочитати: %2.</translation>
+    </message>
+    <message>
+        <source>Grading is off: grades would not be kept. Studying goes on.</source>
+        <translation>Оцінювання вимкнено: оцінки не зберігалися б. Навчання триває.</translation>
+    </message>
+    <message>
+        <source>Grading Off</source>
+        <translation>Оцінювання вимкнено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left</source>
+        <comment>cards of the review still to grade</comment>
+        <translation>
+            <numerusform>залишилась %n</numerusform>
+            <numerusform>залишилось %n</numerusform>
+            <numerusform>залишилось %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetFollower</name>

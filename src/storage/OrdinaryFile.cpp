@@ -24,10 +24,10 @@ namespace {
 
 // Creates the missing name itself: a name that is taken meanwhile, or a link that points
 // nowhere, is no file to create (EEXIST).
-int createExclusively(const SetLocation &location, int flags)
+int createExclusively(const SetLocation &location, int flags, mode_t creationMode)
 {
     return ::openat(location.folder(), location.name().c_str(),
-                    flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+                    flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, creationMode);
 }
 
 bool isLink(const SetLocation &location)
@@ -39,7 +39,7 @@ bool isLink(const SetLocation &location)
 
 } // namespace
 
-OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
+OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags, mode_t creationMode)
 {
     const bool create = (flags & O_CREAT) != 0;
     flags &= ~O_CREAT;
@@ -59,7 +59,7 @@ OrdinaryFile OrdinaryFile::open(const SetLocation &location, int flags)
     } else if (location.throughLink() || isLink(location)) {
         return OrdinaryFile(FileError{Failure::DanglingLink, {}});
     } else {
-        descriptor = createExclusively(location, flags);
+        descriptor = createExclusively(location, flags, creationMode);
         created = descriptor >= 0;
         if (descriptor < 0 && errno != EEXIST)
             return OrdinaryFile(errorFromErrno(errno));

@@ -20,7 +20,8 @@ public:
     // flags as for open(2): O_RDONLY, or O_RDWR with O_CREAT to create a missing file.
     static OrdinaryFile open(const std::filesystem::path &file, int flags);
     // The same at a location: one made for a change is opened without following a link.
-    static OrdinaryFile open(const SetLocation &location, int flags);
+    // creationMode: the permission bits a file it creates starts with (less the umask).
+    static OrdinaryFile open(const SetLocation &location, int flags, mode_t creationMode = 0666);
 
     OrdinaryFile() = default;
     ~OrdinaryFile();

@@ -59,11 +59,17 @@ bool mayFollow(int folder, const struct stat &link)
     struct stat status {};
     if (::fstat(folder, &status) != 0)
         return false;
-    const bool shared = (status.st_mode & (S_ISVTX | S_IWOTH)) != 0;
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == status.st_uid;
+    return !othersMayMakeNamesIn(folder) || link.st_uid == ::geteuid() || link.st_uid == status.st_uid;
 }
 
 } // namespace
+
+bool othersMayMakeNamesIn(int folder)
+{
+    struct stat status {};
+    // A folder that cannot be looked at is taken for a shared one.
+    return ::fstat(folder, &status) != 0 || (status.st_mode & (S_ISVTX | S_IWOTH)) != 0;
+}
 
 SetLocation::SetLocation(FileError error)
     : error_(std::move(error))

@@ -53,4 +53,8 @@ private:
     bool throughLink_ = false;
 };
 
+// Whether others than the folder's owner may make names in the folder (it is sticky or
+// world-writable): a name there may have been planted by anyone.
+bool othersMayMakeNamesIn(int folder);
+
 } // namespace storage

@@ -1,7 +1,8 @@
 #include "study/ReviewLog.h"
 
 #include "storage/FileFaults.h"
-#include "study/DescriptorCloser.h"
+#include "storage/OrdinaryFile.h"
+#include "storage/SetLocation.h"
 #include "study/PrefixHash.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -215,7 +217,119 @@ std::vector<std::string_view> completeLines(std::string_view text)
     return lines;
 }
 
+LogProblem problemOf(const storage::FileError &error)
+{
+    switch (error.reason) {
+    case storage::Failure::NotOrdinaryFile:
+        return {LogProblem::Kind::NotOrdinaryFile, {}};
+    case storage::Failure::PlantedLink:
+    case storage::Failure::DanglingLink:
+        return {LogProblem::Kind::Link, {}};
+    case storage::Failure::NameTooLong:
+        return {LogProblem::Kind::NameTooLong, {}};
+    default:
+        return {LogProblem::Kind::Unreadable, error.detail};
+    }
+}
+
+bool isLinkAt(const storage::SetLocation &location)
+{
+    struct stat status {};
+    return ::fstatat(location.folder(), location.name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISLNK(status.st_mode);
+}
+
+// The process's file creation mask; the narrowest one when the system does not tell.
+mode_t creationMask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        const std::size_t start = line.find_first_not_of(" \t", 6);
+        const std::string_view digits =
+            start == std::string::npos ? std::string_view() : std::string_view(line).substr(start);
+        unsigned value = 0;
+        if (digits.empty() || std::from_chars(digits.data(), digits.data() + digits.size(), value, 8).ec != std::errc())
+            break;
+        return static_cast<mode_t>(value);
+    }
+    return 077;
+}
+
 } // namespace
+
+struct ReviewLog::Opened {
+    storage::SetLocation location;
+    storage::OrdinaryFile file;
+    std::optional<LogProblem> problem;
+    bool missing = false; // nothing at the name (nor a link): an empty log
+};
+
+ReviewLog ReviewLog::of(const std::string &setFileName)
+{
+    return ReviewLog(pathFor(setFileName), setFileName);
+}
+
+// Every reading and writing of the log opens it here: an ordinary file at its own name only,
+// never through a link, and in a shared folder only the user's own.
+ReviewLog::Opened ReviewLog::openLog(int flags) const
+{
+    Opened opened;
+    opened.location = storage::SetLocation::of(path_);
+    if (!opened.location.isOpen()) {
+        opened.problem = problemOf(*opened.location.error());
+        return opened;
+    }
+    if (isLinkAt(opened.location)) {
+        opened.problem = LogProblem{LogProblem::Kind::Link, {}};
+        return opened;
+    }
+    // A new log starts open to the user alone; narrowNewLog gives it what the set allows.
+    // O_NOFOLLOW: a link made since the look above is refused all the same.
+    opened.file = storage::OrdinaryFile::open(opened.location, flags | O_NOFOLLOW, 0600);
+    if (!opened.file.isOpen()) {
+        const storage::FileError &error = *opened.file.error();
+        opened.missing = error.reason == storage::Failure::Missing && (flags & O_CREAT) == 0;
+        if (!opened.missing)
+            opened.problem = isLinkAt(opened.location) ? LogProblem{LogProblem::Kind::Link, {}} : problemOf(error);
+        return opened;
+    }
+    if (!opened.file.created() && opened.file.status().st_uid != ::geteuid()
+        && storage::othersMayMakeNamesIn(opened.location.folder())) {
+        opened.file.close();
+        opened.problem = LogProblem{LogProblem::Kind::OtherOwner, {}};
+    }
+    return opened;
+}
+
+// A log just made takes the set's group where the process may give it, and the permission
+// bits the set and the creation mask both allow: never more than the set's.
+void ReviewLog::narrowNewLog(int descriptor) const
+{
+    struct stat set {};
+    if (setFile_.empty() || ::stat(setFile_.c_str(), &set) != 0) {
+        ::fchmod(descriptor, 0666 & ~creationMask());
+        return;
+    }
+    if (::fchown(descriptor, static_cast<uid_t>(-1), set.st_gid) != 0) {
+        // Another group of the user's is not the process's to give: the log keeps the user's.
+    }
+    ::fchmod(descriptor, 0666 & set.st_mode & ~creationMask());
+}
+
+std::optional<LogProblem> ReviewLog::problem() const
+{
+    Opened opened = openLog(O_RDONLY);
+    if (opened.problem || opened.missing)
+        return opened.problem;
+    // Opened is not read: a log of another user's may be open to open and not to read.
+    char byte = 0;
+    if (::pread(opened.file.descriptor(), &byte, 1, 0) < 0)
+        return LogProblem{LogProblem::Kind::Unreadable, storage::errorFromErrno(errno).detail};
+    return std::nullopt;
+}
 
 std::string formatTime(std::int64_t secondsSinceEpoch)
 {
@@ -319,18 +433,15 @@ bool ReviewLog::read(const std::function<void(const ReviewRecord &)> &visit) con
 std::optional<LogReading> ReviewLog::read(const LogPrefix &known, const std::function<void(bool knownSkipped)> &start,
                                           const std::function<void(const ReviewRecord &)> &visit) const
 {
-    const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (descriptor < 0) {
-        if (errno != ENOENT)
-            return std::nullopt;
+    const Opened opened = openLog(O_RDONLY);
+    if (opened.problem)
+        return std::nullopt;
+    if (opened.missing) {
         if (start)
             start(false);
         return LogReading{};
     }
-    const DescriptorCloser closer{descriptor};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
+    const int descriptor = opened.file.descriptor();
 
     // The file is read in blocks counted from its start, as PrefixHash counts them, so the hash
     // of the bytes read so far is at hand wherever a line ends.
@@ -404,35 +515,32 @@ bool ReviewLog::append(const ReviewRecord &record) const
     // card.
     if (storage::faultInjected(storage::FileStep::OpenForAppend))
         return false;
-    const int descriptor =
-        ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
-    if (descriptor < 0)
+    Opened opened = openLog(O_RDWR | O_APPEND | O_CREAT);
+    if (opened.problem)
         return false;
-    struct stat status {};
-    bool written = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const int descriptor = opened.file.descriptor();
+    if (opened.file.created())
+        narrowNewLog(descriptor);
     std::string bytes;
-    if (written && status.st_size > 0) {
+    if (const off_t size = opened.file.status().st_size; size > 0) {
         // A torn last line gets its line end first, so this record starts a line of its own.
         char last = '\n';
-        const int readBack = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (readBack >= 0) {
-            if (::pread(readBack, &last, 1, status.st_size - 1) != 1)
-                last = '\n';
-            ::close(readBack);
-        }
-        if (last != '\n')
+        if (::pread(descriptor, &last, 1, size - 1) == 1 && last != '\n')
             bytes += '\n';
     }
     bytes += formatLine(record);
     bytes += '\n';
-    if (written && storage::faultInjected(storage::FileStep::WriteRecord))
-        written = false;
-    if (written) {
-        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-        written = count == static_cast<ssize_t>(bytes.size()) && !storage::faultInjected(storage::FileStep::FlushRecord)
-                  && ::fdatasync(descriptor) == 0;
-    }
-    return ::close(descriptor) == 0 && written;
+    if (storage::faultInjected(storage::FileStep::WriteRecord))
+        return false;
+    const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+    bool written = count == static_cast<ssize_t>(bytes.size())
+                   && !storage::faultInjected(storage::FileStep::FlushRecord) && ::fdatasync(descriptor) == 0;
+    written = opened.file.close() && written;
+    // A new name lives through a power cut only once its folder is on the disk. The grade is
+    // written either way: a log that did not reach the disk costs that grade, nothing more.
+    if (written && opened.file.created())
+        static_cast<void>(opened.location.flushFolder());
+    return written;
 }
 
 std::string ReviewLog::merge(std::string_view first, std::string_view second)

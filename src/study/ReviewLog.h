@@ -18,6 +18,19 @@ struct ReviewRecord {
     bool operator==(const ReviewRecord &) const = default;
 };
 
+// Why a log cannot be used, looked at when its set opens; each is one thing to tell the user.
+struct LogProblem {
+    enum class Kind {
+        NotOrdinaryFile, // a folder, a FIFO, a socket or a device: never opened
+        Link,            // a symbolic link: never followed, wherever it points
+        OtherOwner,      // another user's file in a folder others may write to: never written to
+        NameTooLong,     // the file system cannot hold the log's name
+        Unreadable,      // the system refused to open or read it: see the detail
+    };
+    Kind kind = Kind::Unreadable;
+    std::string detail; // the system's own words, where it gave some
+};
+
 // The first bytes of a log, known by their number and their hash (PrefixHash).
 struct LogPrefix {
     std::uint64_t length = 0;
@@ -46,18 +59,31 @@ struct LogReading {
 // questions of a Windows-1252 set as UTF-8 text, so converting a set changes none of them.
 // Lines the reader does not know (comments, a later version's records) are skipped; a last
 // line without its line end was torn by a crash and is skipped too, never the lines before it.
+//
+// Only an ordinary file at the log's own name is read or written, never a link (which could
+// lead to any file of the user's), and in a folder others may write to only a log of the
+// user's own. A log the program makes takes the set's group and never more permissions than
+// the set has: a private set keeps its questions private.
 class ReviewLog {
 public:
-    explicit ReviewLog(std::string path)
+    // setFile: the set whose permissions a new log takes; none: the new log takes the umask's.
+    explicit ReviewLog(std::string path, std::string setFile = {})
         : path_(std::move(path))
+        , setFile_(std::move(setFile))
     {
     }
+    // The log of the set, beside it.
+    static ReviewLog of(const std::string &setFileName);
 
     // The log of a set: a hidden file beside it, ".NAME.dfc.reviews", which is copied, synced
     // and backed up with the set's folder and never written into the set itself.
     static std::string pathFor(const std::string &setFileName);
 
     const std::string &path() const { return path_; }
+
+    // Why the log cannot be read or written, looked at without changing anything; nothing when
+    // it can (a missing log can: the first grade makes it).
+    std::optional<LogProblem> problem() const;
 
     // Calls visit for each record in file order, holding one line at a time. A missing log is
     // an empty one; false when the log exists but cannot be read.
@@ -71,8 +97,8 @@ public:
                                    const std::function<void(const ReviewRecord &)> &visit) const;
 
     // Appends one record in a single write and flushes it to the disk before returning, so a
-    // crash loses at most the record being written. Two programs appending at once each add
-    // whole lines. False when the log cannot be written.
+    // crash loses at most the record being written; a log it makes has its folder flushed too.
+    // Two programs appending at once each add whole lines. False when the log cannot be written.
     bool append(const ReviewRecord &record) const;
 
     static std::string formatLine(const ReviewRecord &record);
@@ -84,7 +110,12 @@ public:
     static std::string merge(std::string_view first, std::string_view second);
 
 private:
+    struct Opened;
+    Opened openLog(int flags) const;
+    void narrowNewLog(int descriptor) const;
+
     std::string path_;
+    std::string setFile_;
 };
 
 std::string formatTime(std::int64_t secondsSinceEpoch);

@@ -17,8 +17,12 @@ ReviewSession::ReviewSession(double desiredRetention, std::int64_t utcOffsetSeco
 void ReviewSession::open(const std::string &setFileName)
 {
     close();
-    log_.emplace(ReviewLog::pathFor(setFileName));
-    gradingOn_ = loadHistory().has_value();
+    log_.emplace(ReviewLog::of(setFileName));
+    logProblem_ = log_->problem();
+    gradingOn_ = !logProblem_ && loadHistory().has_value();
+    // Looked at and found usable, yet not read to its end (a read error on the way).
+    if (!gradingOn_ && !logProblem_)
+        logProblem_ = LogProblem{LogProblem::Kind::Unreadable, {}};
     if (!gradingOn_)
         history_ = ReviewHistory(scheduler_, utcOffset_);
 }
@@ -47,6 +51,7 @@ std::optional<LogReading> ReviewSession::loadHistory()
 void ReviewSession::close()
 {
     log_.reset();
+    logProblem_.reset();
     openedFromSnapshot_ = false;
     history_ = ReviewHistory(scheduler_, utcOffset_);
     gradingOn_ = false;

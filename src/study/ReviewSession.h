@@ -32,18 +32,22 @@ public:
     ReviewSession(const ReviewSession &) = delete;
     ReviewSession &operator=(const ReviewSession &) = delete;
 
-    // Reads the log of the set file; a log that cannot be read leaves the history empty and
-    // grading off, so the set still studies. With a snapshot folder, a snapshot of the log
+    // Reads the log of the set file; a log that cannot be used (logProblem() says why) leaves
+    // the history empty and grading off, so the set still studies. With a snapshot folder, a snapshot of the log
     // spares reading the lines it was made from, and an opening that read more than
     // snapshotAfterBytes of the log writes a new one; either way the history is the log's.
     void open(const std::string &setFileName);
     void close();
+    // The log of the set in use; empty when none is.
+    std::string logPath() const { return log_ ? log_->path() : std::string(); }
     // Whether the last opening began from a snapshot.
     bool openedFromSnapshot() const { return openedFromSnapshot_; }
 
     // Whether grades can be written: a log that failed once is not tried again until the set
     // is opened again.
     bool gradingOn() const { return gradingOn_; }
+    // Why the last opening found the log unusable; nothing when it could be used.
+    const std::optional<LogProblem> &logProblem() const { return logProblem_; }
     // Appends the grade and adds it to the history; false when it could not be written, which
     // turns grading off.
     bool grade(const std::string &question, Grade grade, std::int64_t now);
@@ -76,6 +80,7 @@ private:
     std::optional<ReviewLog> log_;
     ReviewHistory history_;
     bool gradingOn_ = false;
+    std::optional<LogProblem> logProblem_;
     bool reviewing_ = false;
     std::deque<std::size_t> queue_;
 };

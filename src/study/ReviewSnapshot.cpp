@@ -1,5 +1,7 @@
 #include "study/ReviewSnapshot.h"
 
+#include "storage/SetLocation.h"
+#include "storage/TempFile.h"
 #include "study/DescriptorCloser.h"
 #include "study/PrefixHash.h"
 
@@ -133,6 +135,18 @@ void writeParameters(ByteWriter &out, const Fsrs &scheduler, std::int64_t utcOff
     for (const double weight : scheduler.weights())
         out.real(weight);
     out.i64(utcOffsetSeconds);
+}
+
+// Makes the folder and any folder missing above it, each open to the user alone: the
+// snapshots hold the questions of private sets.
+bool makePrivateFolders(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error))
+        return true;
+    if (!makePrivateFolders(folder.parent_path()))
+        return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
 } // namespace
@@ -290,26 +304,20 @@ std::optional<ReviewSnapshot> ReviewSnapshot::load(const std::string &file, cons
 bool ReviewSnapshot::save(const std::string &file, std::string_view bytes)
 {
     const std::filesystem::path target(file);
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    // A new file of its own, never one of a fixed name that could be someone else's.
-    std::string temporary = target.string() + ".XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0)
+    if (!makePrivateFolders(target.parent_path()))
         return false;
-    bool written = true;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t count = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        written = count > 0;
-        if (written)
-            done += static_cast<std::size_t>(count);
-    }
-    written = ::close(descriptor) == 0 && written && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written)
-        ::unlink(temporary.c_str());
-    return written;
+    // The storage layer's steps: a new file of its own (never one of a fixed name that could be
+    // someone else's), open to the user alone, on the disk before it is renamed over the old
+    // snapshot, and the folder flushed after.
+    const storage::SetLocation location = storage::SetLocation::of(target);
+    if (!location.isOpen())
+        return false;
+    storage::TempFile temp = storage::TempFile::createBeside(location);
+    if (!temp.isOpen() || temp.write(bytes) || temp.flushToDisk())
+        return false;
+    // In place, but perhaps not yet on the disk: a cache lost in a power cut costs one reading.
+    const std::optional<storage::FileError> replaced = temp.replace(location);
+    return !replaced || storage::madeButNotFlushed(replaced);
 }
 
 } // namespace study

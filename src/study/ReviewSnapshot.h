@@ -43,9 +43,9 @@ struct ReviewSnapshot {
     // or one that is not an ordinary file.
     static std::optional<ReviewSnapshot> load(const std::string &file, const Fsrs &scheduler,
                                               std::int64_t utcOffsetSeconds);
-    // Writes the snapshot to a new file in the file's folder (made if missing) and renames it
-    // over the file; false on any failure, which leaves the folder as it was. Nothing is
-    // flushed to the disk: a snapshot lost in a crash costs one reading of the whole log.
+    // Writes the snapshot to a new file (mode 600) in the file's folder (made if missing, open to
+    // the user alone), flushes it and renames it over the file, then flushes the folder; false
+    // on any failure, which leaves the old snapshot or none.
     static bool save(const std::string &file, std::string_view bytes);
 };
 

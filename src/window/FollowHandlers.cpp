@@ -1,6 +1,7 @@
 #include "widgets/CardTextBox.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
+#include "window/ReviewCommands.h"
 
 #include <QLineEdit>
 
@@ -39,6 +40,8 @@ study::ReadAgainResult MainWindow::showSetReadAgain()
     state_.studyBoxesShown = true;
     state_.jumpShown = true;
     state_.setCommands = SetCommands::All;
+    // Read again after the input screen of a new set: its log is the one grades go to.
+    reviewCommands_->follow(session_.setFileName());
     setSetLabelsShown(true);
     showSetCaptions(result.records);
     showScreenState();

@@ -4,6 +4,8 @@
 #include "widgets/CardTextBox.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
+#include "window/RecentSets.h"
+#include "window/ReviewCommands.h"
 #include "window/SetFollower.h"
 #include "window/Utf8Conversion.h"
 
@@ -86,9 +88,18 @@ void MainWindow::onAddCard()
 
 void MainWindow::enterInputScreen(const std::string &setFile)
 {
+    // Another set (a new one, or one named to add to) is the set in use from here: it joins
+    // Recent Sets as an opened set does, and the set left is remembered where it was left.
+    const bool anotherSet = setFile != session_.setFileName();
+    if (anotherSet)
+        recentSets_->leftAt(setPath(), cardReached());
     // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
     // here finds no card on display.
     session_.startInput(setFile);
+    if (anotherSet) {
+        reviewCommands_->setClosed();
+        recentSets_->opened(setPath(), 1);
+    }
     clearEntryBoxes();
     showCardArea();
     untickStudyBoxes();
@@ -241,6 +252,9 @@ void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
     }
     // What was typed never joins a card of the next visit, which may be to another set.
     clearEntryBoxes();
+    // A set created or chosen on the way in is the set on display now: grades go to its log.
+    if (state_.setCommands == SetCommands::All)
+        reviewCommands_->follow(session_.setFileName());
     showScreenState();
 }
 

@@ -196,6 +196,7 @@ private:
     void onProgress();
     void showReviewCard(std::optional<storage::CardCount> number);
     bool gradeBarShown() const;
+    void showCardsLeft();
     // Following the set file (FollowHandlers.cpp).
     study::ReadAgainResult showSetReadAgain();
     void leaveGoneSet();
@@ -269,6 +270,7 @@ private:
     std::unique_ptr<PrintCommands> printCommands_;
     std::unique_ptr<ReviewCommands> reviewCommands_;
     GradeBar *gradeBar = nullptr;
+    QLabel *reviewLeftLabel = nullptr;
     CardExchange *cardExchange = nullptr;
     FocusFrame *focusFrame_ = nullptr;
     StepKeyFilter *stepKeys_ = nullptr;

@@ -7,7 +7,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-ProgressDialog::ProgressDialog(const study::ProgressFigures &figures, const QString &setName, QWidget *parent)
+ProgressDialog::ProgressDialog(const study::ProgressFigures &figures, const QString &setName, QDate today,
+                               QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmProgress"));
@@ -23,12 +24,12 @@ ProgressDialog::ProgressDialog(const study::ProgressFigures &figures, const QStr
     layout->addWidget(text);
 
     auto *forecast = new ForecastChart(tr("Cards due in the next 30 days"),
-                                       std::vector<int>(figures.forecast.begin(), figures.forecast.end()), this);
+                                       std::vector<int>(figures.forecast.begin(), figures.forecast.end()), today, this);
     forecast->setObjectName(QStringLiteral("picForecast"));
     layout->addWidget(forecast);
-    auto *reviews =
-        new ForecastChart(tr("Reviews in the last 30 days"),
-                          std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()), this);
+    auto *reviews = new ForecastChart(tr("Reviews in the last 30 days"),
+                                      std::vector<int>(figures.reviewsPerDay.begin(), figures.reviewsPerDay.end()),
+                                      today.addDays(1 - static_cast<qint64>(figures.reviewsPerDay.size())), this);
     reviews->setObjectName(QStringLiteral("picReviews"));
     layout->addWidget(reviews);
 

@@ -2,6 +2,7 @@
 
 #include "study/ReviewQueue.h"
 
+#include <QDate>
 #include <QDialog>
 
 // Study > Progress: how many cards are new, learning and known, how many fall due today and in
@@ -10,7 +11,8 @@
 class ProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    ProgressDialog(const study::ProgressFigures &figures, const QString &setName, QWidget *parent);
+    // today: the first day of the forecast and the last of the reviews.
+    ProgressDialog(const study::ProgressFigures &figures, const QString &setName, QDate today, QWidget *parent);
 
     // The figures as the dialog's text says them.
     static QString summary(const study::ProgressFigures &figures);

@@ -42,7 +42,18 @@ void ReviewCommands::setDeleted(const std::string &setFile, const std::function<
         std::filesystem::remove(log, error);
 }
 
-void ReviewCommands::setOpened(const std::string &setFile)
+namespace {
+
+std::string absolutePath(const std::string &file)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    return error ? file : absolute.lexically_normal().string();
+}
+
+} // namespace
+
+void ReviewCommands::openLog(const std::string &setFile)
 {
     // Days begin at the learner's midnight, as the clock says now.
     session_ =
@@ -50,12 +61,58 @@ void ReviewCommands::setOpened(const std::string &setFile)
     session_->open(setFile);
     setOpen_ = true;
     setFile_ = setFile;
+    setPath_ = absolutePath(setFile);
+}
+
+void ReviewCommands::setOpened(const std::string &setFile)
+{
+    openLog(setFile);
+    if (const std::optional<study::LogProblem> &problem = session_->logProblem())
+        tellWhyGradingIsOff(*problem);
+}
+
+void ReviewCommands::follow(const std::string &setFile)
+{
+    if (!setOpen_ || absolutePath(setFile) != setPath_)
+        setOpened(setFile);
+}
+
+// Said when the set opens, not at the first grade: the user learns before grading that no
+// grade would be kept, and why, so the log can be put right.
+void ReviewCommands::tellWhyGradingIsOff(const study::LogProblem &problem)
+{
+    const QString log =
+        QFile::decodeName(QByteArray::fromStdString(std::filesystem::path(session_->logPath()).filename().string()));
+    QString why;
+    switch (problem.kind) {
+    case study::LogProblem::Kind::NotOrdinaryFile:
+        why = tr("The review log of this set, %1, is a folder or a special file, not an ordinary file.").arg(log);
+        break;
+    case study::LogProblem::Kind::Link:
+        why =
+            tr("The review log of this set, %1, is a link, and a review log is never written through a link.").arg(log);
+        break;
+    case study::LogProblem::Kind::OtherOwner:
+        why = tr("The review log of this set, %1, belongs to another user, in a folder others can write to.").arg(log);
+        break;
+    case study::LogProblem::Kind::NameTooLong:
+        why = tr("The name of this set's review log would be too long for the file system.");
+        break;
+    case study::LogProblem::Kind::Unreadable:
+        why = problem.detail.empty() ? tr("The review log of this set, %1, cannot be read.").arg(log)
+                                     : tr("The review log of this set, %1, cannot be read: %2.")
+                                           .arg(log, QString::fromLocal8Bit(problem.detail.c_str()));
+        break;
+    }
+    dialogs_.messageBox(why + QLatin1Char(' ') + tr("Grading is off: grades would not be kept. Studying goes on."),
+                        MessageButtons::Ok, MessageIcon::Warning, tr("Grading Off"));
 }
 
 void ReviewCommands::reschedule()
 {
+    // The same log again: what was said of it at the opening is not said twice.
     if (setOpen_)
-        setOpened(setFile_);
+        openLog(setFile_);
 }
 
 void ReviewCommands::setClosed()
@@ -72,6 +129,19 @@ bool ReviewCommands::gradingOn() const
 bool ReviewCommands::reviewing() const
 {
     return session_->reviewing();
+}
+
+std::optional<std::size_t> ReviewCommands::cardsLeft() const
+{
+    if (!session_->reviewing())
+        return std::nullopt;
+    // The card on display was taken from the queue when it came up.
+    return session_->remaining() + 1;
+}
+
+QString ReviewCommands::cardsLeftText(std::size_t cards)
+{
+    return tr("%n left", "cards of the review still to grade", static_cast<int>(cards));
 }
 
 std::int64_t ReviewCommands::now() const
@@ -161,9 +231,9 @@ std::optional<storage::CardCount> ReviewCommands::reviewMissed(const storage::Fl
 
 void ReviewCommands::showProgress(const storage::FlashcardSet &set, const QString &setName)
 {
-    const study::ProgressFigures figures =
-        study::progressFigures(questionsOf(set), session_->history(), session_->today(now()));
-    ProgressDialog dialog(figures, setName, window_);
+    const std::int64_t today = session_->today(now());
+    const study::ProgressFigures figures = study::progressFigures(questionsOf(set), session_->history(), today);
+    ProgressDialog dialog(figures, setName, QDate(1970, 1, 1).addDays(today), window_);
     dialog.exec();
 }
 

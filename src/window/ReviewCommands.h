@@ -33,14 +33,23 @@ public:
                    const QString &cacheFolder, QWidget *window);
     ~ReviewCommands();
 
-    // A set was opened (its file, a bare name in the working folder) or put away.
+    // A set was opened (its file, a bare name in the working folder) or put away. A log that
+    // cannot be used is told of here, once an opening, with its reason; grading is off then.
     void setOpened(const std::string &setFile);
+    // The set on display, however it came up (created, added to, read again): its log is
+    // opened as by setOpened() unless it is the one in use already.
+    void follow(const std::string &setFile);
     void setClosed();
     // The desired retention changed: the schedule of the set in use is computed again from its
     // log (a review under way ends).
     void reschedule();
     bool gradingOn() const;
     bool reviewing() const;
+    // The cards of the review session still to be graded, the one on display included;
+    // nothing when no review runs.
+    std::optional<std::size_t> cardsLeft() const;
+    // That count as the window shows it: "12 left".
+    static QString cardsLeftText(std::size_t cards);
 
     // Records the grade of the card with this question (stored in the set's encoding); a log
     // that cannot be written says so once and grading goes off until the set is opened again.
@@ -69,6 +78,8 @@ public:
     void setDeleted(const std::string &setFile, const std::function<bool(const std::string &)> &moveToTrash);
 
 private:
+    void openLog(const std::string &setFile);
+    void tellWhyGradingIsOff(const study::LogProblem &problem);
     std::int64_t now() const;
     static QString dayText(std::int64_t day);
     std::optional<storage::CardCount> takeNext();
@@ -82,4 +93,5 @@ private:
     std::unique_ptr<study::ReviewSession> session_;
     bool setOpen_ = false;
     std::string setFile_;
+    std::string setPath_; // setFile_ made absolute when opened: the working folder may change
 };

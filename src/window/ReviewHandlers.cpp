@@ -1,5 +1,6 @@
 #include "presentation/CardTextLook.h"
 #include "widgets/CardTextBox.h"
+#include "widgets/ControlLook.h"
 #include "widgets/PictureArea.h"
 #include "window/GradeBar.h"
 #include "window/LearningSettings.h"
@@ -8,6 +9,7 @@
 #include "window/StudyMenu.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -25,6 +27,12 @@ QRect gradeBarPlace()
     return {4, 178, 112, 100};
 }
 
+// Above the card's right edge, free on the study screen: how many cards of a review are left.
+QRect reviewLeftPlace()
+{
+    return {48, 4, 349, 19};
+}
+
 } // namespace
 
 void MainWindow::createLearning()
@@ -33,6 +41,15 @@ void MainWindow::createLearning()
     gradeBar->setGeometry(gradeBarPlace());
     gradeBar->setVisible(false);
     connect(gradeBar, &GradeBar::graded, this, &MainWindow::onGrade);
+    reviewLeftLabel = new QLabel(clientArea);
+    reviewLeftLabel->setObjectName(QStringLiteral("lblReviewLeft"));
+    reviewLeftLabel->setGeometry(reviewLeftPlace());
+    reviewLeftLabel->setTextFormat(Qt::PlainText);
+    reviewLeftLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As the set labels below the card: white on the window's blue.
+    reviewLeftLabel->setFont(sansSerifFace(8.25, true));
+    setForeColor(reviewLeftLabel, Qt::white);
+    reviewLeftLabel->setVisible(false);
 
     studyMenu = new StudyMenu(this);
     menuBar()->insertMenu(textLook_->sizeMenu()->menuAction(), studyMenu);
@@ -43,6 +60,15 @@ void MainWindow::createLearning()
     connect(studyMenu->reviewDueItem(), &QAction::triggered, this, &MainWindow::onReviewDue);
     connect(studyMenu->missedCardsItem(), &QAction::triggered, this, &MainWindow::onMissedCards);
     connect(studyMenu->progressItem(), &QAction::triggered, this, &MainWindow::onProgress);
+}
+
+void MainWindow::showCardsLeft()
+{
+    const std::optional<std::size_t> left = reviewCommands_->cardsLeft();
+    const bool shown = left && state_.screen == Screen::Study && state_.setCommands == SetCommands::All;
+    if (shown)
+        reviewLeftLabel->setText(ReviewCommands::cardsLeftText(*left));
+    reviewLeftLabel->setVisible(shown);
 }
 
 bool MainWindow::gradeBarShown() const

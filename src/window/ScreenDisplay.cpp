@@ -59,6 +59,7 @@ void MainWindow::showScreenState()
     exportAction->setEnabled(setOffered && !strobing);
     studyMenu->offerReviews(setOffered && state_.screen == Screen::Study && !strobing);
     gradeBar->setVisible(gradeBarShown());
+    showCardsLeft();
 
     // The set in use is followed on every screen but the one without a set.
     if (setFollower_)

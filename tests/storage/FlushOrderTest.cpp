@@ -5,6 +5,8 @@
 // be flushed after the rename, or a power cut can undo the change after it was reported.
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
+#include "study/ReviewLog.h"
+#include "study/ReviewSnapshot.h"
 #include "support/FileBytes.h"
 #include "support/ScopedWorkingDirectory.h"
 #include "support/SystemCallLog.h"
@@ -29,10 +31,11 @@ protected:
     }
     void TearDown() override { stopNotingCalls(); }
 
-    // The new file was flushed, then renamed over the set, then the folder was flushed.
-    void expectNewFileFlushedRenamedThenFolderFlushed()
+    // The new file was flushed, then renamed over the set (or the target given), then the
+    // folder was flushed.
+    void expectNewFileFlushedRenamedThenFolderFlushed(const std::string &target = {})
     {
-        EXPECT_EQ(replacementFlushFault(stopNotingCalls(), set), "");
+        EXPECT_EQ(replacementFlushFault(stopNotingCalls(), target.empty() ? set : target), "");
     }
 
     ScopedWorkingDirectory folder;
@@ -97,6 +100,43 @@ TEST_F(FlushOrder, OfAnAppendThatMakesTheSet)
     EXPECT_EQ(calls[calls.size() - 2].path, made);
     EXPECT_EQ(calls.back().what, "fsync");
     EXPECT_EQ(calls.back().path, fs::path(set).parent_path());
+}
+
+// A grade is on the disk before the grading goes on: the last step of an append to the
+// review log is the flush of the log.
+TEST_F(FlushOrder, OfAGrade)
+{
+    stopNotingCalls();
+    writeBytes(".set.dfc.reviews", "2026-12-15T09:00:00Z\tgood\tA1\n");
+    startNotingCalls();
+    ASSERT_TRUE(study::ReviewLog::of("set.dfc").append({1797422400, study::ReviewRecord::Kind::Good, "A2", {}}));
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, fs::path(set).parent_path() / ".set.dfc.reviews");
+}
+
+// The first grade makes the log: the grade is flushed, then the folder that holds the log's
+// new name.
+TEST_F(FlushOrder, OfAGradeThatMakesTheLog)
+{
+    ASSERT_TRUE(study::ReviewLog::of("set.dfc").append({1797422400, study::ReviewRecord::Kind::Good, "A2", {}}));
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_GE(calls.size(), 2U);
+    EXPECT_EQ(calls[calls.size() - 2].what, "fsync");
+    EXPECT_EQ(calls[calls.size() - 2].path, fs::path(set).parent_path() / ".set.dfc.reviews");
+    EXPECT_EQ(calls.back().what, "fsync");
+    EXPECT_EQ(calls.back().path, fs::path(set).parent_path());
+}
+
+// The cached history is written as a set is rewritten: never half a snapshot under its name.
+TEST_F(FlushOrder, OfAReviewSnapshot)
+{
+    stopNotingCalls();
+    fs::create_directory("cache");
+    startNotingCalls();
+    ASSERT_TRUE(study::ReviewSnapshot::save("cache/snapshot", "bytes"));
+    expectNewFileFlushedRenamedThenFolderFlushed(fs::canonical("cache").string() + "/snapshot");
 }
 
 } // namespace

@@ -439,3 +439,36 @@ TEST(ReviewSnapshot, KeepsEveryBitOfTheHistory)
 }
 
 } // namespace
+
+namespace {
+
+// A card deleted after its history was cached has no history any more: the queue and the
+// progress count it new, and a card added again with that question starts afresh rather than
+// at the old card's schedule.
+TEST(ReviewSnapshot, AHistoryEndedAfterTheSnapshotIsNotFoundAgain)
+{
+    const ScopedWorkingDirectory folder;
+    writeBytes(LogFile, line(0, 9, "good", "A") + line(0, 10, "easy", "A") + line(0, 11, "easy", "B"));
+    ASSERT_FALSE(openWithCache().fromSnapshot);
+    appendBytes(LogFile, line(2, 9, "delete", "A"));
+
+    ReviewSession review(study::Fsrs::defaultRetention, 0, CacheFolder, 0);
+    review.open(SetFile);
+    ASSERT_TRUE(review.openedFromSnapshot());
+    EXPECT_EQ(review.history().find("A"), nullptr);
+    EXPECT_NE(review.history().find("B"), nullptr);
+    const std::vector<std::string> questions{"A", "B"};
+    const std::int64_t day2 = 1797422400 + 2 * 86400;
+    EXPECT_EQ(study::progressFigures(questions, review.history(), review.today(day2)).newCards, 1);
+    // Due now: only the new card, since B is not due for days.
+    EXPECT_EQ(review.startDue(questions, day2, 20).cards, (std::vector<std::size_t>{0}));
+
+    ASSERT_TRUE(review.grade("A", study::Grade::Again, day2));
+    const study::CardHistory *again = review.history().find("A");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->reviews, 1);
+    EXPECT_EQ(again->firstDay, review.today(day2));
+    EXPECT_TRUE(review.history().state() == fullReplay()) << describe(review.history().state());
+}
+
+} // namespace

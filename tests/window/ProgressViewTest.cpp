@@ -1,9 +1,12 @@
 #include "support/FileBytes.h"
 #include "support/ModalBoxWatch.h"
 #include "support/WindowHarness.h"
+#include "window/ForecastChart.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -102,5 +105,61 @@ TEST(ProgressView, CountsTheGradesGivenAndSaysThemToScreenReaders)
     EXPECT_EQ(later.forecast, days(31, {{0, 1}, {1, 1}, {6, 1}}));
     EXPECT_EQ(later.reviews, days(30, {{27, 3}, {29, 1}}));
 }
+
+} // namespace
+
+namespace {
+
+struct ChartLook {
+    const char *locale;
+    int pointSize;
+};
+
+void PrintTo(const ChartLook &c, std::ostream *os)
+{
+    *os << c.locale << " " << c.pointSize << " pt";
+}
+
+class ChartDays : public ::testing::TestWithParam<ChartLook> {};
+
+// Under the bars, the days are labelled with their dates, whole, inside the chart and apart,
+// at any text size and in any language: at least the first day and one more.
+TEST_P(ChartDays, AreLabelledReadablyUnderTheBars)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    QWidget dialog;
+    QFont font = dialog.font();
+    font.setPointSize(GetParam().pointSize);
+    dialog.setFont(font);
+    const QDate first(2026, 12, 16);
+    ForecastChart chart(QStringLiteral("Cards due"), std::vector<int>(31, 1), first, &dialog);
+    chart.resize(420, chart.sizeHint().height());
+    const QFontMetrics metrics(chart.font());
+
+    const std::vector<ForecastChart::DayLabel> labels = chart.dayLabels();
+    ASSERT_GE(labels.size(), 2U);
+    // The first day's date, without the year the whole chart shares.
+    EXPECT_TRUE(labels.front().text.contains(QStringLiteral("16"))
+                && labels.front().text.contains(QStringLiteral("12")))
+        << labels.front().text.toStdString();
+    EXPECT_FALSE(labels.front().text.contains(QStringLiteral("26"))) << labels.front().text.toStdString();
+    int freeFrom = 0;
+    for (const ForecastChart::DayLabel &label : labels) {
+        EXPECT_TRUE(chart.rect().contains(label.place)) << label.text.toStdString();
+        EXPECT_GE(label.place.width(), metrics.horizontalAdvance(label.text)) << label.text.toStdString();
+        EXPECT_GE(label.place.height(), metrics.height());
+        // Below the title and the bars.
+        EXPECT_GE(label.place.top(), 2 * metrics.height());
+        EXPECT_GE(label.place.left(), freeFrom) << "labels overlap at " << label.text.toStdString();
+        freeFrom = label.place.right() + 1;
+    }
+    QLocale::setDefault(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ChartDays,
+                         ::testing::Values(ChartLook{"en_US", 9}, ChartLook{"de_DE", 9}, ChartLook{"ru_RU", 14},
+                                           ChartLook{"pl_PL", 20}, ChartLook{"pt_BR", 28}, ChartLook{"ja_JP", 12},
+                                           ChartLook{"uk_UA", 36}));
 
 } // namespace
