@@ -18,7 +18,9 @@ public:
 
     void expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon, const QString &title,
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
-    void expectInput(const QString &prompt, const QString &title, const QString &answer);
+    // startText: what the entry field must hold when the box opens.
+    void expectInput(const QString &prompt, const QString &title, const QString &answer,
+                     const QString &startText = QString());
     void expectOpenFile(const QString &answer);
     void expectSaveFile(const QString &answer);
 
@@ -42,7 +44,7 @@ public:
     // The set-up of the last open-file dialog.
     const OpenFileRequest &lastOpenRequest() const { return lastOpenRequest_; }
 
-    QString inputBox(const QString &prompt, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &startText) override;
     QString openFile(const OpenFileRequest &request) override;
     QString saveFile(const OpenFileRequest &request) override;
 
@@ -61,6 +63,7 @@ private:
         MessageAnswer answer = MessageAnswer::Ok;
         QString text;
         std::function<void()> whileOpen;
+        QString startText;
     };
     bool takeNext(Kind kind, const QString &description, Expected &next);
 

@@ -191,11 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"NothingRemembered", [](const QRect &) { return QRect(); }, false}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
-TEST(RememberedSettings, AFirstStartMarksNothingAndKeepsTodaysSize)
+TEST(RememberedSettings, AFirstStartMarksOnlyTheTextSizeAndKeepsTodaysSize)
 {
     WindowHarness harness;
     const Look look = lookOf(harness);
-    EXPECT_FALSE(look.anyMark);
+    EXPECT_TRUE(look.anyMark);
+    for (const char *item : {"mnuSmallFont", "mnuMedium", "mnuLargeFont", "mnuLargerFont", "mnuLargestFont", "mnuBlue",
+                             "mnuRed", "mnuGreen", "mnuBlack"})
+        EXPECT_EQ(harness.item(item)->isChecked(), std::string(item) == "mnuMedium") << item;
     EXPECT_FALSE(look.repeatable);
     EXPECT_EQ(harness.control("clientArea")->size(), QSize(524, 295));
 }
