@@ -31,7 +31,7 @@ constexpr int TwoMillionRecords = 2000000;
 class AgreeingDialogs : public Dialogs {
 public:
     QString file;
-    QString inputBox(const QString &, const QString &) override { return {}; }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return file; }
     SaveFileChoice saveFile(const OpenFileRequest &) override { return {}; }
 

@@ -34,7 +34,7 @@ namespace {
 // Answers the open dialog with the sample set; the manual's pictures need no other box.
 class SampleDialogs : public Dialogs {
 public:
-    QString inputBox(const QString &, const QString &) override { return {}; }
+    QString inputBox(const QString &, const QString &, const QString &) override { return {}; }
     QString openFile(const OpenFileRequest &) override { return QStringLiteral("capitals.dfc"); }
     SaveFileChoice saveFile(const OpenFileRequest &) override { return {}; }
 

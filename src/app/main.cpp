@@ -1,20 +1,28 @@
-#include "CommandLineHelp.h"
 #include "CommandLineJobs.h"
 #include "PrintPdfJob.h"
 #include "QuitWhenShown.h"
+#include "WindowCommandLine.h"
 #include "platform/PathOnDisk.h"
 #include "platform/ProgramLanguage.h"
 #include "widgets/PaintedIconsStyle.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QLocale>
 
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Mnemoria"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MNEMORIA_VERSION));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,34 +35,29 @@ int main(int argc, char *argv[])
             runCommandLineJob(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
         return *exitCode;
     }
+    // Help, the version and a wrong command line are answered before any display is opened.
+    QStringList sets;
+    if (argc > 1) {
+        const QCoreApplication commandLine(argc, argv);
+        nameTheProgram();
+        ProgramLanguage language;
+        language.use(ProgramLanguage::choose(QLocale::system().uiLanguages()));
+        WindowCommandLine arguments;
+        if (const std::optional<int> exitCode = arguments.answerWithoutWindow(QCoreApplication::arguments()))
+            return *exitCode;
+        sets = arguments.sets();
+    }
+
     QApplication app(argc, argv);
     // Made before the window, so that its menu bar takes the painted overflow arrow.
     QApplication::setStyle(new PaintedIconsStyle);
-    QApplication::setApplicationName(QStringLiteral("Mnemoria"));
-    QApplication::setApplicationVersion(QStringLiteral(MNEMORIA_VERSION));
+    nameTheProgram();
     // Wayland desktops find the menu entry, and so the icon and name, of a window by this id.
     QApplication::setDesktopFileName(QStringLiteral("io.github.mnemoria.Mnemoria"));
 
     // The desktop's language (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), before any text is made.
     ProgramLanguage language;
     language.use(ProgramLanguage::choose(QLocale::system().uiLanguages()));
-
-    QCommandLineParser arguments;
-    describeCommandLineJobs(arguments);
-    arguments.addHelpOption();
-    arguments.addVersionOption();
-    arguments.addPositionalArgument(
-        QStringLiteral("file"),
-        QCoreApplication::translate("main", "A set file to open. Its folder becomes the working folder."),
-        QStringLiteral("[file]"));
-    arguments.process(app);
-    const QStringList sets = arguments.positionalArguments();
-    if (sets.size() > 1) {
-        std::fputs(
-            qPrintable(QCoreApplication::translate("main", "mnemoria: one set file at a time") + QLatin1Char('\n')),
-            stderr);
-        return 2;
-    }
 
     MainWindow window;
     quitWhenShownIfAsked(&window);

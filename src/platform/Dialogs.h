@@ -36,8 +36,9 @@ public:
     // A box given no title shows the program's title.
     MessageAnswer messageBox(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                              const QString &title = QString());
-    // OK on an empty entry and Cancel both give the empty text.
-    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
+    // The entry field starts with startText. OK on an empty entry and Cancel both give the
+    // empty text.
+    virtual QString inputBox(const QString &prompt, const QString &title, const QString &startText) = 0;
     // The chosen file as a full path; Cancel gives the empty text.
     virtual QString openFile(const OpenFileRequest &request) = 0;
     // The name a file is to be written under, as a full path, and the filter chosen; Cancel

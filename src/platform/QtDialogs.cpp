@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -88,12 +89,16 @@ MessageAnswer QtDialogs::showMessage(const QString &prompt, MessageButtons butto
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-QString QtDialogs::inputBox(const QString &prompt, const QString &title)
+QString QtDialogs::inputBox(const QString &prompt, const QString &title, const QString &startText)
 {
     QInputDialog box(parent_);
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(startText);
+    // A long prompt wraps instead of stretching the box across the screen.
+    if (auto *label = box.findChild<QLabel *>())
+        label->setWordWrap(true);
     ModalScope modal;
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

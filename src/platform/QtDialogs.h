@@ -10,7 +10,7 @@ public:
     explicit QtDialogs(QWidget *parent = nullptr);
     void setParent(QWidget *parent);
 
-    QString inputBox(const QString &prompt, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &startText) override;
     QString openFile(const OpenFileRequest &request) override;
     SaveFileChoice saveFile(const OpenFileRequest &request) override;
 

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -93,13 +95,34 @@ std::optional<qreal> CardTextLook::rememberedPoints(const Settings &settings)
 void CardTextLook::restore()
 {
     const QString size = settings_.value(SizeKey).toString();
-    for (const SizeItem &item : sizes_)
-        if (size == QLatin1String(item.remembered))
+    bool sizeRestored = false;
+    for (const SizeItem &item : sizes_) {
+        if (size == QLatin1String(item.remembered)) {
             chooseSize(item.item);
+            sizeRestored = true;
+        }
+    }
+    if (!sizeRestored)
+        markNearestSize();
     const QString colour = settings_.value(ColourKey).toString();
     for (const ColourItem &item : colours_)
         if (colour == QLatin1String(item.remembered))
             chooseColour(item.item);
+}
+
+// Before any choice the menu still shows which size the card text has: the item nearest to the
+// size the boxes were made at. Only the mark is set; the text keeps its size, and nothing is
+// remembered until the user chooses.
+void CardTextLook::markNearestSize()
+{
+    if (boxes_.isEmpty() || sizes_.empty())
+        return;
+    const qreal points = boxes_.constFirst()->font().pointSizeF();
+    const auto nearest = std::ranges::min_element(sizes_, [points](const SizeItem &a, const SizeItem &b) {
+        return std::abs(a.points - points) < std::abs(b.points - points);
+    });
+    for (const SizeItem &item : sizes_)
+        item.item->setChecked(&item == &*nearest);
 }
 
 void CardTextLook::chooseSize(const QAction *chosen)

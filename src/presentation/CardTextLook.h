@@ -16,8 +16,9 @@ class Settings;
 
 // The size and colour of the card text, with the Font Size and Font Color menus that choose
 // them. A choice applies to every box that holds card text and is remembered in the settings;
-// the last choices come back when the window is made. Until the user chooses, nothing is
-// marked and each box keeps the face it was made with.
+// the last choices come back when the window is made. Until the user chooses a size, the size
+// nearest the boxes' own is marked; until a colour is chosen, no colour is, and each box keeps
+// the face it was made with.
 class CardTextLook : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +49,7 @@ private:
 
     void createMenus(QMenuBar *menuBar);
     void restore();
+    void markNearestSize();
     void chooseSize(const QAction *chosen);
     void chooseColour(const QAction *chosen);
 

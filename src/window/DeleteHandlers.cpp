@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 #include "platform/SetFileText.h"
+#include "widgets/ElidingLabel.h"
 #include "window/FailureReason.h"
 #include "window/MainWindow.h"
 #include "window/RecentSets.h"
@@ -131,7 +132,7 @@ void MainWindow::onDeleteSet()
     recentSets_->forget(deletedPath);
     setCardNumberText(QString());
     setCaptionLabel->clear();
-    setNameLabel->clear();
+    setNameLabel->setWholeText(QString());
     services_.dialogs->messageBox(tr("Flashcard Set Deleted."), MessageButtons::Ok, MessageIcon::None);
     emptyWindowOfDeletedSet();
 }

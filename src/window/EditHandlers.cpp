@@ -118,9 +118,12 @@ void MainWindow::showSetAfterEdit()
     showScreenState();
 }
 
+// The boxes held the card being edited, which is not typed text to keep for the input screen.
 void MainWindow::onExitEditScreen()
 {
-    leaveInputScreen(session_.reloadAfterEdit());
+    const study::ReloadOutcome outcome = session_.reloadAfterEdit();
+    clearEntryBoxes();
+    leaveInputScreen(outcome);
 }
 
 bool MainWindow::refusedForShownCard(const std::optional<study::CardOutcome> &refusal)

@@ -41,8 +41,8 @@ std::string storedSide(const QString &typed, storage::SetEncoding encoding)
 
 void MainWindow::onCreateSet()
 {
-    const QString name =
-        services_.dialogs->inputBox(tr("Give your flashcard set a name and click OK"), tr("Flashcard Set Name"));
+    const QString name = services_.dialogs->inputBox(tr("Give your flashcard set a name and click OK"),
+                                                     tr("Flashcard Set Name"), QString());
     if (name.isEmpty())
         return;
     const std::string nameOnDisk = fileNameForDisk(name);
@@ -94,13 +94,13 @@ void MainWindow::enterInputScreen(const std::string &setFile)
     if (anotherSet)
         recentSets_->leftAt(setPath(), cardReached());
     // The card boxes are empty before the strobe boxes are unticked, so a strobe that stops
-    // here finds no card on display.
+    // here finds no card on display. The entry boxes keep what was typed and not saved on the
+    // last visit: leaving the screen never throws a half-typed card away.
     session_.startInput(setFile);
     if (anotherSet) {
         reviewCommands_->setClosed();
         recentSets_->opened(setPath(), 1);
     }
-    clearEntryBoxes();
     showCardArea();
     untickStudyBoxes();
     jumpEntry->clear();
@@ -197,7 +197,7 @@ std::optional<std::pair<std::string, std::string>> MainWindow::storableSides()
 
 void MainWindow::askToLeaveWithoutData()
 {
-    // With one side typed, leaving throws that side away: Return must not.
+    // With one side typed, Return keeps the user here to finish the card.
     const MessageAnswer answer =
         services_.dialogs->messageBox(tr("You have not entered any data, would you like to exit?"),
                                       entryBoxesHoldText() ? MessageButtons::YesNoDefaultNo : MessageButtons::YesNo,
@@ -205,22 +205,19 @@ void MainWindow::askToLeaveWithoutData()
     if (answer == MessageAnswer::No)
         return;
     session_.dropCard();
-    clearEntryBoxes();
     closeEntryScreen();
     setSetLabelsShown(false);
     state_.setCommands = SetCommands::None;
     showScreenState();
 }
 
-// Only typed text is lost by leaving: with empty boxes there is nothing to ask about.
+// Asked every time, typed text or not; what is typed stays in the boxes for the next visit.
 void MainWindow::onExitInputScreen()
 {
-    if (entryBoxesHoldText()
-        && services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"),
-                                         MessageButtons::YesNoDefaultNo, MessageIcon::None, addFlashcardsTitle())
-               == MessageAnswer::No)
+    if (services_.dialogs->messageBox(tr("Are you sure you want to quit adding flashcards?"), MessageButtons::YesNo,
+                                      MessageIcon::None, addFlashcardsTitle())
+        == MessageAnswer::No)
         return;
-    clearEntryBoxes();
     leaveInputScreen(session_.reloadAfterInput());
 }
 
@@ -250,8 +247,6 @@ void MainWindow::leaveInputScreen(study::ReloadOutcome outcome)
         showLastCardQuestion();
         break;
     }
-    // What was typed never joins a card of the next visit, which may be to another set.
-    clearEntryBoxes();
     // A set created or chosen on the way in is the set on display now: grades go to its log.
     if (state_.setCommands == SetCommands::All)
         reviewCommands_->follow(session_.setFileName());

@@ -42,9 +42,10 @@ int LearningSettings::newCardsPerDay() const
     return settings_.wholeNumber(NewCardsKey, 0, maximumNewCardsPerDay, defaultNewCardsPerDay);
 }
 
-std::optional<int> LearningSettings::askNumber(const QString &prompt, const QString &title, int minimum, int maximum)
+std::optional<int> LearningSettings::askNumber(const QString &prompt, const QString &title, int now, int minimum,
+                                               int maximum)
 {
-    const QString answer = dialogs_.inputBox(prompt, title).trimmed();
+    const QString answer = dialogs_.inputBox(prompt, title, QString::number(now)).trimmed();
     if (answer.isEmpty())
         return std::nullopt;
     bool isNumber = false;
@@ -65,7 +66,7 @@ void LearningSettings::askRetention()
                       .arg(minimumRetentionPercent)
                       .arg(maximumRetentionPercent)
                       .arg(retentionPercent()),
-                  tr("Desired Retention"), minimumRetentionPercent, maximumRetentionPercent);
+                  tr("Desired Retention"), retentionPercent(), minimumRetentionPercent, maximumRetentionPercent);
     if (!percent || *percent == retentionPercent())
         return;
     settings_.setValue(RetentionKey, QString::number(*percent));
@@ -78,7 +79,7 @@ void LearningSettings::askNewCardsPerDay()
         askNumber(tr("How many new cards Review Due Cards brings each day (0 to %1). Now: %2.")
                       .arg(maximumNewCardsPerDay)
                       .arg(newCardsPerDay()),
-                  tr("New Cards per Day"), 0, maximumNewCardsPerDay);
+                  tr("New Cards per Day"), newCardsPerDay(), 0, maximumNewCardsPerDay);
     if (count)
         settings_.setValue(NewCardsKey, QString::number(*count));
 }

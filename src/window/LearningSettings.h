@@ -36,9 +36,9 @@ signals:
 private:
     void askRetention();
     void askNewCardsPerDay();
-    // The whole number typed, or nothing after saying why it is refused (or when nothing was
-    // typed).
-    std::optional<int> askNumber(const QString &prompt, const QString &title, int minimum, int maximum);
+    // The whole number typed over the value now in use, or nothing after saying why it is
+    // refused (or when nothing was typed).
+    std::optional<int> askNumber(const QString &prompt, const QString &title, int now, int minimum, int maximum);
 
     Dialogs &dialogs_;
     Settings &settings_;

@@ -18,6 +18,7 @@ class CardExchange;
 class CardTextBox;
 class CardTextLook;
 class ConflictCopyMerger;
+class ElidingLabel;
 class FileWatch;
 class FocusFrame;
 class GradeBar;
@@ -244,7 +245,7 @@ private:
     QLabel *cardCaptionLabel = nullptr;
     QLabel *cardNumberLabel = nullptr;
     QLabel *setCaptionLabel = nullptr;
-    QLabel *setNameLabel = nullptr;
+    ElidingLabel *setNameLabel = nullptr;
     QLabel *totalCaptionLabel = nullptr;
     QLabel *cardCountLabel = nullptr;
     QLabel *foldingInstructions = nullptr;

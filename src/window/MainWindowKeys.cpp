@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 // The keys people expect beside the access keys: the desktop's standard shortcuts, one key
 // for the next study step, Return to jump, and a visible focus on every control.
@@ -40,6 +41,18 @@ void MainWindow::createKeys()
     connect(stepKeys_, &StepKeyFilter::backPressed, this, &MainWindow::onPreviousCardKey);
     // A disabled jump button takes no Return either.
     connect(jumpEntry, &QLineEdit::returnPressed, jumpButton, &QPushButton::click);
+
+    // Escape leaves the input and edit screens as their Exit buttons do, question and all.
+    auto *leaveKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leaveKey, &QShortcut::activated, this, [this] {
+        QPushButton *exit = nullptr;
+        if (state_.screen == Screen::Input)
+            exit = exitInputButton;
+        else if (state_.screen == Screen::Edit)
+            exit = exitEditButton;
+        if (exit != nullptr && exit->isEnabled())
+            exit->click();
+    });
 
     focusFrame_ = new FocusFrame(clientArea);
 }

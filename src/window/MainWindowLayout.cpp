@@ -3,6 +3,7 @@
 #include "widgets/CardTextBox.h"
 #include "widgets/ColourButton.h"
 #include "widgets/ControlLook.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/LineShape.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
@@ -56,9 +57,11 @@ CardTextBox *makeCardBox(QWidget *parent, const char *name, const QRect &geometr
     return box;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+template <class Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new Label(parent);
+    label->setText(caption);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setTextFormat(Qt::PlainText);
@@ -167,10 +170,14 @@ void MainWindow::createStatusLabels()
 
     const QColor highlightedText = palette().color(QPalette::HighlightedText);
     setCaptionLabel = makeLabel(clientArea, "lblCurrent", QString(), twips(1740, 3180, 1935, 435));
-    setNameLabel = makeLabel(clientArea, "lblFileName", QString(), twips(3600, 3180, 3135, 435));
+    setNameLabel = makeLabel<ElidingLabel>(clientArea, "lblFileName", QString(), twips(3600, 3180, 3135, 435));
+    // The label reaches under the strobe and shuffle boxes (from 6000 twips): a long name
+    // ends, shortened, a little before them.
+    setNameLabel->setRoomShare((6000.0 - 60.0 - 3600.0) / 3135.0);
     totalCaptionLabel = makeLabel(clientArea, "lblTotal", tr("Total Flashcards In Set:"), twips(1740, 3480, 3015, 375));
     cardCountLabel = makeLabel(clientArea, "lblTotalRecords", QStringLiteral("1000"), twips(4740, 3480, 1635, 435));
-    for (QLabel *label : {setCaptionLabel, setNameLabel, totalCaptionLabel, cardCountLabel}) {
+    for (QLabel *label :
+         std::initializer_list<QLabel *>{setCaptionLabel, setNameLabel, totalCaptionLabel, cardCountLabel}) {
         label->setFont(sansSerifFace(12, true));
         setForeColor(label, highlightedText);
     }

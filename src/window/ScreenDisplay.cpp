@@ -2,6 +2,7 @@
 #include "platform/SetFileText.h"
 #include "widgets/CardTextBox.h"
 #include "widgets/ControlLook.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/PictureArea.h"
 #include "widgets/RoundedShape.h"
 #include "widgets/StepKeyFilter.h"
@@ -175,7 +176,7 @@ void MainWindow::showCardNumber(storage::CardCount number, const QString &toolti
 void MainWindow::showSetCaptions(storage::CardCount recordCount)
 {
     cardCountLabel->setText(QString::number(recordCount));
-    setNameLabel->setText(setFileName());
+    setNameLabel->setWholeText(setFileName());
     setCaptionLabel->setText(tr("Flashcard Set:"));
 }
 
@@ -183,7 +184,7 @@ void MainWindow::showSetCaptions(storage::CardCount recordCount)
 void MainWindow::blankSetCaptions()
 {
     setCaptionLabel->clear();
-    setNameLabel->clear();
+    setNameLabel->setWholeText(QString());
     setCardNumberText(QString());
     cardCountLabel->clear();
     state_.totalCaptionShown = false;

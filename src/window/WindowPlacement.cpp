@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,12 +17,20 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString MaximizedKey = QStringLiteral("window/maximized");
 
-bool topEdgeOnAScreen(const QRect &geometry)
+bool withinAScreen(const QRect &geometry)
 {
-    const QPoint topCentre(geometry.center().x(), geometry.top());
     const QList<QScreen *> screens = QGuiApplication::screens();
     return std::any_of(screens.cbegin(), screens.cend(),
-                       [&topCentre](const QScreen *screen) { return screen->availableGeometry().contains(topCentre); });
+                       [&geometry](const QScreen *screen) { return screen->availableGeometry().contains(geometry); });
+}
+
+void centre(QWidget &window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    window.setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
 } // namespace
@@ -29,15 +38,13 @@ bool topEdgeOnAScreen(const QRect &geometry)
 void restore(QWidget &window, const Settings &settings)
 {
     const QVariant stored = settings.value(GeometryKey);
-    if (stored.typeId() == QMetaType::QRect) {
-        QRect geometry = stored.toRect();
-        const QSize least = window.minimumSize();
-        if (geometry.isValid() && geometry.width() < 100000 && geometry.height() < 100000
-            && topEdgeOnAScreen(geometry)) {
-            geometry.setSize(geometry.size().expandedTo(least));
-            window.setGeometry(geometry);
-        }
-    }
+    QRect geometry = stored.typeId() == QMetaType::QRect ? stored.toRect() : QRect();
+    if (geometry.isValid())
+        geometry.setSize(geometry.size().expandedTo(window.minimumSize()));
+    if (geometry.isValid() && withinAScreen(geometry))
+        window.setGeometry(geometry);
+    else
+        centre(window);
     if (settings.value(MaximizedKey).toString() == QLatin1String("true"))
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

@@ -64,7 +64,8 @@ TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)
         box->setTextValue("verbs");
         box->accept();
     });
-    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name"), "verbs");
+    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name", QString()),
+              "verbs");
 
     ModalBoxWatch cancelling("the box to open", [](QWidget *widget) {
         auto *box = qobject_cast<QInputDialog *>(widget);
@@ -72,7 +73,7 @@ TEST(RealDialogs, InputBoxGivesTheTypedTextAndCancelGivesNothing)
         box->setTextValue("typed, then cancelled");
         box->reject();
     });
-    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name"), "");
+    EXPECT_EQ(dialogs.inputBox("Give your flashcard set a name and click OK", "Flashcard Set Name", QString()), "");
 }
 
 TEST(RealDialogs, OpenFileDialogStartsInTheGivenFolderWithTheSetFilter)

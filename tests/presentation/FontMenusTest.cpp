@@ -1,7 +1,9 @@
 #include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 
+#include <QAction>
 #include <QFont>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,12 @@ struct FontChoice {
     const std::vector<const char *> &otherFamily() const { return isSize() ? ColourItems : SizeItems; }
 };
 
+// Before any choice the size nearest the card text's own (8.25 points) is marked, no colour.
+bool markedAtStart(const char *item)
+{
+    return std::string(item) == "mnuMedium";
+}
+
 void PrintTo(const FontChoice &choice, std::ostream *out)
 {
     *out << choice.item;
@@ -38,7 +46,7 @@ TEST_P(FontMenuItem, AppliesToAllFourCardBoxesAndCarriesTheFamilysOnlyCheckMark)
     const FontChoice &choice = GetParam();
     WindowHarness harness;
     for (const char *item : choice.family())
-        EXPECT_FALSE(harness.item(item)->isChecked()) << item << " is marked at start";
+        EXPECT_EQ(harness.item(item)->isChecked(), markedAtStart(item)) << item << " at start";
     // Every other item of the family first, so the chosen one has marks and values to replace.
     for (const char *item : choice.family())
         if (std::string(item) != choice.item)
@@ -48,7 +56,7 @@ TEST_P(FontMenuItem, AppliesToAllFourCardBoxesAndCarriesTheFamilysOnlyCheckMark)
     for (const char *item : choice.family())
         EXPECT_EQ(harness.item(item)->isChecked(), std::string(item) == choice.item) << item;
     for (const char *item : choice.otherFamily())
-        EXPECT_FALSE(harness.item(item)->isChecked()) << item;
+        EXPECT_EQ(harness.item(item)->isChecked(), markedAtStart(item)) << item;
     for (const char *box : CardBoxes) {
         if (choice.isSize())
             EXPECT_DOUBLE_EQ(harness.control(box)->font().pointSizeF(), std::get<qreal>(choice.gives)) << box;
@@ -65,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(Items, FontMenuItem,
                                            FontChoice{"mnuGreen", QColor(0, 128, 0)},
                                            FontChoice{"mnuBlack", QColor(0, 0, 0)}),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.item); });
+
+TEST(FontMenus, AFirstStartMarksTheSizeTheTextHasWithoutChangingOrRememberingIt)
+{
+    WindowHarness harness;
+    QAction *marked = nullptr;
+    for (QAction *item : harness.window().findChild<QMenu *>(QStringLiteral("mnuFontSize"))->actions())
+        if (item->isChecked())
+            marked = item;
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->objectName(), QStringLiteral("mnuMedium"));
+    for (const char *box : CardBoxes)
+        EXPECT_DOUBLE_EQ(harness.control(box)->font().pointSizeF(), 8.25) << box;
+    harness.restart();
+    EXPECT_TRUE(harness.item("mnuMedium")->isChecked());
+    EXPECT_DOUBLE_EQ(harness.control("txtSideA")->font().pointSizeF(), 8.25);
+}
 
 TEST(FontMenus, SizeKeepsEachBoxsFaceAndWeight)
 {

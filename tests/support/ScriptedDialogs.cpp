@@ -22,19 +22,20 @@ ScriptedDialogs::~ScriptedDialogs()
 void ScriptedDialogs::expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon,
                                     const QString &title, MessageAnswer answer, std::function<void()> whileOpen)
 {
-    script_.push_back({Kind::Message, prompt, title, buttons, icon, answer, {}, std::move(whileOpen), 0});
+    script_.push_back({Kind::Message, prompt, title, buttons, icon, answer, {}, std::move(whileOpen), 0, {}});
 }
 
-void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer)
+void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer,
+                                  const QString &startText)
 {
     script_.push_back(
-        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
+        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0, startText});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString &answer)
 {
     script_.push_back(
-        {Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0});
+        {Kind::OpenFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0, {}});
 }
 
 void ScriptedDialogs::answerTheRest(MessageAnswer question, const QString &input)
@@ -47,7 +48,7 @@ bool ScriptedDialogs::takeNext(Kind kind, const QString &description, Expected &
 {
     shown_ << description;
     if (script_.empty() && restAnswer_) {
-        next = Expected{kind, {}, {}, MessageButtons::Ok, MessageIcon::None, *restAnswer_, restInput_, {}, 0};
+        next = Expected{kind, {}, {}, MessageButtons::Ok, MessageIcon::None, *restAnswer_, restInput_, {}, 0, {}};
         return false;
     }
     if (script_.empty()) {
@@ -86,20 +87,22 @@ MessageAnswer ScriptedDialogs::showMessage(const QString &prompt, MessageButtons
     return next.answer;
 }
 
-QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
+QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title, const QString &startText)
 {
     Expected next;
     if (!takeNext(Kind::Input, prompt + " | " + title, next))
         return restAnswer_ ? restInput_ : QString();
     EXPECT_EQ(prompt.toStdString(), next.prompt.toStdString());
     EXPECT_EQ(title.toStdString(), next.title.toStdString());
+    EXPECT_EQ(startText.toStdString(), next.startText.toStdString())
+        << "start text of \"" << prompt.toStdString() << "\"";
     return next.text;
 }
 
 void ScriptedDialogs::expectSaveFile(const QString &answer, int filter)
 {
     script_.push_back(
-        {Kind::SaveFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, filter});
+        {Kind::SaveFile, {}, {}, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, filter, {}});
 }
 
 SaveFileChoice ScriptedDialogs::saveFile(const OpenFileRequest &request)

@@ -18,7 +18,9 @@ public:
 
     void expectMessage(const QString &prompt, MessageButtons buttons, MessageIcon icon, const QString &title,
                        MessageAnswer answer = MessageAnswer::Ok, std::function<void()> whileOpen = {});
-    void expectInput(const QString &prompt, const QString &title, const QString &answer);
+    // startText: what the entry field must hold when the box opens.
+    void expectInput(const QString &prompt, const QString &title, const QString &answer,
+                     const QString &startText = QString());
     void expectOpenFile(const QString &answer);
     // The save dialog answers the name, chosen under the filter of that place in the list.
     void expectSaveFile(const QString &answer, int filter = 0);
@@ -43,7 +45,7 @@ public:
     // The set-up of the last open-file dialog.
     const OpenFileRequest &lastOpenRequest() const { return lastOpenRequest_; }
 
-    QString inputBox(const QString &prompt, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &startText) override;
     QString openFile(const OpenFileRequest &request) override;
     SaveFileChoice saveFile(const OpenFileRequest &request) override;
 
@@ -63,6 +65,7 @@ private:
         QString text;
         std::function<void()> whileOpen;
         int filter = 0;
+        QString startText;
     };
     bool takeNext(Kind kind, const QString &description, Expected &next);
 

@@ -164,6 +164,13 @@ void WindowHarness::openSet(const std::string &fileName, const std::string &byte
     choose("mnuOpenGame");
 }
 
+void WindowHarness::exitInputScreen(MessageAnswer answer)
+{
+    dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"), MessageButtons::YesNo,
+                          MessageIcon::None, QStringLiteral("Add Flashcards"), answer);
+    click("cmdExitSave");
+}
+
 void WindowHarness::settle()
 {
     QCoreApplication::processEvents();

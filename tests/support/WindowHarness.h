@@ -59,6 +59,9 @@ public:
     // set must hold cards.
     void openSet(const std::string &fileName, const std::string &bytes);
 
+    // Leaves the input screen through its Exit button, answering the question it always asks.
+    void exitInputScreen(MessageAnswer answer = MessageAnswer::Yes);
+
     // Runs the handlers that were held back while a box was open.
     void settle();
 

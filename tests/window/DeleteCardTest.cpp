@@ -283,7 +283,7 @@ const QString NoCardPrompt = QStringLiteral("No flashcard is on display: there i
 TEST_F(DeleteCard, WithNoCardShownAfterTheInputScreenItIsNotOffered)
 {
     addToExistingSet("set.dfc", records({{"A1", "B1"}}) + "\r\n" + records({{"A3", "B3"}}));
-    harness.click("cmdExitSave");
+    harness.exitInputScreen();
     ASSERT_EQ(harness.text("txtSideA"), "");
     ASSERT_TRUE(harness.item("mnuAddFlashcard")->isEnabled());
 

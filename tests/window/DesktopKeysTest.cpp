@@ -42,6 +42,54 @@ protected:
     WindowHarness harness;
 };
 
+// Escape leaves the input and edit screens as their Exit buttons do, question and all.
+using EscapeKey = ShownWindow;
+
+TEST_F(EscapeKey, OnTheInputScreenAsksAsExitDoes)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    harness.choose("mnuAddFlashcard");
+    harness.type("txtAddSideA", "typed");
+    focus("txtAddSideA");
+    const QString question = QStringLiteral("Are you sure you want to quit adding flashcards?");
+    harness.dialogs.expectMessage(question, MessageButtons::YesNo, MessageIcon::None, "Add Flashcards",
+                                  MessageAnswer::No);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_TRUE(harness.shown("picCreateForm"));
+    EXPECT_EQ(harness.text("txtAddSideA"), "typed");
+
+    harness.dialogs.expectMessage(question, MessageButtons::YesNo, MessageIcon::None, "Add Flashcards",
+                                  MessageAnswer::Yes);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+    EXPECT_FALSE(harness.shown("picCreateForm"));
+    EXPECT_EQ(harness.text("txtSideA"), "A3");
+}
+
+TEST_F(EscapeKey, OnTheEditScreenLeavesAsExitDoes)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    harness.click("cmdNextSideB");
+    harness.choose("mnuEditFlashcard");
+    focus("txtAddSideB");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(harness.shown("picCreateForm"));
+    EXPECT_FALSE(harness.shown("cmdEditExit"));
+    EXPECT_EQ(harness.text("txtSideA"), "A3");
+    EXPECT_EQ(harness.text("txtAddSideA"), "");
+}
+
+TEST_F(EscapeKey, OnTheStudyScreenChangesNothing)
+{
+    harness.openSet("set.dfc", ThreeCards);
+    focus("cmdNextSideB");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(harness.text("txtSideA"), "A1");
+    EXPECT_TRUE(harness.enabled("cmdNextSideB"));
+    EXPECT_TRUE(harness.dialogs.allAnswered());
+}
+
 struct Shortcut {
     const char *item;
     QKeySequence::StandardKey standard;

@@ -145,7 +145,7 @@ TEST_P(EachOutsideChange, OnTheInputScreenWaitsUntilTheScreenCloses)
                                   MessageIcon::None, Dialogs::DefaultTitle);
     harness.click("cmdSave");
     EXPECT_EQ(readBytes("set.dfc"), FiveCards + records({{"typed question", "typed answer"}}));
-    harness.click("cmdExitSave");
+    harness.exitInputScreen();
     // Closing read the set with both the other program's cards and the typed one.
     expectSetShown("6");
     expectNotice(ReadWhileTypingNotice);
@@ -296,7 +296,7 @@ TEST_F(FollowingSetFile, ACardAddedHereIsNoChangeFromAnotherProgram)
     const int before = harness.fileWatch.changesPassedOn();
     harness.click("cmdSave");
     waitForChangeHeard(before);
-    harness.click("cmdExitSave");
+    harness.exitInputScreen();
     harness.settle();
     expectSetShown("4");
     EXPECT_FALSE(harness.shown("lblSetFileNotice"));

@@ -42,17 +42,10 @@ protected:
                                       QStringLiteral("Information"));
     }
 
-    // With empty boxes nothing is lost by leaving, and nothing is asked.
-    void exitInputScreen() { harness.click("cmdExitSave"); }
+    // Asked every time, whatever the boxes hold.
+    void exitInputScreen() { harness.exitInputScreen(); }
 
-    void exitInputScreenLosingText()
-    {
-        harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                      MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::Yes);
-        harness.click("cmdExitSave");
-    }
-
-    // One side is typed: leaving throws it away, so Return answers No.
+    // One side is typed: Return keeps the user on the screen to finish the card.
     void expectEmptySideQuestion(MessageAnswer answer)
     {
         harness.dialogs.expectMessage(QStringLiteral("You have not entered any data, would you like to exit?"),
@@ -230,7 +223,7 @@ TEST_F(InputScreen, AnEmptySideAsksToLeaveAndNoKeepsTheTyping)
     EXPECT_EQ(fs::file_size("verbs.dfc"), 0u);
 }
 
-TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndEmptiesTheBoxes)
+TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndKeepsTheBoxes)
 {
     openSet(records({{"A1", "B1"}}));
     harness.choose("mnuAddFlashcard");
@@ -241,31 +234,35 @@ TEST_F(InputScreen, AnEmptySideAnsweredYesLeavesNoSetShownAndEmptiesTheBoxes)
     expectNoSetShown();
     EXPECT_EQ(harness.set().SetFileName, "set.dfc");
     EXPECT_EQ(readBytes("set.dfc"), records({{"A1", "B1"}}));
-    EXPECT_EQ(harness.text("txtAddSideB"), "");
+    EXPECT_EQ(harness.text("txtAddSideB"), "answer only");
 }
 
 TEST_F(InputScreen, ExitAnsweredNoStaysOnTheInputScreen)
 {
     createSet("verbs");
     harness.type("txtAddSideA", "typing");
-    harness.dialogs.expectMessage(QStringLiteral("Are you sure you want to quit adding flashcards?"),
-                                  MessageButtons::YesNoDefaultNo, MessageIcon::None, AddTitle, MessageAnswer::No);
-    harness.click("cmdExitSave");
+    harness.exitInputScreen(MessageAnswer::No);
 
     expectStillTyping("typing", "");
 }
 
-// Text left behind in one set never joins a card of another.
-TEST_F(InputScreen, TextLeftOnTheInputScreenIsNotThereOnTheNextOne)
+// Text typed and not saved waits in the boxes for the next visit, from either menu.
+TEST_F(InputScreen, TextLeftOnTheInputScreenIsThereOnTheNextVisit)
 {
     openSet(records({{"A1", "B1"}}));
     harness.choose("mnuAddFlashcard");
     harness.type("txtAddSideA", "half typed");
-    exitInputScreenLosingText();
-    createSet("nouns");
+    harness.type("txtAddSideB", "answer");
+    exitInputScreen();
+    EXPECT_EQ(harness.text("txtSideA"), "A1");
+    harness.choose("mnuAddFlashcard");
+    EXPECT_EQ(harness.text("txtAddSideA"), "half typed");
+    EXPECT_EQ(harness.text("txtAddSideB"), "answer");
 
-    EXPECT_EQ(harness.text("txtAddSideA"), "");
-    EXPECT_EQ(harness.text("txtAddSideB"), "");
+    exitInputScreen();
+    createSet("nouns");
+    EXPECT_EQ(harness.text("txtAddSideA"), "half typed");
+    EXPECT_EQ(harness.text("txtAddSideB"), "answer");
 }
 
 // What is typed stays until it is saved or the user leaves: no File command that would open,
@@ -277,7 +274,7 @@ TEST_F(InputScreen, NoFileCommandThatLeavesTheTypedCardIsOffered)
     harness.type("txtAddSideA", "typed");
     for (const char *item : {"mnuCreatGame", "mnuOpenGame", "mnuImport", "mnuExport", "mnuPrintSet"})
         EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
-    exitInputScreenLosingText();
+    exitInputScreen();
 
     revealAnswer();
     harness.choose("mnuEditFlashcard");
@@ -286,14 +283,15 @@ TEST_F(InputScreen, NoFileCommandThatLeavesTheTypedCardIsOffered)
         EXPECT_FALSE(harness.item(item)->isEnabled()) << item;
 }
 
-TEST_F(InputScreen, ExitWithEmptyBoxesAsksNothing)
+// Nothing typed, the question all the same: No keeps the screen, Yes leaves it.
+TEST_F(InputScreen, ExitWithEmptyBoxesAsksToo)
 {
     openSet(records({{"A1", "B1"}}));
     harness.choose("mnuAddFlashcard");
-    harness.type("txtAddSideA", "typed");
-    harness.setText("txtAddSideA", "");
-    exitInputScreen();
+    harness.exitInputScreen(MessageAnswer::No);
+    expectStillTyping("", "");
 
+    exitInputScreen();
     expectInputScreenClosed();
     EXPECT_EQ(harness.text("txtSideA"), "A1");
 }

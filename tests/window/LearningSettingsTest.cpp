@@ -32,13 +32,13 @@ QString newCardsPrompt(int now)
 
 void setRetention(WindowHarness &harness, int now, const QString &answer)
 {
-    harness.dialogs.expectInput(retentionPrompt(now), "Desired Retention", answer);
+    harness.dialogs.expectInput(retentionPrompt(now), "Desired Retention", answer, QString::number(now));
     harness.choose("mnuRetention");
 }
 
 void setNewCards(WindowHarness &harness, int now, const QString &answer)
 {
-    harness.dialogs.expectInput(newCardsPrompt(now), "New Cards per Day", answer);
+    harness.dialogs.expectInput(newCardsPrompt(now), "New Cards per Day", answer, QString::number(now));
     harness.choose("mnuNewCardsPerDay");
 }
 
@@ -130,13 +130,14 @@ TEST_P(RefusedNumber, IsSaidAndKeepsTheValue)
     WindowHarness harness;
     const bool retention = std::string(GetParam().menu) == "mnuRetention";
     const QString title = retention ? "Desired Retention" : "New Cards per Day";
-    harness.dialogs.expectInput(retention ? retentionPrompt(90) : newCardsPrompt(20), title, GetParam().answer);
+    const QString now = retention ? QStringLiteral("90") : QStringLiteral("20");
+    harness.dialogs.expectInput(retention ? retentionPrompt(90) : newCardsPrompt(20), title, GetParam().answer, now);
     harness.dialogs.expectMessage(retention ? "Please enter a whole number from 70 to 99."
                                             : "Please enter a whole number from 0 to 9999.",
                                   MessageButtons::Ok, MessageIcon::Warning, title);
     harness.choose(GetParam().menu);
     harness.restart();
-    harness.dialogs.expectInput(retention ? retentionPrompt(90) : newCardsPrompt(20), title, "");
+    harness.dialogs.expectInput(retention ? retentionPrompt(90) : newCardsPrompt(20), title, "", now);
     harness.choose(GetParam().menu);
     EXPECT_TRUE(harness.dialogs.allAnswered());
 }

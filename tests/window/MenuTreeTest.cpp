@@ -94,13 +94,14 @@ TEST(MenuTree, MenusItemsSeparatorsInOrderWithTheirStateAtStart)
     }
 }
 
-TEST(MenuTree, NoFontItemCarriesACheckMarkAtStart)
+// The size the card text starts at is marked; no colour is until one is chosen.
+TEST(MenuTree, OnlyTheStartingTextSizeCarriesACheckMarkAtStart)
 {
     WindowHarness harness;
     for (const char *name : {"mnuSmallFont", "mnuMedium", "mnuLargeFont", "mnuLargerFont", "mnuLargestFont", "mnuBlue",
                              "mnuRed", "mnuGreen", "mnuBlack"}) {
         EXPECT_TRUE(harness.item(name)->isCheckable()) << name;
-        EXPECT_FALSE(harness.item(name)->isChecked()) << name;
+        EXPECT_EQ(harness.item(name)->isChecked(), std::string(name) == "mnuMedium") << name;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -136,11 +137,68 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"Newer", QByteArray("[format]\nversion=2\n[text]\nsize=largest\n")}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.first); });
 
-TEST(RememberedSettings, AFirstStartMarksNothingAndKeepsTodaysSize)
+// A remembered place, given against the free area of the screen, and whether it comes back.
+struct Placement {
+    const char *name;
+    std::function<QRect(const QRect &available)> remembered;
+    bool comesBack; // otherwise: centred at the first start's size
+};
+
+void PrintTo(const Placement &placement, std::ostream *os)
+{
+    *os << placement.name;
+}
+
+class WindowPlacement : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(WindowPlacement, ComesBackOnlyWithinTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect remembered = GetParam().remembered(available);
+    WindowHarness first;
+    const QSize firstStartSize = first.window().size();
+    WindowHarness harness;
+    QByteArray settings;
+    if (remembered.isValid())
+        settings = QStringLiteral("[window]\ngeometry=@Rect(%1 %2 %3 %4)\n")
+                       .arg(remembered.x())
+                       .arg(remembered.y())
+                       .arg(remembered.width())
+                       .arg(remembered.height())
+                       .toLatin1();
+    harness.restartOnSettings(settings);
+    const QRect geometry = harness.window().geometry();
+    if (GetParam().comesBack) {
+        EXPECT_EQ(geometry, remembered);
+        return;
+    }
+    EXPECT_EQ(geometry.size(), firstStartSize);
+    EXPECT_LE(std::abs(geometry.center().x() - available.center().x()), 1) << geometry.x();
+    EXPECT_LE(std::abs(geometry.center().y() - available.center().y()), 1) << geometry.y();
+    EXPECT_TRUE(available.contains(geometry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WindowPlacement,
+    ::testing::Values(
+        Placement{"Inside", [](const QRect &a) { return QRect(a.left() + 40, a.top() + 30, 700, 420); }, true},
+        Placement{"FillingTheScreen", [](const QRect &a) { return a; }, true},
+        // Left at a scale of 1, started again at 2: the same numbers, twice the screen.
+        Placement{"TwiceTheScreen", [](const QRect &a) { return QRect(a.topLeft(), a.size() * 2); }, false},
+        Placement{"OneBeyondTheRightEdge",
+                  [](const QRect &a) { return QRect(a.left() + 1, a.top(), a.width(), a.height() / 2); }, false},
+        Placement{"AboveTheTop", [](const QRect &a) { return QRect(a.left() + 10, a.top() - 40, 600, 400); }, false},
+        Placement{"NothingRemembered", [](const QRect &) { return QRect(); }, false}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(RememberedSettings, AFirstStartMarksOnlyTheTextSizeAndKeepsTodaysSize)
 {
     WindowHarness harness;
     const Look look = lookOf(harness);
-    EXPECT_FALSE(look.anyMark);
+    EXPECT_TRUE(look.anyMark);
+    for (const char *item : {"mnuSmallFont", "mnuMedium", "mnuLargeFont", "mnuLargerFont", "mnuLargestFont", "mnuBlue",
+                             "mnuRed", "mnuGreen", "mnuBlack"})
+        EXPECT_EQ(harness.item(item)->isChecked(), std::string(item) == "mnuMedium") << item;
     EXPECT_FALSE(look.repeatable);
     EXPECT_EQ(harness.control("clientArea")->size(), QSize(524, 295));
 }

@@ -57,8 +57,7 @@ protected:
                                       MessageButtons::Ok, MessageIcon::Information, QStringLiteral("Information"));
     }
 
-    // The boxes are empty after a card is saved: leaving asks nothing.
-    void exitInputScreen() { harness.click("cmdExitSave"); }
+    void exitInputScreen() { harness.exitInputScreen(); }
 };
 
 TEST_P(Scripts, ACardIsAddedReopenedStudiedEditedAndDeleted)
@@ -344,7 +343,7 @@ TEST_F(NewCharacters, ASetNameInAnyScriptWorks)
                                   MessageButtons::Ok, MessageIcon::None, Dialogs::DefaultTitle);
     harness.click("cmdSave");
     EXPECT_EQ(readBytes(fileName), records({{"A1", "B1"}}));
-    harness.click("cmdExitSave");
+    harness.exitInputScreen();
 
     harness.openSet(fileName, records({{"A1", "B1"}, {"A2", "B2"}}));
     expectCardShown("A1", "", 1);

@@ -244,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, CoveredControls,
     ::testing::Values(Panel{"InputScreen", [](WindowHarness &harness) { harness.choose("mnuAddFlashcard"); },
                             QStringList{"txtAddSideB", "cmdExitSave", "cmdSave", "txtAddSideA"},
-                            // Nothing typed: nothing to ask about.
-                            [](WindowHarness &harness) { harness.click("cmdExitSave"); }},
+                            [](WindowHarness &harness) { harness.exitInputScreen(); }},
                       Panel{"EditScreen",
                             [](WindowHarness &harness) {
                                 if (harness.enabled("cmdNextSideB"))
@@ -340,7 +339,7 @@ void noBoxes(WindowHarness &)
 
 void quitAdding(WindowHarness &harness)
 {
-    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNoDefaultNo,
+    harness.dialogs.expectMessage("Are you sure you want to quit adding flashcards?", MessageButtons::YesNo,
                                   MessageIcon::None, "Add Flashcards", MessageAnswer::Yes);
 }
 
@@ -359,7 +358,7 @@ void editSaved(WindowHarness &harness)
 
 INSTANTIATE_TEST_SUITE_P(
     Visits, FocusThroughThePanel,
-    ::testing::Values(PanelVisit{"InputLeftEmpty", "cmdNextSideA", openInput, typeNothing, "cmdExitSave", noBoxes},
+    ::testing::Values(PanelVisit{"InputLeftEmpty", "cmdNextSideA", openInput, typeNothing, "cmdExitSave", quitAdding},
                       PanelVisit{"InputLeftWithText", "txtSideB", openInput, typeCard, "cmdExitSave", quitAdding},
                       PanelVisit{"InputSavedWithOneSide", "cmdJump", openInput, typeOneSide, "cmdSave",
                                  leaveWithoutData},

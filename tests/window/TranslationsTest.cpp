@@ -1,8 +1,12 @@
+#include "platform/FileSettings.h"
 #include "platform/ProgramLanguage.h"
+#include "platform/QtDialogs.h"
 #include "support/FileBytes.h"
+#include "support/ModalBoxWatch.h"
 #include "support/WindowHarness.h"
 #include "window/CardsPerPageDialog.h"
 #include "window/ImportPreviewDialog.h"
+#include "window/LearningSettings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,12 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -26,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 // Every shipped translation is whole, keeps what the program relies on (placeholders, access
 // keys), gives each screen and menu keys that do not clash, and fits its controls. The
@@ -593,5 +602,82 @@ TEST_P(TranslatedCaptions, MenuTitlesFitTheMenuBar)
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedCaptions,
                          ::testing::ValuesIn(QStringList(ShippedLanguages) << QStringLiteral("en")),
                          [](const auto &paramInfo) { return paramInfo.param.toStdString(); });
+
+// The learning settings are asked in a compact box that opens on the value in use, whatever
+// the language makes of the long prompt.
+class TranslatedLearningSettings : public ::testing::TestWithParam<QString> {};
+
+TEST_P(TranslatedLearningSettings, AskInACompactBoxThatShowsTheValueInUse)
+{
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(GetParam()));
+    FileSettings settings{QString()};
+    QMenu menu;
+    QtDialogs dialogs;
+    LearningSettings learning(&menu, dialogs, settings, nullptr);
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const auto &[item, now] : {std::pair{"mnuRetention", "90"}, std::pair{"mnuNewCardsPerDay", "20"}}) {
+        QAction *action = menu.findChild<QAction *>(QLatin1String(item));
+        ASSERT_NE(action, nullptr) << item;
+        ModalBoxWatch watch(std::string(item) + " to open", [&](QWidget *widget) {
+            auto *box = qobject_cast<QInputDialog *>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_LT(box->frameGeometry().width(), screenWidth) << item;
+            ASSERT_NE(box->findChild<QLineEdit *>(), nullptr);
+            EXPECT_EQ(box->findChild<QLineEdit *>()->text(), QLatin1String(now)) << item;
+            box->reject();
+        });
+        action->trigger();
+        EXPECT_TRUE(watch.acted()) << item;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLearningSettings,
+                         ::testing::ValuesIn(QStringList(ShippedLanguages) << QStringLiteral("en")),
+                         [](const auto &paramInfo) { return paramInfo.param.toStdString(); });
+
+// A set name too long for its label is shortened before the strobe and shuffle boxes, in every
+// language and at every size of the card text, and read whole in the tooltip.
+class LongSetName : public ::testing::TestWithParam<std::tuple<QString, const char *>> {};
+
+TEST_P(LongSetName, IsShortenedBeforeTheStudyBoxesAndWholeInTheTooltip)
+{
+    const auto &[languageName, sizeItem] = GetParam();
+    ProgramLanguage language;
+    ASSERT_TRUE(language.use(languageName));
+    WindowHarness harness;
+    harness.choose(sizeItem);
+    const QString name = QStringLiteral("Russisch Vokabeln, Kapitel zwoelf bis fuenfzehn, mit allen Uebungen.dfc");
+    harness.openSet(name.toStdString(), records({{"A1", "B1"}}));
+
+    auto *label = harness.control<QLabel>("lblFileName");
+    EXPECT_NE(label->text(), name);
+    EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip(), name);
+    const int textEnd =
+        label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+    for (const char *box : {"Check1", "Check2", "Check3"})
+        EXPECT_LT(textEnd, harness.control(box)->x()) << box;
+    // The caption before it does not run into it either.
+    auto *caption = harness.control<QLabel>("lblCurrent");
+    EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), label->x() + 4)
+        << caption->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, LongSetName,
+                         ::testing::Combine(::testing::ValuesIn(QStringList(ShippedLanguages) << QStringLiteral("en")),
+                                            ::testing::Values("mnuSmallFont", "mnuMedium", "mnuLargeFont",
+                                                              "mnuLargerFont", "mnuLargestFont")),
+                         [](const auto &paramInfo) {
+                             return std::get<0>(paramInfo.param).toStdString() + "_" + std::get<1>(paramInfo.param);
+                         });
+
+TEST(ShortSetName, IsShownWholeWithoutATooltip)
+{
+    WindowHarness harness;
+    harness.openSet("verbs.dfc", records({{"A1", "B1"}}));
+    EXPECT_EQ(harness.text("lblFileName"), "verbs.dfc");
+    EXPECT_EQ(harness.control("lblFileName")->toolTip(), "");
+}
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_P(AddingToOtherWritersFiles, TheNewCardIsSavedAsACardOfItsOwnAndShown)
              [](WindowHarness &h) { expectEntered(h, QStringLiteral("verbs.dfc")); });
     EXPECT_EQ(readBytes("verbs.dfc"), GetParam().after);
 
-    harness.click("cmdExitSave"); // the boxes are empty: nothing to ask
+    harness.exitInputScreen();
     EXPECT_EQ(harness.text("lblTotalRecords"), GetParam().cardsAfterExit);
     EXPECT_EQ(harness.text("txtSideA"), "q2");
 }
