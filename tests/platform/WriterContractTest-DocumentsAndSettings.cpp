@@ -347,34 +347,34 @@ TEST_P(WriterContract, RefusesALinkPlantedInAStickyWorldWritableFolder)
     writeBytes("victim", "the user's own file\n");
     ASSERT_EQ(::mkdir("shared", 0777), 0);
     ASSERT_EQ(::chmod("shared", 01777), 0);
-    ASSERT_EQ(::symlink((here / "victim").c_str(), "shared/out"), 0);
-    ASSERT_EQ(::lchown("shared/out", ThirdUser, ThirdUser), 0);
+    ASSERT_EQ(::symlink((here / "victim").c_str(), "shared/out.txt"), 0);
+    ASSERT_EQ(::lchown("shared/out.txt", ThirdUser, ThirdUser), 0);
 
-    const Written written = GetParam().write("shared/out");
+    const Written written = GetParam().write("shared/out.txt");
 
     EXPECT_EQ(written.kind, Written::Kind::Failed);
     EXPECT_TRUE(written.message.contains(QStringLiteral("another user"))) << written.message.toStdString();
     EXPECT_EQ(readBytes("victim"), "the user's own file\n");
-    EXPECT_TRUE(fs::is_symlink("shared/out"));
+    EXPECT_TRUE(fs::is_symlink("shared/out.txt"));
     expectNoTemporaryFileIn("shared");
 }
 
 TEST_P(WriterContract, AReplacedFileKeepsItsModeAttributesAndAccessList)
 {
-    writeBytes("out", GetParam().oldBytes);
-    ASSERT_EQ(::chmod("out", 0600), 0);
-    if (!setAttribute("out", "user.origin", "kept by the user") && (errno == ENOTSUP || errno == EOPNOTSUPP))
+    writeBytes("out.txt", GetParam().oldBytes);
+    ASSERT_EQ(::chmod("out.txt", 0600), 0);
+    if (!setAttribute("out.txt", "user.origin", "kept by the user") && (errno == ENOTSUP || errno == EOPNOTSUPP))
         GTEST_SKIP() << "the test folder's file system keeps no user.* attributes";
-    const bool withList = setAttribute("out", "system.posix_acl_access", readAndWriteFor4242());
-    const mode_t mode = modeOf("out");
-    const auto attributes = attributesOf("out");
+    const bool withList = setAttribute("out.txt", "system.posix_acl_access", readAndWriteFor4242());
+    const mode_t mode = modeOf("out.txt");
+    const auto attributes = attributesOf("out.txt");
 
-    const Written written = GetParam().write("out");
+    const Written written = GetParam().write("out.txt");
 
     ASSERT_EQ(written.kind, Written::Kind::Done) << written.message.toStdString();
-    EXPECT_TRUE(GetParam().looksWritten(readBytes("out"))) << readBytes("out");
-    EXPECT_EQ(modeOf("out"), mode);
-    EXPECT_EQ(attributesOf("out"), attributes) << (withList ? "with an access control list" : "");
+    EXPECT_TRUE(GetParam().looksWritten(readBytes("out.txt"))) << readBytes("out.txt");
+    EXPECT_EQ(modeOf("out.txt"), mode);
+    EXPECT_EQ(attributesOf("out.txt"), attributes) << (withList ? "with an access control list" : "");
     expectNoTemporaryFileIn(".");
 }
 
@@ -382,19 +382,19 @@ TEST_P(WriterContract, AReplacedFileKeepsItsModeAttributesAndAccessList)
 // failed, nothing is left behind.
 TEST_P(WriterContract, AStepFailingBeforeTheRenameLeavesTheOldFileAsItWas)
 {
-    writeBytes("out", GetParam().oldBytes);
+    writeBytes("out.txt", GetParam().oldBytes);
     for (const storage::FileStep step :
          {storage::FileStep::CreateTemp, storage::FileStep::WriteTemp, storage::FileStep::CopyPermissions,
           storage::FileStep::FlushTemp, storage::FileStep::ReplaceSetFile}) {
         SCOPED_TRACE(static_cast<int>(step));
         storage::setFaultHook([step](storage::FileStep at) { return at == step; });
 
-        const Written written = GetParam().write("out");
+        const Written written = GetParam().write("out.txt");
 
         storage::setFaultHook({});
         EXPECT_EQ(written.kind, Written::Kind::Failed);
         EXPECT_FALSE(written.message.isEmpty());
-        EXPECT_EQ(readBytes("out"), GetParam().oldBytes);
+        EXPECT_EQ(readBytes("out.txt"), GetParam().oldBytes);
         expectNoTemporaryFileIn(".");
     }
 }
@@ -408,38 +408,38 @@ TEST_P(WriterContract, ARefusalOfTheSystemIsToldAsItIs)
     EXPECT_TRUE(tooLong.message.contains(QStringLiteral("too long for a file name"))) << tooLong.message.toStdString();
 
     ASSERT_EQ(::mkdir("folder", 0755), 0);
-    ASSERT_EQ(::mkfifo("folder/out", 0600), 0);
-    const Written fifo = GetParam().write("folder/out");
+    ASSERT_EQ(::mkfifo("folder/out.txt", 0600), 0);
+    const Written fifo = GetParam().write("folder/out.txt");
     EXPECT_EQ(fifo.kind, Written::Kind::Failed);
     EXPECT_TRUE(fifo.message.contains(QStringLiteral("a folder or a special file"))) << fifo.message.toStdString();
-    EXPECT_EQ(namesIn("folder"), std::vector<std::string>{"out"});
+    EXPECT_EQ(namesIn("folder"), std::vector<std::string>{"out.txt"});
 }
 
 // After the rename the file holds the new bytes: a folder flush failing then is done, with a
 // warning, never "failed" or "as it was".
 TEST_P(WriterContract, AFolderFlushFailingAfterTheRenameIsDoneButNotConfirmed)
 {
-    writeBytes("out", GetParam().oldBytes);
+    writeBytes("out.txt", GetParam().oldBytes);
     storage::setFaultHook([](storage::FileStep step) { return step == storage::FileStep::FlushFolder; });
 
-    const Written written = GetParam().write("out");
+    const Written written = GetParam().write("out.txt");
 
     storage::setFaultHook({});
     EXPECT_EQ(written.kind, Written::Kind::DoneNotConfirmed) << written.message.toStdString();
     EXPECT_TRUE(written.message.contains(QStringLiteral("could not confirm"))) << written.message.toStdString();
-    EXPECT_TRUE(GetParam().looksWritten(readBytes("out")));
+    EXPECT_TRUE(GetParam().looksWritten(readBytes("out.txt")));
 }
 
 // The new file is on the disk before it takes the name, and the folder after: a power cut
 // leaves the old file or the new one, never an empty one, and never undoes a change reported.
 TEST_P(WriterContract, FlushesTheDataBeforeTheRenameAndTheFolderAfter)
 {
-    writeBytes("out", GetParam().oldBytes);
-    const std::string target = (here / "out").string();
+    writeBytes("out.txt", GetParam().oldBytes);
+    const std::string target = (here / "out.txt").string();
     calls().clear();
     noting = true;
 
-    ASSERT_EQ(GetParam().write("out").kind, Written::Kind::Done);
+    ASSERT_EQ(GetParam().write("out.txt").kind, Written::Kind::Done);
 
     noting = false;
     const std::vector<Call> &noted = calls();

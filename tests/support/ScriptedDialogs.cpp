@@ -28,8 +28,16 @@ void ScriptedDialogs::expectMessage(const QString &prompt, MessageButtons button
 void ScriptedDialogs::expectInput(const QString &prompt, const QString &title, const QString &answer,
                                   const QString &startText)
 {
-    script_.push_back(
-        {Kind::Input, prompt, title, MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok, answer, {}, 0, startText});
+    script_.push_back({Kind::Input,
+                       prompt,
+                       title,
+                       MessageButtons::Ok,
+                       MessageIcon::None,
+                       MessageAnswer::Ok,
+                       answer,
+                       {},
+                       0,
+                       startText});
 }
 
 void ScriptedDialogs::expectOpenFile(const QString &answer)

@@ -149,7 +149,7 @@ TEST_P(CreatedSet, IsGradedIntoItsOwnLogAndJoinsRecentSets)
     harness.dialogs.expectMessage("Your Flashcard Was Entered Successfully Into Flash Set B.dfc", MessageButtons::Ok,
                                   MessageIcon::None, "Corvanta Mnemoria");
     harness.click("cmdSave");
-    harness.click("cmdExitSave");
+    harness.exitInputScreen();
     EXPECT_EQ(harness.text("txtSideA"), "Q1");
     harness.click("cmdNextSideB");
     ASSERT_TRUE(harness.shown("fraGrade")) << "no grade is offered for the new set";

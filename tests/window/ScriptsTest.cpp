@@ -161,7 +161,7 @@ TEST_F(NewCharacters, AnEmptySetTakesTheEncodingItsFirstCardNeeds)
         harness.click("cmdSave");
         EXPECT_EQ(readBytes("verbs.dfc"), Mark + records({{"\u0436", "caf\u00e9"}}));
         EXPECT_TRUE(harness.dialogs.allAnswered());
-        harness.click("cmdExitSave");
+        harness.exitInputScreen();
     }
 }
 
