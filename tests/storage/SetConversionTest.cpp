@@ -9,6 +9,7 @@
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
 #include "support/FileBytes.h"
+#include "support/Latin1.h"
 #include "support/ScopedWorkingDirectory.h"
 
 #include <gtest/gtest.h>
@@ -21,23 +22,6 @@ using namespace storage;
 namespace {
 
 const std::string Mark(ByteOrderMark);
-
-// Each byte above 0x7F as the Latin-1 character of its value: a recoding that changes lengths,
-// as Windows-1252's does.
-std::string latin1AsUtf8(std::string_view bytes)
-{
-    std::string utf8;
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value < 0x80) {
-            utf8 += byte;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (value >> 6));
-            utf8 += static_cast<char>(0x80 | (value & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 // Every record the reader finds, to the end of the file, with whether each field had a value.
 struct ReadRecord {

@@ -6,6 +6,7 @@
 #include "storage/SetFile.h"
 #include "storage/SetReading.h"
 #include "support/FileBytes.h"
+#include "support/Latin1.h"
 #include "support/ScopedWorkingDirectory.h"
 
 #include <gtest/gtest.h>
@@ -225,23 +226,6 @@ TEST_F(MarkedSet, AWindows1252SetKeepsItsBytesThroughAnAppendAndARemoval)
 
     EXPECT_EQ(readBytes("set.dfc"), before);
     EXPECT_EQ(detectEncoding(fs::path("set.dfc")), SetEncoding::Windows1252);
-}
-
-// What the window hands over, for bytes below 0x100 taken as Latin-1: enough to see that every
-// side of every record goes through it.
-std::string latin1AsUtf8(std::string_view bytes)
-{
-    std::string utf8;
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value < 0x80) {
-            utf8 += byte;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (value >> 6));
-            utf8 += static_cast<char>(0x80 | (value & 0x3F));
-        }
-    }
-    return utf8;
 }
 
 TEST_F(MarkedSet, ConvertingRecodesEverySideAndWritesTheMark)
