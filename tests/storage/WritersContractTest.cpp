@@ -531,25 +531,13 @@ const std::vector<Case> Cases = {
     {"FlushesTheDataThenTheFolder", flushesTheDataThenTheFolder},
 };
 
-// Every writer through every case, but for the pairs the code does not hold yet.
-const std::vector<std::pair<std::string, std::string>> NotHeldYet = {
-    {"ConvertingToUtf8", "KeepsOtherProgramsBytes"},
-    {"ImportingCardsThatConvertTheSet", "KeepsOtherProgramsBytes"},
-    {"MergingACopyThatConvertsTheSet", "KeepsOtherProgramsBytes"},
-    {"ImportingIntoTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"ImportingCardsThatConvertTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"MergingAConflictCopy", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"MergingACopyThatConvertsTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-};
-
+// Every writer through every case.
 std::vector<std::tuple<Writer, Case>> everyWriterThroughEveryCase()
 {
     std::vector<std::tuple<Writer, Case>> pairs;
     for (const Writer &writer : Writers)
         for (const Case &contractCase : Cases)
-            if (std::ranges::find(NotHeldYet, std::pair<std::string, std::string>(writer.name, contractCase.name))
-                == NotHeldYet.end())
-                pairs.emplace_back(writer, contractCase);
+            pairs.emplace_back(writer, contractCase);
     return pairs;
 }
 
