@@ -559,6 +559,235 @@ INSTANTIATE_TEST_SUITE_P(Writers, WritersContract, ::testing::ValuesIn(everyWrit
                                     + std::get<1>(testInfo.param).name;
                          });
 
+// Writers that make a set where there was none: it appears whole under its name or not at all,
+// never empty or holding only its byte order mark, and never through a link left at the name.
+
+struct NewSetWriter {
+    const char *name;
+    // Reads what the change needs and gives the change itself, run once.
+    std::function<std::function<Outcome()>(const fs::path &set)> prepare;
+    // The set the change makes.
+    std::string made;
+};
+
+void PrintTo(const NewSetWriter &writer, std::ostream *os)
+{
+    *os << writer.name;
+}
+
+std::function<std::function<Outcome()>(const fs::path &set)> importOf(std::string cards)
+{
+    return [cards = std::move(cards)](const fs::path &set) {
+        writeBytes("cards.txt", cards);
+        return std::function<Outcome()>([set] {
+            exchange::ImportRequest request;
+            request.source = "cards.txt";
+            request.set = set;
+            return ofImport(exchange::importCards(request));
+        });
+    };
+}
+
+const std::vector<NewSetWriter> NewSetWriters = {
+    {"ImportingIntoANewSet", importOf("new\tcard\nA1\tB1\n"), records({{"new", "card"}, {"A1", "B1"}})},
+    // Cards Windows-1252 cannot hold make a UTF-8 set, which starts with its mark.
+    {"ImportingUtf8CardsIntoANewSet", importOf(Cyrillic + "\thello\nA1\tB1\n"),
+     "\xEF\xBB\xBF" + records({{Cyrillic, "hello"}, {"A1", "B1"}})},
+};
+
+bool hasNoSet(const fs::path &set)
+{
+    return !fs::exists(fs::symlink_status(set));
+}
+
+// The steps a writer takes to make the set, each with how many times it began by then.
+std::vector<std::pair<FileStep, int>> stepsOf(const NewSetWriter &writer)
+{
+    fs::remove("set.dfc");
+    const std::function<Outcome()> change = writer.prepare("set.dfc");
+    std::vector<std::pair<FileStep, int>> steps;
+    storage::setFaultHook([&steps](FileStep step) {
+        const auto times = std::count_if(steps.begin(), steps.end(), [step](const auto &s) { return s.first == step; });
+        steps.emplace_back(step, static_cast<int>(times) + 1);
+        return false;
+    });
+    const Outcome outcome = change();
+    storage::setFaultHook({});
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+    EXPECT_EQ(readBytes("set.dfc"), writer.made);
+    return steps;
+}
+
+void killedAtAnyStepLeavesNoSetOrTheWholeOne(const NewSetWriter &writer)
+{
+    const std::vector<std::pair<FileStep, int>> steps = stepsOf(writer);
+    ASSERT_FALSE(steps.empty());
+    for (const auto &[step, occurrence] : steps) {
+        SCOPED_TRACE("killed as step " + std::to_string(static_cast<int>(step)) + " began for the "
+                     + std::to_string(occurrence) + ". time");
+        fs::remove("set.dfc");
+        const std::function<Outcome()> change = writer.prepare("set.dfc");
+        const int status = killedAt(step, occurrence, [&change] { change(); });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the change was not cut off";
+        if (!hasNoSet("set.dfc")) {
+            EXPECT_EQ(readBytes("set.dfc"), writer.made) << "a set of " << fs::file_size("set.dfc") << " bytes";
+        }
+        for (const std::string &name : leftBehindIn("."))
+            EXPECT_TRUE(storage::isRewriteTemp(name) && !name.ends_with(".dfc")) << name;
+    }
+}
+
+// Before the new set takes its name, a step that fails fails the change with its own error and
+// leaves no set and nothing beside it; after it, the set is made, and reported as not
+// confirmed on the disk when the folder's flush failed.
+void eachFailingStepIsReportedTrulyForANewSet(const NewSetWriter &writer)
+{
+    const std::vector<std::pair<FileStep, int>> steps = stepsOf(writer);
+    const auto placed = std::ranges::find(steps, std::pair{FileStep::ReplaceSetFile, 1});
+    ASSERT_NE(placed, steps.end());
+    for (auto at = steps.begin(); at != steps.end(); ++at) {
+        const auto [step, occurrence] = *at;
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + " failing for the " + std::to_string(occurrence)
+                     + ". time");
+        fs::remove("set.dfc");
+        const std::function<Outcome()> change = writer.prepare("set.dfc");
+        int seen = 0;
+        storage::setFaultHook([&, step = step, occurrence = occurrence](FileStep begun) {
+            return begun == step && ++seen == occurrence;
+        });
+        const Outcome outcome = change();
+        storage::setFaultHook({});
+        if (at > placed) {
+            EXPECT_EQ(readBytes("set.dfc"), writer.made);
+            if (step != FileStep::FlushFolder) {
+                EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+            } else {
+                EXPECT_EQ(outcome.kind, Outcome::Kind::NotConfirmed) << outcome;
+                ASSERT_TRUE(outcome.error);
+                EXPECT_EQ(outcome.error->reason, Failure::NotFlushed);
+            }
+        } else {
+            ASSERT_TRUE(outcome.error) << outcome;
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
+            EXPECT_EQ(outcome.error->reason, storage::injectedFault().reason);
+            EXPECT_EQ(outcome.error->detail, storage::injectedFault().detail);
+            EXPECT_TRUE(hasNoSet("set.dfc"));
+        }
+        EXPECT_EQ(leftBehindIn("."), std::vector<std::string>{});
+    }
+}
+
+// A link left at the set's name that points where no file is yet: the set is not made through
+// it, and nothing appears where it points.
+void refusesADanglingLinkAtTheName(const NewSetWriter &writer)
+{
+    fs::create_symlink("elsewhere.dfc", "set.dfc");
+
+    const Outcome outcome = writer.prepare("set.dfc")();
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->reason, Failure::DanglingLink);
+    EXPECT_TRUE(hasNoSet("elsewhere.dfc"));
+    EXPECT_TRUE(fs::is_symlink("set.dfc"));
+}
+
+// The same link planted by another user in a shared folder is not even followed.
+void refusesADanglingLinkPlantedInASharedFolder(const NewSetWriter &writer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may make links in other users' names";
+    fs::create_directory("shared");
+    ASSERT_EQ(::chown("shared", 4242, 4242), 0);
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    fs::create_symlink("../victim.dfc", "shared/french.dfc");
+    ASSERT_EQ(::lchown("shared/french.dfc", 4343, 4343), 0);
+
+    const Outcome outcome = writer.prepare("shared/french.dfc")();
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->reason, Failure::PlantedLink);
+    EXPECT_TRUE(hasNoSet("victim.dfc"));
+    EXPECT_EQ(namesIn("shared"), (std::vector<std::string>{"french.dfc"}));
+    EXPECT_TRUE(fs::is_symlink("shared/french.dfc"));
+}
+
+// Two copies of the program make the same set at once: it holds each card once, whole.
+void makesTheSetOnceWhenTwoMakeItAtOnce(const NewSetWriter &writer)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove("set.dfc");
+        const std::function<Outcome()> changes[] = {writer.prepare("set.dfc"), writer.prepare("set.dfc")};
+        Outcome outcomes[2];
+        std::latch start(2);
+        std::vector<std::thread> writers;
+        writers.reserve(2);
+        for (int i = 0; i < 2; ++i)
+            writers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                outcomes[i] = changes[i]();
+            });
+        for (std::thread &thread : writers)
+            thread.join();
+        EXPECT_EQ(outcomes[0].kind, Outcome::Kind::Done) << outcomes[0];
+        EXPECT_EQ(outcomes[1].kind, Outcome::Kind::Done) << outcomes[1];
+        EXPECT_EQ(readBytes("set.dfc"), writer.made);
+    }
+}
+
+// The new set is flushed before it takes its name and the folder after.
+void flushesTheNewSetThenTheFolder(const NewSetWriter &writer)
+{
+    fs::remove("set.dfc");
+    const std::string set = (fs::canonical(".") / "set.dfc").string();
+    const std::function<Outcome()> change = writer.prepare("set.dfc");
+    startNotingCalls();
+    const Outcome outcome = change();
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+    EXPECT_EQ(replacementFlushFault(calls, set), "");
+}
+
+struct NewSetCase {
+    const char *name;
+    void (*check)(const NewSetWriter &writer);
+};
+
+void PrintTo(const NewSetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const std::vector<NewSetCase> NewSetCases = {
+    {"KilledAtAnyStepLeavesNoSetOrTheWholeOne", killedAtAnyStepLeavesNoSetOrTheWholeOne},
+    {"EachFailingStepIsReportedTruly", eachFailingStepIsReportedTrulyForANewSet},
+    {"RefusesADanglingLinkAtTheName", refusesADanglingLinkAtTheName},
+    {"RefusesADanglingLinkPlantedInASharedFolder", refusesADanglingLinkPlantedInASharedFolder},
+    {"MakesTheSetOnceWhenTwoMakeItAtOnce", makesTheSetOnceWhenTwoMakeItAtOnce},
+    {"FlushesTheNewSetThenTheFolder", flushesTheNewSetThenTheFolder},
+};
+
+class NewSetWritersContract : public ::testing::TestWithParam<std::tuple<NewSetWriter, NewSetCase>> {
+protected:
+    void TearDown() override { storage::setFaultHook({}); }
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(NewSetWritersContract, Holds)
+{
+    const auto &[writer, contractCase] = GetParam();
+    contractCase.check(writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, NewSetWritersContract,
+                         ::testing::Combine(::testing::ValuesIn(NewSetWriters), ::testing::ValuesIn(NewSetCases)),
+                         [](const auto &testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_"
+                                    + std::get<1>(testInfo.param).name;
+                         });
+
 // Writers of other files than the set, in the order of their flushes.
 
 // A grade is on the disk before the append says it was written.
