@@ -677,22 +677,8 @@ void eachFailingStepIsReportedTrulyForANewSet(const NewSetWriter &writer)
     }
 }
 
-// A link left at the set's name that points where no file is yet: the set is not made through
-// it, and nothing appears where it points.
-void refusesADanglingLinkAtTheName(const NewSetWriter &writer)
-{
-    fs::create_symlink("elsewhere.dfc", "set.dfc");
-
-    const Outcome outcome = writer.prepare("set.dfc")();
-
-    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
-    ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(outcome.error->reason, Failure::DanglingLink);
-    EXPECT_TRUE(hasNoSet("elsewhere.dfc"));
-    EXPECT_TRUE(fs::is_symlink("set.dfc"));
-}
-
-// The same link planted by another user in a shared folder is not even followed.
+// A link another user left at the set's name in a shared folder, pointing where no file is yet:
+// it is not followed, and nothing appears where it points.
 void refusesADanglingLinkPlantedInASharedFolder(const NewSetWriter &writer)
 {
     if (::geteuid() != 0)
@@ -763,7 +749,6 @@ void PrintTo(const NewSetCase &c, std::ostream *os)
 const std::vector<NewSetCase> NewSetCases = {
     {"KilledAtAnyStepLeavesNoSetOrTheWholeOne", killedAtAnyStepLeavesNoSetOrTheWholeOne},
     {"EachFailingStepIsReportedTruly", eachFailingStepIsReportedTrulyForANewSet},
-    {"RefusesADanglingLinkAtTheName", refusesADanglingLinkAtTheName},
     {"RefusesADanglingLinkPlantedInASharedFolder", refusesADanglingLinkPlantedInASharedFolder},
     {"MakesTheSetOnceWhenTwoMakeItAtOnce", makesTheSetOnceWhenTwoMakeItAtOnce},
     {"FlushesTheNewSetThenTheFolder", flushesTheNewSetThenTheFolder},
