@@ -16,6 +16,7 @@
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
 #include "study/ReviewLog.h"
+#include "study/ReviewSnapshot.h"
 #include "study/SeededRandomSource.h"
 #include "study/StudySession.h"
 #include "support/FileAttributes.h"
@@ -773,23 +774,166 @@ INSTANTIATE_TEST_SUITE_P(Writers, NewSetWritersContract,
                                     + std::get<1>(testInfo.param).name;
                          });
 
-// Writers of other files than the set, in the order of their flushes.
+// Writers of the files beside a set and of its cache: the review log, to which a grade is
+// appended, and the snapshot of its history. Each as one row: where its file is, what it held
+// before (nothing: the writer makes it), and the write.
 
-// A grade is on the disk before the append says it was written.
-TEST(FlushOrderOfOtherFiles, AGradeIsFlushedBeforeTheAppendReturns)
+struct FileBesideWriter {
+    const char *name;
+    std::string file;
+    std::optional<std::string> before;
+    bool (*write)(const std::string &file);
+    // The writer gives the name a new file by a rename (a link at the name is replaced, never
+    // followed); else it opens the file at the name itself and refuses a link there.
+    bool replacesTheName;
+};
+
+void PrintTo(const FileBesideWriter &writer, std::ostream *os)
 {
-    ScopedWorkingDirectory folder;
-    writeBytes(".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n");
-    const std::string log = fs::canonical(".set.dfc.reviews").string();
-    startNotingCalls();
-    const bool appended =
-        study::ReviewLog(".set.dfc.reviews").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
-    const std::vector<SystemCall> calls = stopNotingCalls();
-    ASSERT_TRUE(appended);
-    ASSERT_FALSE(calls.empty()) << "the grade was not flushed";
-    EXPECT_EQ(calls.back().what, "fsync");
-    EXPECT_EQ(calls.back().path, log);
+    *os << writer.name;
 }
+
+bool appendAGrade(const std::string &file)
+{
+    return study::ReviewLog(file, "set.dfc").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
+}
+
+bool saveASnapshot(const std::string &file)
+{
+    return study::ReviewSnapshot::save(file, "a snapshot's bytes");
+}
+
+const std::vector<FileBesideWriter> FileBesideWriters = {
+    {"AppendingAGrade", ".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n", appendAGrade, false},
+    {"AppendingTheFirstGrade", ".set.dfc.reviews", std::nullopt, appendAGrade, false},
+    {"SavingTheSnapshot", "cache/snapshot", "an earlier snapshot", saveASnapshot, true},
+    {"SavingTheFirstSnapshot", "cache/snapshot", std::nullopt, saveASnapshot, true},
+};
+
+void prepareFileOf(const FileBesideWriter &writer, const fs::path &file)
+{
+    writeBytes("set.dfc", Cards);
+    fs::create_directories(file.parent_path().empty() ? "." : file.parent_path());
+    if (writer.before)
+        writeBytes(file, *writer.before);
+}
+
+// "shared" belongs to another user and is open to everyone with the sticky bit, as /tmp is; a
+// third user planted a link at the file's name there, to the user's own file or to where none
+// is yet. Neither is written through: the victim stays as it was, or missing.
+void neverWritesThroughALinkPlantedInASharedFolder(const FileBesideWriter &writer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may make links in other users' names";
+    for (const bool victimThere : {true, false}) {
+        SCOPED_TRACE(victimThere ? "the link leads to a file" : "the link leads nowhere");
+        fs::remove_all("shared");
+        fs::remove("victim");
+        if (victimThere)
+            writeBytes("victim", "the user's own file\n");
+        writeBytes("set.dfc", Cards);
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", 4242, 4242), 0);
+        ASSERT_EQ(::chmod("shared", 01777), 0);
+        const std::string file = "shared/" + fs::path(writer.file).filename().string();
+        fs::create_symlink("../victim", file);
+        ASSERT_EQ(::lchown(file.c_str(), 4343, 4343), 0);
+
+        const bool written = writer.write(file);
+
+        if (victimThere)
+            EXPECT_EQ(readBytes("victim"), "the user's own file\n");
+        else
+            EXPECT_TRUE(hasNoSet("victim")) << "a file was made where the link leads";
+        if (!writer.replacesTheName) {
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(fs::is_symlink(file));
+        }
+    }
+}
+
+// The file's bytes are on the disk before the writer returns; a name it made or renamed, once
+// its folder is flushed after that.
+void flushesTheFileThenTheFolder(const FileBesideWriter &writer)
+{
+    prepareFileOf(writer, writer.file);
+    const fs::path folder = fs::canonical(
+        fs::path(writer.file).parent_path().empty() ? fs::path(".") : fs::path(writer.file).parent_path());
+    const std::string file = (folder / fs::path(writer.file).filename()).string();
+    startNotingCalls();
+    const bool written = writer.write(writer.file);
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_TRUE(written);
+    if (writer.replacesTheName) {
+        EXPECT_EQ(replacementFlushFault(calls, file), "");
+        return;
+    }
+    const auto flushed = std::ranges::find_if(
+        calls, [&file](const SystemCall &call) { return call.what == "fsync" && call.path == file; });
+    ASSERT_NE(flushed, calls.end()) << "the file was not flushed";
+    if (writer.before) {
+        EXPECT_EQ(calls.back().what, "fsync");
+        EXPECT_EQ(calls.back().path, file);
+        return;
+    }
+    EXPECT_TRUE(std::any_of(flushed, calls.end(), [&folder](const SystemCall &call) {
+        return call.what == "fsync" && call.path == folder;
+    })) << "the folder was not flushed after the new file";
+}
+
+// A file the writer makes is open to no one the set is closed to: a private set keeps its
+// questions private, whatever the creation mask allows.
+void aNewFileIsNeverWiderThanTheSet(const FileBesideWriter &writer)
+{
+    if (writer.before)
+        GTEST_SKIP() << "the writer makes no file here";
+    for (const mode_t setMode : {0600u, 0640u, 0604u}) {
+        SCOPED_TRACE("a set of mode " + std::to_string(setMode));
+        fs::remove(writer.file);
+        prepareFileOf(writer, writer.file);
+        ASSERT_EQ(::chmod("set.dfc", setMode), 0);
+        ASSERT_TRUE(writer.write(writer.file));
+        // The user's own bits are the user's: only what others may do is narrowed.
+        EXPECT_EQ(modeOf(writer.file) & ~setMode & 0077u, 0u) << "mode " << modeOf(writer.file);
+    }
+}
+
+struct FileBesideCase {
+    const char *name;
+    void (*check)(const FileBesideWriter &writer);
+};
+
+void PrintTo(const FileBesideCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const std::vector<FileBesideCase> FileBesideCases = {
+    {"NeverWritesThroughALinkPlantedInASharedFolder", neverWritesThroughALinkPlantedInASharedFolder},
+    {"FlushesTheFileThenTheFolder", flushesTheFileThenTheFolder},
+    {"ANewFileIsNeverWiderThanTheSet", aNewFileIsNeverWiderThanTheSet},
+};
+
+class FileBesideWritersContract : public ::testing::TestWithParam<std::tuple<FileBesideWriter, FileBesideCase>> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(FileBesideWritersContract, Holds)
+{
+    const auto &[writer, contractCase] = GetParam();
+    contractCase.check(writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FileBesideWritersContract,
+                         ::testing::Combine(::testing::ValuesIn(FileBesideWriters),
+                                            ::testing::ValuesIn(FileBesideCases)),
+                         [](const auto &testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_"
+                                    + std::get<1>(testInfo.param).name;
+                         });
+
+// Writers of other files than the set, in the order of their flushes.
 
 // An export over an earlier one is on the disk before it takes the earlier one's name, and the
 // folder after.
