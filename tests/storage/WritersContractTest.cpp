@@ -6,7 +6,9 @@
 // bytes it does not change stay byte for byte; beside another writer it loses no card; its new
 // file is on the disk before it takes the set's place, and the folder after.
 //
-// A writer is one row: how to make its change on a set, and what the set is afterwards.
+// A writer is one row: how to make its change on a set, and what the set is afterwards. Writers
+// that make a new set, and writers of the files beside a set (its review log, the snapshot of
+// its history), have tables of their own below, with the cases that apply to them.
 #include "exchange/CardImport.h"
 #include "exchange/ConflictMerge.h"
 #include "exchange/SetExport.h"
