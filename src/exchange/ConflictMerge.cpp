@@ -140,24 +140,55 @@ MergeReading planMerge(const fs::path &set, const fs::path &copy, const SetQuest
     const bool setUtf8 = setEncodingOfFile(set) == SetEncoding::Utf8;
     if (std::optional<std::vector<Card>> inSetEncoding = recoded(*copyCards, copyUtf8, setUtf8)) {
         reading.plan = compare(*setCards, *inSetEncoding, setUtf8, askedBefore);
+        reading.plan->utf8 = setUtf8;
         return reading;
     }
     // The set cannot hold the copy's cards as it is: compared as the converted set.
     const std::optional<std::vector<Card>> setInUtf8 = recoded(*setCards, false, true);
     reading.plan = compare(*setInUtf8, *copyCards, true, askedBefore);
     reading.plan->convertSet = true;
+    reading.plan->utf8 = true;
     return reading;
 }
 
 storage::AppendRecordsOutcome mergeInto(const fs::path &set, const MergePlan &plan, ConflictChoice choice)
 {
-    std::vector<storage::Record> records = plan.added;
+    std::vector<storage::Record> planned = plan.added;
     if (choice == ConflictChoice::KeepBoth)
-        records.insert(records.end(), plan.conflicting.begin(), plan.conflicting.end());
-    if (plan.convertSet)
-        return storage::appendRecordsConvertingToUtf8(set, records,
-                                                      [](std::string_view side) { return windows1252ToUtf8(side); });
-    return storage::appendRecords(set, records);
+        planned.insert(planned.end(), plan.conflicting.begin(), plan.conflicting.end());
+    const auto toUtf8 = [](std::string_view side) { return windows1252ToUtf8(side); };
+    // The plan's cards that the set, as it is under the lock, does not hold yet.
+    const storage::ChooseRecords choose = [&](const storage::SetUnderLock &locked) {
+        storage::ChosenRecords chosen;
+        const bool setUtf8 = !locked.noEncodingYet && storage::isUtf8(locked.encoding);
+        // A Windows-1252 set takes UTF-8 cards by its conversion in the same rewrite; an empty
+        // set takes the encoding of its first cards.
+        const bool inUtf8 = setUtf8 || plan.utf8;
+        chosen.convertToUtf8 = !locked.noEncodingYet && !setUtf8 && plan.utf8;
+        chosen.withByteOrderMark = locked.noEncodingYet && plan.utf8;
+        const bool recodeSet = chosen.convertToUtf8;
+        const bool recodeCards = inUtf8 && !plan.utf8;
+        std::unordered_map<std::string, std::unordered_set<std::string>> answers;
+        answers.reserve(locked.questions.size() + planned.size());
+        for (std::size_t i = 0; i < locked.questions.size(); ++i) {
+            // Opening the set ends at a blank line: what follows is no card of the set's.
+            if (locked.questions[i].empty())
+                break;
+            const std::string question = recodeSet ? toUtf8(locked.questions[i]) : locked.questions[i];
+            answers[questionKey(question, inUtf8)].insert(recodeSet ? toUtf8(locked.answers[i]) : locked.answers[i]);
+        }
+        for (const storage::Record &card : planned) {
+            storage::Record record = card;
+            if (recodeCards) {
+                record.sideA.text = toUtf8(card.sideA.text);
+                record.sideB.text = toUtf8(card.sideB.text);
+            }
+            if (answers[questionKey(record.sideA.text, inUtf8)].insert(record.sideB.text).second)
+                chosen.records.push_back(std::move(record));
+        }
+        return chosen;
+    };
+    return storage::appendChosenRecords(set, choose, toUtf8);
 }
 
 } // namespace exchange

@@ -25,6 +25,8 @@ struct MergePlan {
     // The set is Windows-1252 and the copy holds characters it cannot store: the merge
     // converts the set to UTF-8 in the same rewrite, so that no card of the copy is lost.
     bool convertSet = false;
+    // The records above are UTF-8 (the set was, or is to be converted), else Windows-1252.
+    bool utf8 = false;
 };
 
 struct MergeReading {
@@ -62,7 +64,10 @@ enum class ConflictChoice {
 };
 
 // Adds the plan's cards to the set in one safe rewrite (converting it first where the plan
-// says so): the set is the old one or has every card, nothing between.
+// says so, or where the set under the lock cannot hold them): the set is the old one or has
+// every card, nothing between. The cards are compared again with the set as it is under its
+// lock, so that a card another writer added since the plan (another merge of the same copy)
+// is not added twice.
 storage::AppendRecordsOutcome mergeInto(const std::filesystem::path &set, const MergePlan &plan, ConflictChoice choice);
 
 } // namespace exchange

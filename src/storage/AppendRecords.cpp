@@ -109,6 +109,7 @@ std::optional<SetUnderLock> readUnderLock(const SetFileLock &set)
         while (!reader.atEnd()) {
             reader.readRecord(record);
             content.questions.push_back(record.sideA.text);
+            content.answers.push_back(record.sideB.text);
         }
         if (reader.failed())
             return std::nullopt;

@@ -43,6 +43,7 @@ AppendRecordsOutcome appendRecords(const std::filesystem::path &file, const std:
 // so that no other writer adds the same question in between.
 struct SetUnderLock {
     std::vector<std::string> questions; // side A of every record, stored form, empty ones too
+    std::vector<std::string> answers;   // side B of the same records, in the same order
     SetEncoding encoding = SetEncoding::Windows1252;
     // No byte at all (a new set, or an empty file): the set takes the encoding its first cards
     // need. A file of the byte order mark alone is UTF-8 already.

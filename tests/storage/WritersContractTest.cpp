@@ -6,7 +6,9 @@
 // bytes it does not change stay byte for byte; beside another writer it loses no card; its new
 // file is on the disk before it takes the set's place, and the folder after.
 //
-// A writer is one row: how to make its change on a set, and what the set is afterwards.
+// A writer is one row: how to make its change on a set, and what the set is afterwards. Writers
+// that make a new set, and writers of the files beside a set (its review log, the snapshot of
+// its history), have tables of their own below, with the cases that apply to them.
 #include "exchange/CardImport.h"
 #include "exchange/ConflictMerge.h"
 #include "exchange/SetExport.h"
@@ -16,6 +18,7 @@
 #include "storage/SetFile.h"
 #include "storage/SetRewrite.h"
 #include "study/ReviewLog.h"
+#include "study/ReviewSnapshot.h"
 #include "study/SeededRandomSource.h"
 #include "study/StudySession.h"
 #include "support/FileAttributes.h"
@@ -531,25 +534,13 @@ const std::vector<Case> Cases = {
     {"FlushesTheDataThenTheFolder", flushesTheDataThenTheFolder},
 };
 
-// Every writer through every case, but for the pairs the code does not hold yet.
-const std::vector<std::pair<std::string, std::string>> NotHeldYet = {
-    {"ConvertingToUtf8", "KeepsOtherProgramsBytes"},
-    {"ImportingCardsThatConvertTheSet", "KeepsOtherProgramsBytes"},
-    {"MergingACopyThatConvertsTheSet", "KeepsOtherProgramsBytes"},
-    {"ImportingIntoTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"ImportingCardsThatConvertTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"MergingAConflictCopy", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-    {"MergingACopyThatConvertsTheSet", "MakesTheSameChangeOnceWhenTwoMakeItAtOnce"},
-};
-
+// Every writer through every case.
 std::vector<std::tuple<Writer, Case>> everyWriterThroughEveryCase()
 {
     std::vector<std::tuple<Writer, Case>> pairs;
     for (const Writer &writer : Writers)
         for (const Case &contractCase : Cases)
-            if (std::ranges::find(NotHeldYet, std::pair<std::string, std::string>(writer.name, contractCase.name))
-                == NotHeldYet.end())
-                pairs.emplace_back(writer, contractCase);
+            pairs.emplace_back(writer, contractCase);
     return pairs;
 }
 
@@ -571,23 +562,380 @@ INSTANTIATE_TEST_SUITE_P(Writers, WritersContract, ::testing::ValuesIn(everyWrit
                                     + std::get<1>(testInfo.param).name;
                          });
 
-// Writers of other files than the set, in the order of their flushes.
+// Writers that make a set where there was none: it appears whole under its name or not at all,
+// never empty or holding only its byte order mark, and never through a link left at the name.
 
-// A grade is on the disk before the append says it was written.
-TEST(FlushOrderOfOtherFiles, AGradeIsFlushedBeforeTheAppendReturns)
+struct NewSetWriter {
+    const char *name;
+    // Reads what the change needs and gives the change itself, run once.
+    std::function<std::function<Outcome()>(const fs::path &set)> prepare;
+    // The set the change makes.
+    std::string made;
+};
+
+void PrintTo(const NewSetWriter &writer, std::ostream *os)
 {
-    ScopedWorkingDirectory folder;
-    writeBytes(".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n");
-    const std::string log = fs::canonical(".set.dfc.reviews").string();
-    startNotingCalls();
-    const bool appended =
-        study::ReviewLog(".set.dfc.reviews").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
-    const std::vector<SystemCall> calls = stopNotingCalls();
-    ASSERT_TRUE(appended);
-    ASSERT_FALSE(calls.empty()) << "the grade was not flushed";
-    EXPECT_EQ(calls.back().what, "fsync");
-    EXPECT_EQ(calls.back().path, log);
+    *os << writer.name;
 }
+
+std::function<std::function<Outcome()>(const fs::path &set)> importOf(std::string cards)
+{
+    return [cards = std::move(cards)](const fs::path &set) {
+        writeBytes("cards.txt", cards);
+        return std::function<Outcome()>([set] {
+            exchange::ImportRequest request;
+            request.source = "cards.txt";
+            request.set = set;
+            return ofImport(exchange::importCards(request));
+        });
+    };
+}
+
+const std::vector<NewSetWriter> NewSetWriters = {
+    {"ImportingIntoANewSet", importOf("new\tcard\nA1\tB1\n"), records({{"new", "card"}, {"A1", "B1"}})},
+    // Cards Windows-1252 cannot hold make a UTF-8 set, which starts with its mark.
+    {"ImportingUtf8CardsIntoANewSet", importOf(Cyrillic + "\thello\nA1\tB1\n"),
+     "\xEF\xBB\xBF" + records({{Cyrillic, "hello"}, {"A1", "B1"}})},
+};
+
+bool hasNoSet(const fs::path &set)
+{
+    return !fs::exists(fs::symlink_status(set));
+}
+
+// The steps a writer takes to make the set, each with how many times it began by then.
+std::vector<std::pair<FileStep, int>> stepsOf(const NewSetWriter &writer)
+{
+    fs::remove("set.dfc");
+    const std::function<Outcome()> change = writer.prepare("set.dfc");
+    std::vector<std::pair<FileStep, int>> steps;
+    storage::setFaultHook([&steps](FileStep step) {
+        const auto times = std::count_if(steps.begin(), steps.end(), [step](const auto &s) { return s.first == step; });
+        steps.emplace_back(step, static_cast<int>(times) + 1);
+        return false;
+    });
+    const Outcome outcome = change();
+    storage::setFaultHook({});
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+    EXPECT_EQ(readBytes("set.dfc"), writer.made);
+    return steps;
+}
+
+void killedAtAnyStepLeavesNoSetOrTheWholeOne(const NewSetWriter &writer)
+{
+    const std::vector<std::pair<FileStep, int>> steps = stepsOf(writer);
+    ASSERT_FALSE(steps.empty());
+    for (const auto &[step, occurrence] : steps) {
+        SCOPED_TRACE("killed as step " + std::to_string(static_cast<int>(step)) + " began for the "
+                     + std::to_string(occurrence) + ". time");
+        fs::remove("set.dfc");
+        const std::function<Outcome()> change = writer.prepare("set.dfc");
+        const int status = killedAt(step, occurrence, [&change] { change(); });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the change was not cut off";
+        if (!hasNoSet("set.dfc")) {
+            EXPECT_EQ(readBytes("set.dfc"), writer.made) << "a set of " << fs::file_size("set.dfc") << " bytes";
+        }
+        for (const std::string &name : leftBehindIn("."))
+            EXPECT_TRUE(storage::isRewriteTemp(name) && !name.ends_with(".dfc")) << name;
+    }
+}
+
+// Before the new set takes its name, a step that fails fails the change with its own error and
+// leaves no set and nothing beside it; after it, the set is made, and reported as not
+// confirmed on the disk when the folder's flush failed.
+void eachFailingStepIsReportedTrulyForANewSet(const NewSetWriter &writer)
+{
+    const std::vector<std::pair<FileStep, int>> steps = stepsOf(writer);
+    const auto placed = std::ranges::find(steps, std::pair{FileStep::ReplaceSetFile, 1});
+    ASSERT_NE(placed, steps.end());
+    for (auto at = steps.begin(); at != steps.end(); ++at) {
+        const auto [step, occurrence] = *at;
+        SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + " failing for the " + std::to_string(occurrence)
+                     + ". time");
+        fs::remove("set.dfc");
+        const std::function<Outcome()> change = writer.prepare("set.dfc");
+        int seen = 0;
+        storage::setFaultHook([&, step = step, occurrence = occurrence](FileStep begun) {
+            return begun == step && ++seen == occurrence;
+        });
+        const Outcome outcome = change();
+        storage::setFaultHook({});
+        if (at > placed) {
+            EXPECT_EQ(readBytes("set.dfc"), writer.made);
+            if (step != FileStep::FlushFolder) {
+                EXPECT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+            } else {
+                EXPECT_EQ(outcome.kind, Outcome::Kind::NotConfirmed) << outcome;
+                ASSERT_TRUE(outcome.error);
+                EXPECT_EQ(outcome.error->reason, Failure::NotFlushed);
+            }
+        } else {
+            ASSERT_TRUE(outcome.error) << outcome;
+            EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
+            EXPECT_EQ(outcome.error->reason, storage::injectedFault().reason);
+            EXPECT_EQ(outcome.error->detail, storage::injectedFault().detail);
+            EXPECT_TRUE(hasNoSet("set.dfc"));
+        }
+        EXPECT_EQ(leftBehindIn("."), std::vector<std::string>{});
+    }
+}
+
+// A link another user left at the set's name in a shared folder, pointing where no file is yet:
+// it is not followed, and nothing appears where it points.
+void refusesADanglingLinkPlantedInASharedFolder(const NewSetWriter &writer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may make links in other users' names";
+    fs::create_directory("shared");
+    ASSERT_EQ(::chown("shared", 4242, 4242), 0);
+    ASSERT_EQ(::chmod("shared", 01777), 0);
+    fs::create_symlink("../victim.dfc", "shared/french.dfc");
+    ASSERT_EQ(::lchown("shared/french.dfc", 4343, 4343), 0);
+
+    const Outcome outcome = writer.prepare("shared/french.dfc")();
+
+    EXPECT_EQ(outcome.kind, Outcome::Kind::Failed) << outcome;
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->reason, Failure::PlantedLink);
+    EXPECT_TRUE(hasNoSet("victim.dfc"));
+    EXPECT_EQ(namesIn("shared"), (std::vector<std::string>{"french.dfc"}));
+    EXPECT_TRUE(fs::is_symlink("shared/french.dfc"));
+}
+
+// Two copies of the program make the same set at once: it holds each card once, whole.
+void makesTheSetOnceWhenTwoMakeItAtOnce(const NewSetWriter &writer)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove("set.dfc");
+        const std::function<Outcome()> changes[] = {writer.prepare("set.dfc"), writer.prepare("set.dfc")};
+        Outcome outcomes[2];
+        std::latch start(2);
+        std::vector<std::thread> writers;
+        writers.reserve(2);
+        for (int i = 0; i < 2; ++i)
+            writers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                outcomes[i] = changes[i]();
+            });
+        for (std::thread &thread : writers)
+            thread.join();
+        EXPECT_EQ(outcomes[0].kind, Outcome::Kind::Done) << outcomes[0];
+        EXPECT_EQ(outcomes[1].kind, Outcome::Kind::Done) << outcomes[1];
+        EXPECT_EQ(readBytes("set.dfc"), writer.made);
+    }
+}
+
+// The new set is flushed before it takes its name and the folder after.
+void flushesTheNewSetThenTheFolder(const NewSetWriter &writer)
+{
+    fs::remove("set.dfc");
+    const std::string set = (fs::canonical(".") / "set.dfc").string();
+    const std::function<Outcome()> change = writer.prepare("set.dfc");
+    startNotingCalls();
+    const Outcome outcome = change();
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_EQ(outcome.kind, Outcome::Kind::Done) << outcome;
+    EXPECT_EQ(replacementFlushFault(calls, set), "");
+}
+
+struct NewSetCase {
+    const char *name;
+    void (*check)(const NewSetWriter &writer);
+};
+
+void PrintTo(const NewSetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const std::vector<NewSetCase> NewSetCases = {
+    {"KilledAtAnyStepLeavesNoSetOrTheWholeOne", killedAtAnyStepLeavesNoSetOrTheWholeOne},
+    {"EachFailingStepIsReportedTruly", eachFailingStepIsReportedTrulyForANewSet},
+    {"RefusesADanglingLinkPlantedInASharedFolder", refusesADanglingLinkPlantedInASharedFolder},
+    {"MakesTheSetOnceWhenTwoMakeItAtOnce", makesTheSetOnceWhenTwoMakeItAtOnce},
+    {"FlushesTheNewSetThenTheFolder", flushesTheNewSetThenTheFolder},
+};
+
+class NewSetWritersContract : public ::testing::TestWithParam<std::tuple<NewSetWriter, NewSetCase>> {
+protected:
+    void TearDown() override { storage::setFaultHook({}); }
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(NewSetWritersContract, Holds)
+{
+    const auto &[writer, contractCase] = GetParam();
+    contractCase.check(writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, NewSetWritersContract,
+                         ::testing::Combine(::testing::ValuesIn(NewSetWriters), ::testing::ValuesIn(NewSetCases)),
+                         [](const auto &testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_"
+                                    + std::get<1>(testInfo.param).name;
+                         });
+
+// Writers of the files beside a set and of its cache: the review log, to which a grade is
+// appended, and the snapshot of its history. Each as one row: where its file is, what it held
+// before (nothing: the writer makes it), and the write.
+
+struct FileBesideWriter {
+    const char *name;
+    std::string file;
+    std::optional<std::string> before;
+    bool (*write)(const std::string &file);
+    // The writer gives the name a new file by a rename (a link at the name is replaced, never
+    // followed); else it opens the file at the name itself and refuses a link there.
+    bool replacesTheName;
+};
+
+void PrintTo(const FileBesideWriter &writer, std::ostream *os)
+{
+    *os << writer.name;
+}
+
+bool appendAGrade(const std::string &file)
+{
+    return study::ReviewLog(file, "set.dfc").append({1781629023, study::ReviewRecord::Kind::Again, "A2", {}});
+}
+
+bool saveASnapshot(const std::string &file)
+{
+    return study::ReviewSnapshot::save(file, "a snapshot's bytes");
+}
+
+const std::vector<FileBesideWriter> FileBesideWriters = {
+    {"AppendingAGrade", ".set.dfc.reviews", "2026-12-16T16:57:03Z\tgood\tA1\n", appendAGrade, false},
+    {"AppendingTheFirstGrade", ".set.dfc.reviews", std::nullopt, appendAGrade, false},
+    {"SavingTheSnapshot", "cache/snapshot", "an earlier snapshot", saveASnapshot, true},
+    {"SavingTheFirstSnapshot", "cache/snapshot", std::nullopt, saveASnapshot, true},
+};
+
+void prepareFileOf(const FileBesideWriter &writer, const fs::path &file)
+{
+    writeBytes("set.dfc", Cards);
+    fs::create_directories(file.parent_path().empty() ? "." : file.parent_path());
+    if (writer.before)
+        writeBytes(file, *writer.before);
+}
+
+// "shared" belongs to another user and is open to everyone with the sticky bit, as /tmp is; a
+// third user planted a link at the file's name there, to the user's own file or to where none
+// is yet. Neither is written through: the victim stays as it was, or missing.
+void neverWritesThroughALinkPlantedInASharedFolder(const FileBesideWriter &writer)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only a privileged process may make links in other users' names";
+    for (const bool victimThere : {true, false}) {
+        SCOPED_TRACE(victimThere ? "the link leads to a file" : "the link leads nowhere");
+        fs::remove_all("shared");
+        fs::remove("victim");
+        if (victimThere)
+            writeBytes("victim", "the user's own file\n");
+        writeBytes("set.dfc", Cards);
+        fs::create_directory("shared");
+        ASSERT_EQ(::chown("shared", 4242, 4242), 0);
+        ASSERT_EQ(::chmod("shared", 01777), 0);
+        const std::string file = "shared/" + fs::path(writer.file).filename().string();
+        fs::create_symlink("../victim", file);
+        ASSERT_EQ(::lchown(file.c_str(), 4343, 4343), 0);
+
+        const bool written = writer.write(file);
+
+        if (victimThere)
+            EXPECT_EQ(readBytes("victim"), "the user's own file\n");
+        else
+            EXPECT_TRUE(hasNoSet("victim")) << "a file was made where the link leads";
+        if (!writer.replacesTheName) {
+            EXPECT_FALSE(written);
+            EXPECT_TRUE(fs::is_symlink(file));
+        }
+    }
+}
+
+// The file's bytes are on the disk before the writer returns; a name it made or renamed, once
+// its folder is flushed after that.
+void flushesTheFileThenTheFolder(const FileBesideWriter &writer)
+{
+    prepareFileOf(writer, writer.file);
+    const fs::path folder = fs::canonical(
+        fs::path(writer.file).parent_path().empty() ? fs::path(".") : fs::path(writer.file).parent_path());
+    const std::string file = (folder / fs::path(writer.file).filename()).string();
+    startNotingCalls();
+    const bool written = writer.write(writer.file);
+    const std::vector<SystemCall> calls = stopNotingCalls();
+    ASSERT_TRUE(written);
+    if (writer.replacesTheName) {
+        EXPECT_EQ(replacementFlushFault(calls, file), "");
+        return;
+    }
+    const auto flushed = std::ranges::find_if(
+        calls, [&file](const SystemCall &call) { return call.what == "fsync" && call.path == file; });
+    ASSERT_NE(flushed, calls.end()) << "the file was not flushed";
+    if (writer.before) {
+        EXPECT_EQ(calls.back().what, "fsync");
+        EXPECT_EQ(calls.back().path, file);
+        return;
+    }
+    EXPECT_TRUE(std::any_of(flushed, calls.end(), [&folder](const SystemCall &call) {
+        return call.what == "fsync" && call.path == folder;
+    })) << "the folder was not flushed after the new file";
+}
+
+// A file the writer makes is open to no one the set is closed to: a private set keeps its
+// questions private, whatever the creation mask allows.
+void aNewFileIsNeverWiderThanTheSet(const FileBesideWriter &writer)
+{
+    if (writer.before)
+        GTEST_SKIP() << "the writer makes no file here";
+    for (const mode_t setMode : {0600u, 0640u, 0604u}) {
+        SCOPED_TRACE("a set of mode " + std::to_string(setMode));
+        fs::remove(writer.file);
+        prepareFileOf(writer, writer.file);
+        ASSERT_EQ(::chmod("set.dfc", setMode), 0);
+        ASSERT_TRUE(writer.write(writer.file));
+        // The user's own bits are the user's: only what others may do is narrowed.
+        EXPECT_EQ(modeOf(writer.file) & ~setMode & 0077u, 0u) << "mode " << modeOf(writer.file);
+    }
+}
+
+struct FileBesideCase {
+    const char *name;
+    void (*check)(const FileBesideWriter &writer);
+};
+
+void PrintTo(const FileBesideCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const std::vector<FileBesideCase> FileBesideCases = {
+    {"NeverWritesThroughALinkPlantedInASharedFolder", neverWritesThroughALinkPlantedInASharedFolder},
+    {"FlushesTheFileThenTheFolder", flushesTheFileThenTheFolder},
+    {"ANewFileIsNeverWiderThanTheSet", aNewFileIsNeverWiderThanTheSet},
+};
+
+class FileBesideWritersContract : public ::testing::TestWithParam<std::tuple<FileBesideWriter, FileBesideCase>> {
+protected:
+    ScopedWorkingDirectory folder;
+};
+
+TEST_P(FileBesideWritersContract, Holds)
+{
+    const auto &[writer, contractCase] = GetParam();
+    contractCase.check(writer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, FileBesideWritersContract,
+                         ::testing::Combine(::testing::ValuesIn(FileBesideWriters),
+                                            ::testing::ValuesIn(FileBesideCases)),
+                         [](const auto &testInfo) {
+                             return std::string(std::get<0>(testInfo.param).name) + "_"
+                                    + std::get<1>(testInfo.param).name;
+                         });
+
+// Writers of other files than the set, in the order of their flushes.
 
 // An export over an earlier one is on the disk before it takes the earlier one's name, and the
 // folder after.
