@@ -305,7 +305,8 @@ ReviewLog::Opened ReviewLog::openLog(int flags) const
 }
 
 // A log just made takes the set's group where the process may give it, and the permission
-// bits the set and the creation mask both allow: never more than the set's.
+// bits the set and the creation mask both allow: never more than the set's for anyone else.
+// The user may always write it: a set kept read-only against slips is still graded.
 void ReviewLog::narrowNewLog(int descriptor) const
 {
     struct stat set {};
@@ -316,7 +317,7 @@ void ReviewLog::narrowNewLog(int descriptor) const
     if (::fchown(descriptor, static_cast<uid_t>(-1), set.st_gid) != 0) {
         // Another group of the user's is not the process's to give: the log keeps the user's.
     }
-    ::fchmod(descriptor, 0666 & set.st_mode & ~creationMask());
+    ::fchmod(descriptor, (S_IRUSR | S_IWUSR | (0066 & set.st_mode)) & ~creationMask());
 }
 
 std::optional<LogProblem> ReviewLog::problem() const

@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Sets, NewLogPermissions,
                          ::testing::Values(Permissions{0600, 022, 0600}, Permissions{0640, 022, 0640},
                                            Permissions{0644, 022, 0644}, Permissions{0666, 022, 0644},
                                            Permissions{0604, 022, 0604}, Permissions{0755, 077, 0600},
-                                           Permissions{0400, 022, 0400}));
+                                           // The user may always write the log of a read-only set:
+                                           // its second grade must not be refused.
+                                           Permissions{0400, 022, 0600}, Permissions{0440, 022, 0640}));
 
 // A log that is there keeps the permissions it has: they are the user's choice.
 TEST(ReviewLogPermissions, AnExistingLogKeepsItsOwn)
