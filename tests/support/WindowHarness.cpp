@@ -14,7 +14,18 @@
 #include <gtest/gtest.h>
 
 WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash)
+    : WindowHarness(std::move(moveToTrash), nullptr)
+{
+}
+
+WindowHarness::WindowHarness(Dialogs &shownDialogs)
+    : WindowHarness({}, &shownDialogs)
+{
+}
+
+WindowHarness::WindowHarness(std::function<bool(const QString &)> moveToTrash, Dialogs *shownDialogs)
     : moveToTrash_(std::move(moveToTrash))
+    , shownDialogs_(shownDialogs ? shownDialogs : &dialogs)
 {
     applicationFolder = QString::fromStdString((folder.path() / "app").string());
     std::filesystem::create_directories(folder.path() / "app");
@@ -25,7 +36,7 @@ void WindowHarness::makeWindow()
 {
     settings_ = std::make_unique<FileSettings>(settingsPath());
     Services services;
-    services.dialogs = &dialogs;
+    services.dialogs = shownDialogs_;
     services.timers = &clock;
     services.printer = &printer;
     services.random = &random;

@@ -28,6 +28,9 @@ class WindowHarness {
 public:
     // moveToTrash: the desktop's trash, none unless given.
     explicit WindowHarness(std::function<bool(const QString &)> moveToTrash = {});
+    // A window that talks to these boxes instead of the scripted ones: the real dialogs, for a
+    // test that drives them as the user does.
+    explicit WindowHarness(Dialogs &shownDialogs);
     ~WindowHarness();
 
     MainWindow &window() { return *window_; }
@@ -91,10 +94,12 @@ public:
     QString reviewCacheFolder;
 
 private:
+    WindowHarness(std::function<bool(const QString &)> moveToTrash, Dialogs *shownDialogs);
     void makeWindow();
 
     QTemporaryDir configFolder_;
     std::unique_ptr<FileSettings> settings_;
     std::function<bool(const QString &)> moveToTrash_;
+    Dialogs *shownDialogs_ = &dialogs;
     std::unique_ptr<MainWindow> window_;
 };
