@@ -103,7 +103,8 @@ std::string describeFileError(const storage::FileError &error, const std::string
         return "The system could not confirm that the change to the set file " + setName
                + " reached the disk, so it may be lost if the power fails.";
     case storage::Failure::TooLarge:
-        return setName + " is larger than " + std::to_string(storage::LargestReadableFile / (1024 * 1024))
+        return setName + " is larger than "
+               + std::to_string(storage::LargestReadableFile / (std::uint64_t{1024} * 1024))
                + " MB, far larger than any set of cards, so Mnemoria does not read it.";
     case storage::Failure::NotText:
         return setName + " holds binary data, not the text of a set of cards, so Mnemoria does not read it.";

@@ -45,7 +45,7 @@ QString failureReason(const storage::FileError &error, const QString &setName)
                                            "%1 is larger than %2 MB, far larger than any set of cards, so Mnemoria "
                                            "does not read it.")
             .arg(setName)
-            .arg(storage::LargestReadableFile / (1024 * 1024));
+            .arg(storage::LargestReadableFile / (std::uint64_t{1024} * 1024));
     case storage::Failure::NotText:
         return QCoreApplication::translate("FailureReason",
                                            "%1 holds binary data, not the text of a set of cards, so Mnemoria does "
