@@ -238,7 +238,7 @@ TEST_F(RecentSets, AFileThatIsNoSetIsRefusedBeforeItIsReadAndLeavesTheList)
         {0,
          std::string("\x7F"
                      "ELF\x02\x01\x01\0\0\0",
-                     12)
+                     10)
              + numberedRecords(3),
          QStringLiteral("%1 holds binary data, not the text of a set of cards, so Mnemoria does not read it.")},
     };
