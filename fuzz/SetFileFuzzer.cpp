@@ -5,6 +5,7 @@
 // byte order mark read alike and keep the mark through an append and a rewrite; finding the
 // encoding never changes a byte; converting to UTF-8 recodes every byte where it lies and keeps
 // every record, recoded, in its pairs.
+#include "storage/ReadingCheck.h"
 #include "storage/RecordReader.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetConversion.h"
@@ -224,11 +225,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     storage::FlashcardSet flashcards;
     flashcards.SetFileName = set.string();
     const storage::ReadBack loaded = storage::loadSet(flashcards);
+    // A NUL byte near the start marks a file that is no set: opening refuses it unread, and
+    // refuses nothing else.
+    const std::string_view start(reinterpret_cast<const char *>(data), std::min(size, storage::KindLookedAt));
+    const bool binary = start.find('\0') != std::string_view::npos;
+    if (binary != (loaded.error && loaded.error->reason == storage::Failure::NotText))
+        std::abort();
     // Opening counts the records up to the first empty question, as reading them all does.
     size_t expectedCount = 0;
     while (expectedCount < before.size() && !before[expectedCount].sideA.text.empty())
         ++expectedCount;
-    if (static_cast<size_t>(loaded.records) != expectedCount)
+    if (!binary && static_cast<size_t>(loaded.records) != expectedCount)
         std::abort();
 
     // Take card 1 out by its place and sides, as deleting it does: every other record must read
