@@ -51,6 +51,8 @@ bool isHeaderName(std::string_view name)
     if (lower == "if matches")
         return true;
     const std::size_t blank = lower.find(' ');
+    if (blank == std::string::npos) // a tab, never written by the export: a card
+        return false;
     return lower.substr(blank) == " column" && lower.substr(0, blank).find_first_of(" \t") == std::string::npos;
 }
 

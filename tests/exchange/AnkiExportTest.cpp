@@ -126,6 +126,18 @@ TEST(AnkiExport, AHashCardAfterTheHeaderLinesStaysACard)
     EXPECT_EQ(readBytes("set.dfc"), records({{"#1 rule", "never give up"}}));
 }
 
+// A tab before the colon makes the line no header, whatever follows: the reader once threw on it.
+TEST(AnkiExport, AHashCardWithATabBeforeAColonStaysACard)
+{
+    ScopedWorkingDirectory folder;
+    writeBytes("notes.txt", "#separator:tab\n#word\tmeaning: one\n");
+    ImportRequest request;
+    request.source = "notes.txt";
+    request.set = "set.dfc";
+    ASSERT_TRUE(importCards(request).done());
+    EXPECT_EQ(readBytes("set.dfc"), records({{"#word", "meaning: one"}}));
+}
+
 // A spreadsheet's header row and columns picked by the user, as the preview and the command
 // line hand them over.
 struct ColumnsCase {
