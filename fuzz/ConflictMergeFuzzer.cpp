@@ -4,6 +4,7 @@
 // converted it to UTF-8), followed by exactly the cards the plan added, as the writer stores them.
 #include "exchange/ConflictMerge.h"
 #include "exchange/TextEncoding.h"
+#include "storage/ReadingCheck.h"
 #include "storage/RecordWriter.h"
 #include "storage/SetEncoding.h"
 #include "storage/SetFile.h"
@@ -79,8 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool wasUtf8 = storage::isUtf8(storage::detectEncoding(set));
     Texts before = textsOf(set);
     const std::optional<exchange::SetQuestions> asked = exchange::questionsOf(set);
-    if (!asked)
+    // A set with a NUL byte near its start is no set: it is refused unread, and nothing else is.
+    const bool binarySet = rest.substr(0, std::min(cut, storage::KindLookedAt)).find('\0') != std::string_view::npos;
+    if (asked.has_value() == binarySet)
         std::abort();
+    if (binarySet)
+        return 0;
     const exchange::MergeReading reading = exchange::planMerge(set, copy, *asked);
     if (!reading.plan)
         return 0;
